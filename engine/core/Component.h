@@ -1,0 +1,94 @@
+#pragma once
+// Component: behaviour attached to a scene object.
+//
+// Lifecycle hooks, in the order the engine calls them:
+//   OnCreate          once, when the component first exists on an object active in the
+//                     hierarchy (at once for AddComponent on an active object, else at the
+//                     object's first activation; after the builder of a scene or template
+//                     has finished wiring the hierarchy)
+//   OnEnable          right after OnCreate, and whenever the component becomes enabled on an
+//                     active object
+//   BeforeFirstFrame  once, at the start of the first frame in which the component is
+//                     enabled on an active object, before any of its OnFixedStep/OnUpdate
+//   OnFixedStep       at every fixed step (0..n per frame)
+//   OnUpdate          each frame
+//   OnLateUpdate      each frame, after all OnUpdate calls, routines and tweens
+//   OnDisable         when the component is disabled, its object deactivated, or destroyed
+//   OnDestroy         once, when the component (or its object) is destroyed, if OnCreate ran
+// Within one activation or deactivation, objects are visited parent first, depth first,
+// and the components of an object in the order they were added.
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  SceneObject& GetSceneObject() const { return *owner_; }
+  Transform& GetTransform() const;
+  // The scene object's name (log lines name components by their object).
+  const std::string& DisplayName() const override;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool IsActiveAndEnabled() const { return live_; }
+  bool IsCreated() const { return created_; }
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  // Routines hosted here end when this object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+ protected:
+  Component() = default;
+
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void BeforeFirstFrame() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnFixedStep() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class SceneObject;
+  friend class FrameLoop;
+  friend class ComponentLifecycle;
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;         // the component's own flag
+  bool live_ = false;           // OnEnable has run without a matching OnDisable
+  bool created_ = false;        // OnCreate has run
+  bool started_ = false;        // BeforeFirstFrame has run
+  bool destroyed_ = false;      // OnDestroy has run
+  bool destroyPending_ = false;
+};
+
+// The hook calls, in one place, so every path (activation, enabling, destruction) keeps
+// the flags consistent.
+class ComponentLifecycle {
+ public:
+  static void Create(Component& c);
+  static void Enable(Component& c);
+  static void Disable(Component& c);
+  static void Destroy(Component& c);
+  static bool NeedsStart(const Component& c) { return c.live_ && !c.started_; }
+  static void Start(Component& c);
+  static void Update(Component& c) { c.OnUpdate(); }
+  static void LateUpdate(Component& c) { c.OnLateUpdate(); }
+  static void FixedStep(Component& c) { c.OnFixedStep(); }
+  static bool IsStarted(const Component& c) { return c.started_; }
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Base of every engine object that can be referred to weakly (scene objects, components,
+// assets). Each object owns one slot of the object registry for its whole life; the slot's
+// generation changes when the object is deleted, so old ids and Ref<T> handles read null.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+
+namespace engine {
+
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  ObjectId Id() const { return id_; }
+  // Short type name of the most derived class ("TurnManager").
+  const std::string& TypeName() const;
+  // Name shown in log lines; scene objects and assets have one, components use their object's.
+  virtual const std::string& DisplayName() const;
+
+ protected:
+  Object();
+
+ private:
+  ObjectId id_;
+};
+
+// Slot table behind ObjectId. Single-threaded, like the rest of the engine.
+class ObjectRegistry {
+ public:
+  static Object* Resolve(ObjectId id);
+  static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
+  static std::size_t LiveCount();
+
+ private:
+  friend class Object;
+  static ObjectId Register(Object* object);
+  static void Unregister(ObjectId id);
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#pragma once
+// SceneObject: a named node of a scene with a Transform, an active flag, components and
+// child objects. It owns its components and children; a scene owns its root objects.
+//
+// Destroy() is deferred: the object (or component) is marked at once and deleted at the
+// end of the frame, after OnDisable and OnDestroy have run. Until then it can still be
+// found; afterwards every Ref to it reads null.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneObject final : public Object {
+ public:
+  // A new object at the root of the active scene, or under `parent`. Objects made while a
+  // LifecycleBatch is open get their hooks when the batch closes.
+  static SceneObject* Create(std::string name, Transform* parent = nullptr, bool active = true);
+  // Marks an object or component for destruction at the end of the frame.
+  static void Destroy(Object* objectOrComponent);
+  // Destroys at once (hooks included). Only for code that knows nothing is iterating.
+  static void DestroyImmediate(Object* objectOrComponent);
+  // Moves the object's root into the persistent scene, which survives scene loads.
+  static void KeepAcrossLoads(SceneObject& object);
+  // Deletes every object marked by Destroy(); called by the frame loop at the end of a frame.
+  static void FlushDestroyed();
+
+  ~SceneObject() override;
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& DisplayName() const override { return name_; }
+
+  Transform& GetTransform() { return transform_; }
+  const Transform& GetTransform() const { return transform_; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  // Physics layer number, 0..31.
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer & 31; }
+
+  Scene* GetScene() const;
+  SceneObject* Parent() const { return parent_; }
+  std::size_t ChildCount() const { return children_.size(); }
+  SceneObject* Child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  std::size_t ComponentCount() const { return components_.size(); }
+  Component* ComponentAt(std::size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
+
+  template <class T, class... A>
+  T* AddComponent(A&&... args) {
+    auto component = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    GetComponents(out);
+    return out;
+  }
+  // Self first, then descendants depth first. Inactive objects are skipped unless asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    GetComponents(out);
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+  }
+  // Self first, then ancestors.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const SceneObject* o = this; o; o = o->parent_) {
+      if (!includeInactive && !o->activeInHierarchy_) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class Transform;
+  friend class Scene;
+  friend class SceneManager;
+  friend class LifecycleBatch;
+
+  explicit SceneObject(std::string name);
+
+  void Attach(std::unique_ptr<Component> component);
+  bool Reparent(SceneObject* newParent);
+  void SetHierarchyFlags(bool active);
+  void RunActivationHooks();
+  void RunDeactivationHooks();
+  void RunDestroyHooks();
+  void Awaken();
+  std::unique_ptr<SceneObject> DetachSelf();
+  void DestroyComponentNow(Component& component);
+  void DestroyNow();
+  void MarkDestroyPending();
+
+  std::string name_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  SceneObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // set on root objects only
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+};
+
+// While a batch is open, new components get no hooks; when the outermost batch closes,
+// every object made or extended during it is awakened (OnCreate, OnEnable) in the order it
+// was made. Scene and template builders run inside one, so components see a fully wired
+// hierarchy in OnCreate.
+class LifecycleBatch {
+ public:
+  LifecycleBatch();
+  ~LifecycleBatch();
+  LifecycleBatch(const LifecycleBatch&) = delete;
+  LifecycleBatch& operator=(const LifecycleBatch&) = delete;
+
+  static bool IsOpen();
+  static void Record(const SceneObject& object);
+};
+
+}  // namespace engine

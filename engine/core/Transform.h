@@ -1,0 +1,85 @@
+#pragma once
+// The pose of a scene object: local position, rotation and scale relative to its parent,
+// and the world pose derived from the chain of parents (computed on demand, never stale).
+// The hierarchy itself is owned by SceneObject; Transform offers the pose-aware view of it.
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Object;
+class SceneObject;
+
+enum class Space { World, Self };
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& GetSceneObject() const { return *owner_; }
+  const Object& OwnerObject() const;
+
+  // Local pose, relative to the parent.
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion LocalRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  // World pose.
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  Quaternion Rotation() const;
+  void SetRotation(Quaternion world);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // Product of the local scales up the chain (exact without rotated non-uniform scales).
+  Vector3 LossyScale() const;
+  void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+
+  Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+  Vector3 Right() const { return Rotation() * Vector3::Right(); }
+  Vector3 Up() const { return Rotation() * Vector3::Up(); }
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+  // Points and directions between this transform's local space and world space.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(Rotation()) * world;
+  }
+
+  void Translate(Vector3 offset, Space space = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::Up());
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.Position(), worldUp); }
+
+  // Hierarchy (delegates to the owning scene objects).
+  Transform* Parent() const;
+  // Reparents; with keepWorldPose the world position, rotation and scale stay as they were.
+  void SetParent(Transform* parent, bool keepWorldPose = true);
+  std::size_t ChildCount() const;
+  Transform* GetChild(std::size_t index) const;
+  // First direct child with this name, or null.
+  Transform* Find(std::string_view childName) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  Transform& Root();
+
+ private:
+  SceneObject* owner_;
+  Vector3 localPosition_{};
+  Quaternion localRotation_{};
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Two-component float vector (screen points, anchored positions, grid sizes).
+
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+  float x = 0.0f;
+  float y = 0.0f;
+
+  constexpr Vector2() = default;
+  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+  static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
+  static constexpr Vector2 One() { return {1.0f, 1.0f}; }
+
+  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
+  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+  Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+  // Exact component equality.
+  constexpr bool operator==(const Vector2&) const = default;
+
+  float SqrMagnitude() const { return x * x + y * y; }
+  float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  Vector2 Normalized() const {
+    float m = Magnitude();
+    return m > 1e-6f ? Vector2{x / m, y / m} : Vector2{};
+  }
+  static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+  static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return a + (b - a) * t;
+  }
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+}  // namespace engine

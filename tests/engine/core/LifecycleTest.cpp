@@ -1,0 +1,181 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Records every hook it receives as "<object>.<hook>".
+class Recorder : public Component {
+ public:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void BeforeFirstFrame() override { Note("first"); }
+  void OnUpdate() override {
+    if (recordUpdates) Note("update");
+  }
+  void OnLateUpdate() override {
+    if (recordUpdates) Note("late");
+  }
+  void OnFixedStep() override {
+    if (recordUpdates) Note("fixed");
+  }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  bool recordUpdates = false;
+
+ private:
+  void Note(const char* hook) { journal.push_back(GetSceneObject().Name() + "." + hook); }
+};
+
+class LifecycleTest : public salvo_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    journal.clear();
+  }
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddingToActiveObjectCreatesAndEnablesAtOnceAndStartsNextFrame) {
+  SceneObject* o = SceneObject::Create("a");
+  auto* r = o->AddComponent<Recorder>();
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable"}));
+  r->recordUpdates = true;
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.first", "a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzAfterStart) {
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Recorder>()->recordUpdates = true;
+  Frames(1);  // starts; 1/60 s is less than one fixed step
+  journal.clear();
+  FrameLoop::UseSimulatedClock(0.05);  // 2.5 fixed steps per frame
+  Frames(2);
+  int fixed = 0;
+  for (auto& j : journal) fixed += j == "a.fixed" ? 1 : 0;
+  // 1/60 + 0.1 s of game time covers five 0.02 s steps (floating point may leave the last).
+  EXPECT_GE(fixed, 5 - 1);
+  EXPECT_LE(fixed, 5);
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
+  SceneObject* o = SceneObject::Create("a", nullptr, false);
+  o->AddComponent<Recorder>();
+  EXPECT_TRUE(journal.empty());
+  o->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable"}));
+  o->SetActive(false);
+  o->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.disable", "a.enable"}));
+}
+
+TEST_F(LifecycleTest, ActivationVisitsParentFirstAndDepthFirst) {
+  SceneObject* root = SceneObject::Create("root", nullptr, false);
+  SceneObject* a = SceneObject::Create("a", &root->GetTransform());
+  SceneObject* a1 = SceneObject::Create("a1", &a->GetTransform());
+  SceneObject* b = SceneObject::Create("b", &root->GetTransform());
+  for (SceneObject* o : {root, a, a1, b}) o->AddComponent<Recorder>();
+  root->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"root.create", "root.enable", "a.create", "a.enable", "a1.create", "a1.enable",
+                              "b.create", "b.enable"}));
+  journal.clear();
+  a->SetActive(false);
+  EXPECT_EQ(journal, (Journal{"a.disable", "a1.disable"}));
+  EXPECT_FALSE(a1->ActiveInHierarchy());
+  EXPECT_TRUE(a1->ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsCreateButNotEnableOrUpdates) {
+  SceneObject* o = SceneObject::Create("a", nullptr, false);
+  auto* r = o->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  r->recordUpdates = true;
+  o->SetActive(true);
+  Frames(2);
+  EXPECT_EQ(journal, (Journal{"a.create"}));
+  r->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.first", "a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
+  SceneObject* o = SceneObject::Create("a");
+  SceneObject* child = SceneObject::Create("c", &o->GetTransform());
+  o->AddComponent<Recorder>();
+  child->AddComponent<Recorder>();
+  Ref<SceneObject> ref(o);
+  Ref<Recorder> childRef(child->GetComponent<Recorder>());
+  journal.clear();
+  SceneObject::Destroy(o);
+  EXPECT_TRUE(ref);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(FindObject("a"), o);  // still findable this frame
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(journal, (Journal{"a.disable", "c.disable", "a.destroy", "c.destroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+  SceneObject* o = SceneObject::Create("a");
+  auto* r = o->AddComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  SceneObject::Destroy(r);
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(FindObject("a"), o);
+}
+
+TEST_F(LifecycleTest, NeverCreatedComponentGetsNoDestroyHook) {
+  SceneObject* o = SceneObject::Create("a", nullptr, false);
+  o->AddComponent<Recorder>();
+  SceneObject::Destroy(o);
+  Frames(1);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, BatchWiresBeforeHooksRun) {
+  struct Reader : Component {
+    int seen = -1;
+    int value = 0;
+    void OnCreate() override { seen = value; }
+  };
+  Reader* r = nullptr;
+  {
+    LifecycleBatch batch;
+    SceneObject* o = SceneObject::Create("a");
+    r = o->AddComponent<Reader>();
+    r->value = 7;
+  }
+  EXPECT_EQ(r->seen, 7);
+}
+
+TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
+  struct Spawner : Component {
+    bool done = false;
+    void OnUpdate() override {
+      if (done) return;
+      done = true;
+      GetSceneObject().AddComponent<Recorder>()->recordUpdates = true;
+    }
+  };
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Spawner>();
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable"}));
+  Frames(1);
+  EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.first", "a.update", "a.late"}));
+}
+
+}  // namespace
