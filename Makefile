@@ -13,6 +13,7 @@ native:
 	cmake --build --preset native -j $(JOBS)
 	ctest --preset native -j $(JOBS)
 
+web: export NODE_PATH := /usr/share/nodejs
 web:
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
