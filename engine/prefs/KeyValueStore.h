@@ -1,0 +1,45 @@
+#pragma once
+// The platform key-value preference store: integers, floats and strings under string keys
+// (exact, case-sensitive). One key holds one value of one kind; writing a key with another
+// kind replaces it. Reads of an absent key (or of a key of another kind) give the fallback.
+//
+// Backends: MemoryStore (tests), SqliteStore (desktop: a file in the user's data folder,
+// every accepted write survives a crash of the program), BrowserStore (web).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float fallback = 0.0f) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;
+
+  // Each returns whether the store accepted the write.
+  virtual bool SetInt(std::string_view key, std::int32_t value) = 0;
+  virtual bool SetFloat(std::string_view key, float value) = 0;
+  virtual bool SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes accepted writes durable where the backend batches them (no-op for most).
+  virtual void Flush() {}
+};
+
+// The store the game uses; a MemoryStore until the program installs another.
+class PreferenceStore {
+ public:
+  static KeyValueStore& Current();
+  // Takes ownership; null restores a fresh MemoryStore.
+  static void Install(std::unique_ptr<KeyValueStore> store);
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// KeyValueStore held in memory only (tests, headless tools that must not touch the disk).
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/prefs/KeyValueStore.h"
+
+namespace engine {
+
+class MemoryStore final : public KeyValueStore {
+ public:
+  bool HasKey(std::string_view key) const override;
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const override;
+  bool SetInt(std::string_view key, std::int32_t value) override;
+  bool SetFloat(std::string_view key, float value) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  // Number of accepted writes so far (tests check that unchanged values are not written).
+  int WriteCount() const { return writes_; }
+
+ private:
+  using Value = std::variant<std::int32_t, float, std::string>;
+  std::map<std::string, Value, std::less<>> values_;
+  int writes_ = 0;
+};
+
+}  // namespace engine
