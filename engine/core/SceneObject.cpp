@@ -64,14 +64,15 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   }
   if (!activeInHierarchy_) return;
   ComponentLifecycle::Create(c);
-  if (activeInHierarchy_ && !c.destroyPending_) ComponentLifecycle::Enable(c);
+  if (activeInHierarchy_) ComponentLifecycle::Enable(c);
 }
 
 void SceneObject::Awaken() {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     if (!activeInHierarchy_) return;
+    // A component marked for destruction still exists until the frame's end, so it is
+    // created like the others.
     Component& c = *components_[i];
-    if (c.destroyPending_) continue;
     ComponentLifecycle::Create(c);
     if (activeInHierarchy_) ComponentLifecycle::Enable(c);
   }
@@ -102,7 +103,6 @@ void SceneObject::RunActivationHooks() {
   // A hook may deactivate part of the tree again: every call checks the flag first.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
     Component& c = *components_[i];
-    if (c.destroyPending_) continue;
     ComponentLifecycle::Create(c);
     if (activeInHierarchy_) ComponentLifecycle::Enable(c);
   }
@@ -269,6 +269,26 @@ LifecycleBatch::~LifecycleBatch() {
 }
 
 bool LifecycleBatch::IsOpen() { return Batch().depth > 0; }
+
+// The paused batch's records are set aside, so a batch opened and closed inside the pause
+// awakens only its own objects.
+namespace {
+std::vector<BatchState>& PausedBatches() {
+  static std::vector<BatchState> paused;
+  return paused;
+}
+}  // namespace
+
+LifecycleBatch::Pause::Pause() : savedDepth_(Batch().depth) {
+  PausedBatches().push_back(std::move(Batch()));
+  Batch() = BatchState{};
+}
+
+LifecycleBatch::Pause::~Pause() {
+  Batch() = std::move(PausedBatches().back());
+  PausedBatches().pop_back();
+  Batch().depth = savedDepth_;
+}
 
 void LifecycleBatch::Record(const SceneObject& object) {
   BatchState& b = Batch();

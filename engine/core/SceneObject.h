@@ -161,6 +161,19 @@ class LifecycleBatch {
 
   static bool IsOpen();
   static void Record(const SceneObject& object);
+
+  // Lets hooks run at once inside an open batch, for objects that must be fully set up
+  // before the code that makes them continues (a singleton created on demand).
+  class Pause {
+   public:
+    Pause();
+    ~Pause();
+    Pause(const Pause&) = delete;
+    Pause& operator=(const Pause&) = delete;
+
+   private:
+    int savedDepth_;
+  };
 };
 
 }  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ContentReader.h"
+#include "engine/assets/JsonText.h"
+#include "engine/core/FrameLoop.h"
+
+#ifndef SALVO_SOURCE_CONTENT_DIR
+#define SALVO_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+
+namespace {
+
+struct ContentFile {
+  std::string path;  // relative to the content root, '/' separated
+  nlohmann::json json;
+  std::string type;
+  bool readable = false;
+};
+
+struct DatabaseState {
+  std::string root;
+  bool indexed = false;
+  std::map<std::string, ContentFile> files;         // by relative path
+  std::map<std::string, std::string> overlay;       // in-memory files by relative path
+  std::map<std::string, std::unique_ptr<Asset>> loaded;  // by relative path
+  std::vector<std::unique_ptr<Asset>> adopted;
+  ContentProblems problems;
+  bool resetHooked = false;
+};
+
+DatabaseState& State() {
+  static DatabaseState state;
+  if (!state.resetHooked) {
+    state.resetHooked = true;
+    EngineRuntime::ResetHooks().Add([] { AssetDatabase::Reset(); });
+  }
+  return state;
+}
+
+std::string DefaultRoot() {
+  const char* env = std::getenv("SALVO_CONTENT_DIR");
+  return env && *env ? std::string(env) : std::string(SALVO_SOURCE_CONTENT_DIR);
+}
+
+std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+void Describe(ContentFile& file, const std::string& text, ContentProblems& problems) {
+  std::string error;
+  if (!ParseJson(text, file.json, error)) {
+    problems.Add(file.path, "", error);
+    return;
+  }
+  if (!file.json.is_object()) {
+    problems.Add(file.path, "", "expected a JSON object");
+    return;
+  }
+  auto type = file.json.find("type");
+  if (type == file.json.end() || !type->is_string()) {
+    problems.Add(file.path, "/type", "missing asset type");
+    return;
+  }
+  file.type = type->get<std::string>();
+  file.readable = true;
+}
+
+void AddFileText(DatabaseState& s, const std::string& path, const std::string& text) {
+  ContentFile file;
+  file.path = path;
+  Describe(file, text, s.problems);
+  s.files[path] = std::move(file);
+}
+
+void Index(DatabaseState& s) {
+  if (s.indexed) return;
+  s.indexed = true;
+  if (s.root.empty()) s.root = DefaultRoot();
+  std::error_code ec;
+  std::filesystem::path root(s.root);
+  if (std::filesystem::is_directory(root, ec)) {
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+      std::string rel = std::filesystem::relative(it->path(), root, ec).generic_string();
+      std::ifstream in(it->path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      AddFileText(s, rel, text.str());
+    }
+  }
+  for (const auto& [path, text] : s.overlay) AddFileText(s, path, text);
+}
+
+}  // namespace
+
+void AssetDatabase::SetContentRoot(std::string path) {
+  Reset();
+  State().root = std::move(path);
+}
+
+const std::string& AssetDatabase::ContentRoot() {
+  DatabaseState& s = State();
+  if (s.root.empty()) s.root = DefaultRoot();
+  return s.root;
+}
+
+void AssetDatabase::AddFile(const std::string& relativePath, const std::string& text) {
+  DatabaseState& s = State();
+  s.overlay[relativePath] = text;
+  s.loaded.erase(relativePath);
+  if (s.indexed) AddFileText(s, relativePath, text);
+}
+
+std::vector<Asset*> AssetDatabase::LoadAllOfType(const std::string& typeName, Factory factory) {
+  DatabaseState& s = State();
+  Index(s);
+  std::vector<Asset*> out;
+  for (auto& [path, file] : s.files) {
+    if (!file.readable || file.type != typeName) continue;
+    auto found = s.loaded.find(path);
+    if (found != s.loaded.end()) {
+      out.push_back(found->second.get());
+      continue;
+    }
+    std::unique_ptr<Asset> asset = factory();
+    asset->sourcePath_ = path;
+    asset->name_ = StemOf(path);
+    auto name = file.json.find("name");
+    if (name != file.json.end() && name->is_string()) asset->name_ = name->get<std::string>();
+    ContentProblems problems;
+    ContentReader reader(file.json, path, "", problems);
+    asset->Read(reader);
+    reader.Finish({"type", "name"});
+    problems.LogAll();
+    s.problems.Append(problems);
+    out.push_back(asset.get());
+    s.loaded[path] = std::move(asset);
+  }
+  return out;
+}
+
+void AssetDatabase::AdoptAsset(std::unique_ptr<Asset> asset) { State().adopted.push_back(std::move(asset)); }
+
+std::vector<AssetDatabase::FileInfo> AssetDatabase::Files() {
+  DatabaseState& s = State();
+  Index(s);
+  std::vector<FileInfo> out;
+  for (const auto& [path, file] : s.files) out.push_back({path, file.type});
+  return out;
+}
+
+const ContentProblems& AssetDatabase::Problems() {
+  DatabaseState& s = State();
+  Index(s);
+  return s.problems;
+}
+
+void AssetDatabase::Reset() {
+  DatabaseState& s = State();
+  s.loaded.clear();
+  s.adopted.clear();
+  s.files.clear();
+  s.overlay.clear();
+  s.problems = ContentProblems{};
+  s.indexed = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/assets/ContentReader.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+const char* KindName(const nlohmann::json& v) {
+  switch (v.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "a boolean";
+    case nlohmann::json::value_t::string: return "a string";
+    case nlohmann::json::value_t::array: return "an array";
+    case nlohmann::json::value_t::object: return "an object";
+    default: return "a number";
+  }
+}
+
+std::string Describe(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  return std::to_string(v);
+}
+
+}  // namespace
+
+ContentReader::ContentReader(const nlohmann::json& object, std::string file, std::string jsonPath,
+                             ContentProblems& problems)
+    : object_(object), file_(std::move(file)), path_(std::move(jsonPath)), problems_(&problems) {}
+
+std::string ContentReader::PathOf(std::string_view key) const { return path_ + "/" + std::string(key); }
+
+void ContentReader::Problem(std::string_view key, const std::string& message) const {
+  problems_->Add(file_, key.empty() ? path_ : PathOf(key), message);
+}
+
+bool ContentReader::Has(std::string_view key) const {
+  return object_.is_object() && object_.find(std::string(key)) != object_.end();
+}
+
+const nlohmann::json* ContentReader::Find(std::string_view key) {
+  seen_.insert(std::string(key));
+  if (!object_.is_object()) return nullptr;
+  auto it = object_.find(std::string(key));
+  return it == object_.end() ? nullptr : &*it;
+}
+
+bool ContentReader::ReadNumber(std::string_view key, double& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return false;
+  if (!v->is_number()) {
+    Problem(key, std::string("expected a number, found ") + KindName(*v));
+    return false;
+  }
+  out = v->get<double>();
+  return true;
+}
+
+void ContentReader::Read(std::string_view key, bool& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_boolean()) {
+    Problem(key, std::string("expected a boolean, found ") + KindName(*v));
+    return;
+  }
+  out = v->get<bool>();
+}
+
+void ContentReader::Read(std::string_view key, int& out) {
+  Read(key, out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void ContentReader::Read(std::string_view key, int& out, int min, int max) {
+  double d = 0;
+  if (!ReadNumber(key, d)) return;
+  if (d != std::floor(d)) {
+    Problem(key, "expected a whole number, found " + Describe(d));
+    return;
+  }
+  if (d < min || d > max) {
+    Problem(key, "value " + Describe(d) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+    return;
+  }
+  out = static_cast<int>(d);
+}
+
+void ContentReader::Read(std::string_view key, float& out) {
+  double d = 0;
+  if (ReadNumber(key, d)) out = static_cast<float>(d);
+}
+
+void ContentReader::Read(std::string_view key, float& out, float min, float max) {
+  double d = 0;
+  if (!ReadNumber(key, d)) return;
+  if (d < min || d > max) {
+    Problem(key, "value " + Describe(d) + " is outside " + Describe(min) + ".." + Describe(max));
+    return;
+  }
+  out = static_cast<float>(d);
+}
+
+void ContentReader::Read(std::string_view key, std::string& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_string()) {
+    Problem(key, std::string("expected a string, found ") + KindName(*v));
+    return;
+  }
+  out = v->get<std::string>();
+}
+
+void ContentReader::Read(std::string_view key, Vector2& out) {
+  std::vector<float> values;
+  Read(key, values);
+  if (values.empty()) return;
+  if (values.size() != 2) {
+    Problem(key, "expected 2 numbers, found " + std::to_string(values.size()));
+    return;
+  }
+  out = {values[0], values[1]};
+}
+
+void ContentReader::Read(std::string_view key, Vector3& out) {
+  std::vector<float> values;
+  Read(key, values);
+  if (values.empty()) return;
+  if (values.size() != 3) {
+    Problem(key, "expected 3 numbers, found " + std::to_string(values.size()));
+    return;
+  }
+  out = {values[0], values[1], values[2]};
+}
+
+void ContentReader::Read(std::string_view key, std::vector<float>& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_array()) {
+    Problem(key, std::string("expected an array, found ") + KindName(*v));
+    return;
+  }
+  std::vector<float> values;
+  for (std::size_t i = 0; i < v->size(); ++i) {
+    if (!(*v)[i].is_number()) {
+      Problem(std::string(key) + "/" + std::to_string(i), std::string("expected a number, found ") + KindName((*v)[i]));
+      return;
+    }
+    values.push_back((*v)[i].get<float>());
+  }
+  out = std::move(values);
+}
+
+void ContentReader::Read(std::string_view key, std::vector<int>& out) {
+  std::vector<float> values;
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_array()) {
+    Problem(key, std::string("expected an array, found ") + KindName(*v));
+    return;
+  }
+  std::vector<int> ints;
+  for (std::size_t i = 0; i < v->size(); ++i) {
+    const auto& e = (*v)[i];
+    if (!e.is_number() || e.get<double>() != std::floor(e.get<double>())) {
+      Problem(std::string(key) + "/" + std::to_string(i), "expected a whole number");
+      return;
+    }
+    ints.push_back(e.get<int>());
+  }
+  out = std::move(ints);
+}
+
+void ContentReader::Read(std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_array()) {
+    Problem(key, std::string("expected an array, found ") + KindName(*v));
+    return;
+  }
+  std::vector<std::string> values;
+  for (std::size_t i = 0; i < v->size(); ++i) {
+    if (!(*v)[i].is_string()) {
+      Problem(std::string(key) + "/" + std::to_string(i), std::string("expected a string, found ") + KindName((*v)[i]));
+      return;
+    }
+    values.push_back((*v)[i].get<std::string>());
+  }
+  out = std::move(values);
+}
+
+bool ContentReader::ReadName(std::string_view key, int& index, const std::vector<std::string_view>& names) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return false;
+  if (!v->is_string()) {
+    Problem(key, std::string("expected a name, found ") + KindName(*v));
+    return false;
+  }
+  std::string name = v->get<std::string>();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) {
+      index = static_cast<int>(i);
+      return true;
+    }
+  }
+  std::string allowed;
+  for (auto n : names) {
+    if (n.empty()) continue;
+    allowed += (allowed.empty() ? "" : ", ") + std::string(n);
+  }
+  Problem(key, "unknown value \"" + name + "\" (expected one of: " + allowed + ")");
+  return false;
+}
+
+void ContentReader::ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_object()) {
+    Problem(key, std::string("expected an object, found ") + KindName(*v));
+    return;
+  }
+  ContentReader child(*v, file_, PathOf(key), *problems_);
+  read(child);
+}
+
+void ContentReader::ReadObjects(std::string_view key, const std::function<void(ContentReader&, std::size_t)>& read) {
+  const nlohmann::json* v = Find(key);
+  if (!v) return;
+  if (!v->is_array()) {
+    Problem(key, std::string("expected an array, found ") + KindName(*v));
+    return;
+  }
+  for (std::size_t i = 0; i < v->size(); ++i) {
+    std::string path = PathOf(key) + "/" + std::to_string(i);
+    if (!(*v)[i].is_object()) {
+      problems_->Add(file_, path, std::string("expected an object, found ") + KindName((*v)[i]));
+      continue;
+    }
+    ContentReader child((*v)[i], file_, path, *problems_);
+    read(child, i);
+  }
+}
+
+void ContentReader::Finish(std::initializer_list<std::string_view> ignored) {
+  if (!object_.is_object()) return;
+  for (auto it = object_.begin(); it != object_.end(); ++it) {
+    const std::string& key = it.key();
+    if (seen_.count(key)) continue;
+    bool skip = false;
+    for (auto i : ignored) skip = skip || i == key;
+    if (!skip) Problem(key, "unknown field");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Typed, checked reading of one JSON object of a content file.
+//
+// Each Read leaves `out` untouched when the key is absent (the record's own initialisers are
+// the defaults, in one place) and records a problem when the value has the wrong type or is
+// out of range. Finish() reports keys that nothing read, which catches misspelt fields.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/ContentProblems.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class ContentReader {
+ public:
+  ContentReader(const nlohmann::json& object, std::string file, std::string jsonPath, ContentProblems& problems);
+
+  bool Has(std::string_view key) const;
+  const std::string& File() const { return file_; }
+  const std::string& JsonPath() const { return path_; }
+  ContentProblems& Problems() const { return *problems_; }
+  void Problem(std::string_view key, const std::string& message) const;
+
+  void Read(std::string_view key, bool& out);
+  void Read(std::string_view key, int& out);
+  void Read(std::string_view key, int& out, int min, int max);
+  void Read(std::string_view key, float& out);
+  void Read(std::string_view key, float& out, float min, float max);
+  void Read(std::string_view key, std::string& out);
+  void Read(std::string_view key, Vector2& out);
+  void Read(std::string_view key, Vector3& out);
+  void Read(std::string_view key, std::vector<std::string>& out);
+  void Read(std::string_view key, std::vector<int>& out);
+  void Read(std::string_view key, std::vector<float>& out);
+
+  // An enumeration written by name; `names[i]` is the name of value i.
+  template <class E>
+  void ReadEnum(std::string_view key, E& out, const std::vector<std::string_view>& names) {
+    int index = static_cast<int>(out);
+    if (ReadName(key, index, names)) out = static_cast<E>(index);
+  }
+
+  // A nested object; `read` gets a reader for it. Absent: nothing happens.
+  void ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read);
+  // An array of objects; `read` is called for each with its index. Absent: nothing happens.
+  void ReadObjects(std::string_view key, const std::function<void(ContentReader&, std::size_t)>& read);
+
+  // Reports keys of the object that no Read asked for; `ignored` lists keys handled elsewhere.
+  void Finish(std::initializer_list<std::string_view> ignored = {});
+
+ private:
+  const nlohmann::json* Find(std::string_view key);
+  bool ReadName(std::string_view key, int& index, const std::vector<std::string_view>& names);
+  std::string PathOf(std::string_view key) const;
+  bool ReadNumber(std::string_view key, double& out);
+
+  const nlohmann::json& object_;
+  std::string file_;
+  std::string path_;
+  ContentProblems* problems_;
+  std::set<std::string, std::less<>> seen_;
+};
+
+}  // namespace engine
