@@ -57,7 +57,8 @@ void RunFixedSteps() {
   TimeState& t = TimeState::Get();
   t.fixedAccumulator += t.deltaTime;
   t.inFixedStep = true;
-  while (t.fixedAccumulator >= t.fixedDeltaTime) {
+  // The slack keeps float sums of frame times from dropping a step that is due.
+  while (t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
     ForEachLive([](Component& c) {

@@ -40,13 +40,17 @@ void DestroyFrames(RoutineEntry& e) {
   }
 }
 
+// Sums of simulated frame times drift below exact targets (30 x 1/60 < 0.5); a microsecond
+// of slack keeps waits from taking one frame more than asked.
+constexpr double kTimeSlack = 1e-6;
+
 bool IsDue(const RoutineWait& w) {
   const TimeState& t = TimeState::Get();
   switch (w.kind) {
     case RoutineWait::Kind::None: return true;
     case RoutineWait::Kind::NextFrame: return t.frameCount > w.sinceFrame;
-    case RoutineWait::Kind::GameSeconds: return t.frameCount > w.sinceFrame && t.gameTime >= w.until;
-    case RoutineWait::Kind::RealSeconds: return t.frameCount > w.sinceFrame && t.realTime >= w.until;
+    case RoutineWait::Kind::GameSeconds: return t.frameCount > w.sinceFrame && t.gameTime + kTimeSlack >= w.until;
+    case RoutineWait::Kind::RealSeconds: return t.frameCount > w.sinceFrame && t.realTime + kTimeSlack >= w.until;
     case RoutineWait::Kind::Condition:
       return t.frameCount > w.sinceFrame && (!w.condition || w.condition());
   }
@@ -177,11 +181,14 @@ void RoutineScheduler::ResumeDue() {
   for (std::size_t i = 0; i < count; ++i) {
     RoutineEntry& e = *entries[i];
     if (e.stopped || e.finished || e.running) continue;
-    if (!ObjectRegistry::IsAlive(e.host)) {
+    auto* host = static_cast<Component*>(ObjectRegistry::Resolve(e.host));
+    if (!host) {
       e.stopped = true;
       DestroyFrames(e);
       continue;
     }
+    // A host marked for destruction runs nothing more; its routines end with it.
+    if (host->IsDestroyPending() || host->GetSceneObject().IsDestroyPending()) continue;
     if (IsDue(e.current.promise().wait)) Run(e);
   }
   std::erase_if(entries, [](const std::unique_ptr<RoutineEntry>& e) {

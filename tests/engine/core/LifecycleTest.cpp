@@ -63,9 +63,8 @@ TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzAfterStart) {
   Frames(2);
   int fixed = 0;
   for (auto& j : journal) fixed += j == "a.fixed" ? 1 : 0;
-  // 1/60 + 0.1 s of game time covers five 0.02 s steps (floating point may leave the last).
-  EXPECT_GE(fixed, 5 - 1);
-  EXPECT_LE(fixed, 5);
+  // 1/60 + 0.1 s of game time covers five 0.02 s steps.
+  EXPECT_EQ(fixed, 5);
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {

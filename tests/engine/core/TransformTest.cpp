@@ -1,0 +1,109 @@
+#include <cmath>
+
+#include "engine/core/Mathf.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+class TransformTest : public salvo_test::EngineTest {};
+
+struct EulerCase {
+  Vector3 euler;
+  Vector3 forward;
+};
+
+TEST_F(TransformTest, EulerAnglesRotateZThenXThenY) {
+  // Yaw about up turns forward toward right; pitch about right turns it down.
+  const EulerCase cases[] = {
+      {{0, 0, 0}, {0, 0, 1}},
+      {{0, 90, 0}, {1, 0, 0}},
+      {{90, 0, 0}, {0, -1, 0}},
+      {{0, 180, 0}, {0, 0, -1}},
+      {{0, 0, 90}, {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    ExpectNear(Quaternion::Euler(c.euler) * Vector3::Forward(), c.forward);
+  }
+}
+
+TEST_F(TransformTest, EulerDegreesRoundTripInZeroTo360) {
+  const Vector3 cases[] = {{10, 20, 30}, {0, 270, 0}, {350, 45, 5}, {30, 300, 200}};
+  for (Vector3 e : cases) {
+    Vector3 back = Quaternion::Euler(e).EulerAngles();
+    ExpectNear(Quaternion::Euler(back) * Vector3::Forward(), Quaternion::Euler(e) * Vector3::Forward());
+    ExpectNear(Quaternion::Euler(back) * Vector3::Up(), Quaternion::Euler(e) * Vector3::Up());
+    EXPECT_GE(back.y, 0.0f);
+    EXPECT_LT(back.y, 360.0f);
+  }
+  ExpectNear(Quaternion::Euler(10, 20, 30).EulerAngles(), {10, 20, 30}, 1e-3f);
+}
+
+TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
+  SceneObject* parent = SceneObject::Create("p");
+  parent->GetTransform().SetPosition({10, 0, 0});
+  parent->GetTransform().SetEulerAngles({0, 90, 0});
+  parent->GetTransform().SetLocalScale({2, 2, 2});
+  SceneObject* child = SceneObject::Create("c", &parent->GetTransform());
+  child->GetTransform().SetLocalPosition({0, 0, 1});
+  ExpectNear(child->GetTransform().Position(), {12, 0, 0});
+  ExpectNear(child->GetTransform().Forward(), {1, 0, 0});
+  child->GetTransform().SetPosition({10, 4, 0});
+  ExpectNear(child->GetTransform().LocalPosition(), {0, 2, 0});
+  ExpectNear(child->GetTransform().LossyScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {
+  SceneObject* a = SceneObject::Create("a");
+  a->GetTransform().SetPosition({5, 0, 0});
+  a->GetTransform().SetEulerAngles({0, 90, 0});
+  SceneObject* b = SceneObject::Create("b");
+  b->GetTransform().SetPosition({1, 2, 3});
+  b->GetTransform().SetParent(&a->GetTransform(), true);
+  ExpectNear(b->GetTransform().Position(), {1, 2, 3});
+  ExpectNear(b->GetTransform().Forward(), {0, 0, 1});
+  SceneObject* c = SceneObject::Create("c");
+  c->GetTransform().SetPosition({1, 0, 0});
+  c->GetTransform().SetParent(&a->GetTransform(), false);
+  ExpectNear(c->GetTransform().LocalPosition(), {1, 0, 0});
+  ExpectNear(c->GetTransform().Position(), {5, 0, -1});
+  c->GetTransform().SetParent(nullptr, true);
+  ExpectNear(c->GetTransform().Position(), {5, 0, -1});
+  EXPECT_EQ(c->GetScene(), &SceneManager::ActiveScene());
+}
+
+TEST_F(TransformTest, ReparentingUnderOwnDescendantIsRefused) {
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b", &a->GetTransform());
+  a->GetTransform().SetParent(&b->GetTransform());
+  EXPECT_EQ(a->Parent(), nullptr);
+  EXPECT_EQ(b->Parent(), a);
+  EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+}
+
+TEST_F(TransformTest, LookAtPointsForwardAtTheTarget) {
+  SceneObject* a = SceneObject::Create("a");
+  a->GetTransform().SetPosition({0, 0, 0});
+  a->GetTransform().LookAt(Vector3{3, 0, 3});
+  ExpectNear(a->GetTransform().Forward(), Vector3{1, 0, 1}.Normalized());
+  ExpectNear(a->GetTransform().Up(), {0, 1, 0});
+  ExpectNear(a->GetTransform().Right(), Vector3{1, 0, -1}.Normalized());
+}
+
+TEST_F(TransformTest, QuaternionHelpers) {
+  Quaternion a = Quaternion::Euler(0, 0, 0);
+  Quaternion b = Quaternion::Euler(0, 90, 0);
+  EXPECT_NEAR(Quaternion::Angle(a, b), 90.0f, 1e-3f);
+  EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 30.0f)), 30.0f, 1e-2f);
+  ExpectNear(Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward(), Quaternion::Euler(0, 45, 0) * Vector3::Forward());
+  ExpectNear(Quaternion::FromToRotation({1, 0, 0}, {0, 1, 0}) * Vector3{1, 0, 0}, {0, 1, 0});
+}
+
+}  // namespace
