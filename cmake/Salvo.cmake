@@ -68,3 +68,13 @@ function(salvo_test target)
     ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
     TIMEOUT 600)
 endfunction()
+
+# nlohmann-json (header only, from Debian). The web toolchain's sysroot does not search
+# /usr/include, so the headers are offered through a folder that holds only them.
+set(SALVO_JSON_INCLUDE ${CMAKE_BINARY_DIR}/json_include)
+if(NOT EXISTS ${SALVO_JSON_INCLUDE}/nlohmann)
+  file(MAKE_DIRECTORY ${SALVO_JSON_INCLUDE})
+  file(CREATE_LINK /usr/include/nlohmann ${SALVO_JSON_INCLUDE}/nlohmann SYMBOLIC)
+endif()
+add_library(salvo_json INTERFACE)
+target_include_directories(salvo_json SYSTEM INTERFACE ${SALVO_JSON_INCLUDE})

@@ -9,6 +9,7 @@
 namespace engine {
 
 class ContentReader;
+class ContentProblems;
 
 class Asset : public Object {
  public:
@@ -20,9 +21,12 @@ class Asset : public Object {
 
   // Reads the fields the file gives; fields it leaves out keep their defaults.
   virtual void Read(ContentReader& reader) {}
+  // Checks that need other assets (run by AssetDatabase::Validate after every file is read).
+  virtual void Validate(ContentProblems& problems) const {}
 
  private:
   friend class AssetDatabase;
+  friend struct AssetOrigin;
   std::string name_;
   std::string sourcePath_;
 };

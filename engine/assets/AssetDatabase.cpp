@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/JsonText.h"
 #include "engine/core/FrameLoop.h"
@@ -121,32 +122,86 @@ void AssetDatabase::AddFile(const std::string& relativePath, const std::string& 
   if (s.indexed) AddFileText(s, relativePath, text);
 }
 
+struct AssetOrigin {
+  static void Set(Asset& asset, const std::string& path, std::string name) {
+    asset.sourcePath_ = path;
+    asset.name_ = std::move(name);
+  }
+};
+
+namespace {
+
+Asset* LoadFile(DatabaseState& s, ContentFile& file, AssetTypes::Factory factory) {
+  auto found = s.loaded.find(file.path);
+  if (found != s.loaded.end()) return found->second.get();
+  std::unique_ptr<Asset> asset = factory();
+  AssetOrigin::Set(*asset, file.path, StemOf(file.path));
+  auto name = file.json.find("name");
+  if (name != file.json.end() && name->is_string()) AssetOrigin::Set(*asset, file.path, name->get<std::string>());
+  ContentProblems problems;
+  ContentReader reader(file.json, file.path, "", problems);
+  asset->Read(reader);
+  reader.Finish({"type", "name"});
+  problems.LogAll();
+  s.problems.Append(problems);
+  Asset* raw = asset.get();
+  s.loaded[file.path] = std::move(asset);
+  return raw;
+}
+
+}  // namespace
+
 std::vector<Asset*> AssetDatabase::LoadAllOfType(const std::string& typeName, Factory factory) {
   DatabaseState& s = State();
   Index(s);
   std::vector<Asset*> out;
   for (auto& [path, file] : s.files) {
-    if (!file.readable || file.type != typeName) continue;
-    auto found = s.loaded.find(path);
-    if (found != s.loaded.end()) {
-      out.push_back(found->second.get());
-      continue;
-    }
-    std::unique_ptr<Asset> asset = factory();
-    asset->sourcePath_ = path;
-    asset->name_ = StemOf(path);
-    auto name = file.json.find("name");
-    if (name != file.json.end() && name->is_string()) asset->name_ = name->get<std::string>();
-    ContentProblems problems;
-    ContentReader reader(file.json, path, "", problems);
-    asset->Read(reader);
-    reader.Finish({"type", "name"});
-    problems.LogAll();
-    s.problems.Append(problems);
-    out.push_back(asset.get());
-    s.loaded[path] = std::move(asset);
+    if (file.readable && file.type == typeName) out.push_back(LoadFile(s, file, factory));
   }
   return out;
+}
+
+Asset* AssetDatabase::FindByName(std::string_view typeName, std::string_view name) {
+  AssetTypes::Factory factory = AssetTypes::Find(typeName);
+  if (!factory) return nullptr;
+  for (Asset* a : LoadAllOfType(std::string(typeName), factory)) {
+    if (a->Name() == name) return a;
+  }
+  return nullptr;
+}
+
+ContentProblems AssetDatabase::Validate(const std::vector<std::string>& requiredTypes) {
+  DatabaseState& s = State();
+  Index(s);
+  std::map<std::string, std::map<std::string, std::string>> namesByType;  // type -> name -> path
+  std::vector<Asset*> assets;
+  ContentProblems structural;
+  for (auto& [path, file] : s.files) {
+    if (!file.readable) continue;
+    AssetTypes::Factory factory = AssetTypes::Find(file.type);
+    if (!factory) {
+      structural.Add(path, "/type", "unknown asset type \"" + file.type + "\"");
+      continue;
+    }
+    Asset* asset = LoadFile(s, file, factory);
+    assets.push_back(asset);
+    auto [it, inserted] = namesByType[file.type].emplace(asset->Name(), path);
+    if (!inserted) structural.Add(path, "/name", "duplicate name \"" + asset->Name() + "\" (also in " + it->second + ")");
+  }
+  ContentProblems found;
+  found.Append(s.problems);  // JSON that did not parse, fields of the wrong type or range
+  found.Append(structural);
+  for (const ContentReference& ref : s.problems.References()) {
+    auto byType = namesByType.find(ref.typeName);
+    if (byType == namesByType.end() || byType->second.count(ref.name) == 0) {
+      found.Add(ref.file, ref.jsonPath, "unknown " + ref.typeName + " \"" + ref.name + "\"");
+    }
+  }
+  for (Asset* asset : assets) asset->Validate(found);
+  for (const std::string& type : requiredTypes) {
+    if (namesByType.count(type) == 0) found.Add("content", "", "missing file: no asset of type " + type);
+  }
+  return found;
 }
 
 void AssetDatabase::AdoptAsset(std::unique_ptr<Asset> asset) { State().adopted.push_back(std::move(asset)); }

@@ -48,6 +48,19 @@ class AssetDatabase {
     return nullptr;
   }
 
+  // The asset of a registered type (AssetTypes) with this name, or null.
+  static Asset* FindByName(std::string_view typeName, std::string_view name);
+  template <class T>
+  static T* FindAs(std::string_view name) {
+    return dynamic_cast<T*>(FindByName(ShortTypeNameOf<T>(), name));
+  }
+
+  // Loads every content file and checks it: JSON that parses, a registered type, fields of
+  // the right types and ranges, unique names per type, references that name an existing asset
+  // of the right type, each asset's own checks (Asset::Validate), and at least one asset of
+  // every type in `requiredTypes`. Returns every problem found (an empty result: valid).
+  static ContentProblems Validate(const std::vector<std::string>& requiredTypes = {});
+
   // Takes ownership of an asset made in memory; it lives until Reset().
   template <class T>
   static T* Adopt(std::unique_ptr<T> asset) {

@@ -18,6 +18,7 @@ namespace engine {
 
 void ContentProblems::Append(const ContentProblems& other) {
   lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
+  references_.insert(references_.end(), other.references_.begin(), other.references_.end());
 }
 
 }  // namespace engine

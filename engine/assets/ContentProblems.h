@@ -6,6 +6,14 @@
 
 namespace engine {
 
+// A name in one file that must be the name of an asset of some type.
+struct ContentReference {
+  std::string file;
+  std::string jsonPath;
+  std::string name;
+  std::string typeName;
+};
+
 class ContentProblems {
  public:
   void Add(const std::string& file, const std::string& jsonPath, const std::string& message);
@@ -16,8 +24,12 @@ class ContentProblems {
   void LogAll() const;
   void Append(const ContentProblems& other);
 
+  void AddReference(ContentReference reference) { references_.push_back(std::move(reference)); }
+  const std::vector<ContentReference>& References() const { return references_; }
+
  private:
   std::vector<std::string> lines_;
+  std::vector<ContentReference> references_;
 };
 
 }  // namespace engine

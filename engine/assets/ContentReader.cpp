@@ -211,6 +211,25 @@ bool ContentReader::ReadName(std::string_view key, int& index, const std::vector
   return false;
 }
 
+void ContentReader::ReadReference(std::string_view key, std::string& out, std::string_view typeName) {
+  std::string name;
+  if (!Find(key)) return;
+  Read(key, name);
+  if (name.empty()) return;
+  out = name;
+  problems_->AddReference({file_, PathOf(key), name, std::string(typeName)});
+}
+
+void ContentReader::ReadReferences(std::string_view key, std::vector<std::string>& out, std::string_view typeName) {
+  std::vector<std::string> names;
+  if (!Find(key)) return;
+  Read(key, names);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    problems_->AddReference({file_, PathOf(key) + "/" + std::to_string(i), names[i], std::string(typeName)});
+  }
+  out = std::move(names);
+}
+
 void ContentReader::ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read) {
   const nlohmann::json* v = Find(key);
   if (!v) return;

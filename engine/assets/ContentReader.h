@@ -49,6 +49,11 @@ class ContentReader {
     if (ReadName(key, index, names)) out = static_cast<E>(index);
   }
 
+  // The name of another asset of type `typeName`. Whether it exists is checked when all
+  // content is validated (AssetDatabase::Validate), so files may refer to each other freely.
+  void ReadReference(std::string_view key, std::string& out, std::string_view typeName);
+  void ReadReferences(std::string_view key, std::vector<std::string>& out, std::string_view typeName);
+
   // A nested object; `read` gets a reader for it. Absent: nothing happens.
   void ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read);
   // An array of objects; `read` is called for each with its index. Absent: nothing happens.

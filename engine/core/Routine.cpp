@@ -57,10 +57,24 @@ bool IsDue(const RoutineWait& w) {
   return true;
 }
 
+// Resumes the innermost routine of a nest and keeps going while nested routines start or
+// finish: a routine that awaits another one continues in the same frame once it ends.
 void Run(RoutineEntry& e) {
   e.running = true;
-  e.current.promise().wait = RoutineWait{};
-  e.current.resume();
+  for (;;) {
+    Routine::Handle h = e.current;
+    h.promise().wait = RoutineWait{};
+    h.resume();
+    if (e.stopped) break;
+    if (e.current != h) continue;  // it started a nested routine: run that one now
+    if (!h.done()) break;          // it waits
+    Routine::Handle parent = h.promise().parent;
+    if (!parent) {
+      e.finished = true;
+      break;
+    }
+    e.current = parent;
+  }
   e.running = false;
   if (e.stopped || e.finished) DestroyFrames(e);
 }
@@ -74,17 +88,6 @@ void SetWait(Routine::Handle h, RoutineWait::Kind kind, double until) {
 }
 
 }  // namespace
-
-coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    coro::coroutine_handle<promise_type> h) noexcept {
-  promise_type& p = h.promise();
-  if (p.parent) {
-    if (p.entry) p.entry->current = p.parent;
-    return p.parent;
-  }
-  if (p.entry) p.entry->finished = true;
-  return coro::noop_coroutine();
-}
 
 void Routine::promise_type::unhandled_exception() { std::abort(); }
 
@@ -101,12 +104,11 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   promise_type& child = handle_.promise();
   child.parent = parent;
   child.entry = parent.promise().entry;
   if (child.entry) child.entry->current = handle_;
-  return handle_;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
