@@ -1,0 +1,125 @@
+#include "engine/platform/Input.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/FrameLoop.h"
+
+namespace engine {
+
+namespace {
+
+enum class PointerKind { Down, Move, Up, Cancel };
+
+struct PointerEvent {
+  PointerKind kind;
+  int fingerId;
+  Vector2 position;
+};
+
+struct InputState {
+  std::vector<Touch> touches;
+  std::deque<PointerEvent> pending;
+  bool hooked = false;
+};
+
+InputState& State() {
+  static InputState state;
+  if (!state.hooked) {
+    state.hooked = true;
+    FrameLoop::InputPhase().Add([] { Input::BeginFrame(); });
+    EngineRuntime::ResetHooks().Add([] { Input::Reset(); });
+  }
+  return state;
+}
+
+Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
+  for (auto& t : touches) {
+    if (t.fingerId == fingerId) return &t;
+  }
+  return nullptr;
+}
+
+// Applies one event to a finger; returns false when the event must wait for the next frame
+// because the finger already changed phase in this one.
+bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
+  Touch* t = FindTouch(s.touches, e.fingerId);
+  bool alreadyChanged = std::find(changed.begin(), changed.end(), e.fingerId) != changed.end();
+  switch (e.kind) {
+    case PointerKind::Down:
+      if (t || alreadyChanged) return !t ? false : true;  // a second down for a held finger is ignored
+      s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+      changed.push_back(e.fingerId);
+      return true;
+    case PointerKind::Move:
+      if (!t) return !alreadyChanged;  // moves without a touch are dropped
+      if (t->phase == TouchPhase::Began && alreadyChanged) return false;
+      if (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled) return false;
+      if (t->position == e.position) return true;
+      t->deltaPosition += e.position - t->position;
+      t->position = e.position;
+      t->phase = TouchPhase::Moved;
+      if (!alreadyChanged) changed.push_back(e.fingerId);
+      return true;
+    case PointerKind::Up:
+    case PointerKind::Cancel:
+      if (!t) return !alreadyChanged;
+      if (alreadyChanged && t->phase == TouchPhase::Began) return false;
+      if (e.kind == PointerKind::Up) {
+        t->deltaPosition += e.position - t->position;
+        t->position = e.position;
+      }
+      t->phase = e.kind == PointerKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+      if (!alreadyChanged) changed.push_back(e.fingerId);
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Input::TouchCount() { return static_cast<int>(State().touches.size()); }
+
+const Touch& Input::GetTouch(int index) {
+  static const Touch none{};
+  auto& touches = State().touches;
+  return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<std::size_t>(index)] : none;
+}
+
+void Input::PointerDown(int fingerId, Vector2 position) {
+  State().pending.push_back({PointerKind::Down, fingerId, position});
+}
+void Input::PointerMove(int fingerId, Vector2 position) {
+  State().pending.push_back({PointerKind::Move, fingerId, position});
+}
+void Input::PointerUp(int fingerId, Vector2 position) {
+  State().pending.push_back({PointerKind::Up, fingerId, position});
+}
+void Input::PointerCancel(int fingerId) { State().pending.push_back({PointerKind::Cancel, fingerId, {}}); }
+
+void Input::BeginFrame() {
+  InputState& s = State();
+  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  std::vector<int> changed;
+  std::deque<PointerEvent> later;
+  while (!s.pending.empty()) {
+    PointerEvent e = s.pending.front();
+    s.pending.pop_front();
+    // Once a finger's event waits, its later events wait too, so their order is kept.
+    bool fingerWaits = std::any_of(later.begin(), later.end(), [&e](const PointerEvent& w) { return w.fingerId == e.fingerId; });
+    if (fingerWaits || !Apply(s, e, changed)) later.push_back(e);
+  }
+  s.pending = std::move(later);
+}
+
+void Input::Reset() {
+  InputState& s = State();
+  s.touches.clear();
+  s.pending.clear();
+}
+
+}  // namespace engine

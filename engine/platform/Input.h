@@ -1,0 +1,41 @@
+#pragma once
+// Platform pointer input as touches. Backends (a window's mouse and touch events, the
+// browser's pointer events, tests and headless tools) report pointer events through
+// PointerDown/PointerMove/PointerUp/PointerCancel; the frame loop's input phase turns them
+// into this frame's touches. Each finger changes phase at most once per frame (a press and
+// release within one frame give Began this frame and Ended the next), and moves within a
+// frame fold into one Moved. Positions are screen pixels with the origin at the bottom left.
+
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;  // since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // This frame's touches, in the order the fingers first touched down.
+  static int TouchCount();
+  static const Touch& GetTouch(int index);
+
+  static void PointerDown(int fingerId, Vector2 position);
+  static void PointerMove(int fingerId, Vector2 position);
+  static void PointerUp(int fingerId, Vector2 position);
+  static void PointerCancel(int fingerId);
+
+  // Applies the reported events; the frame loop calls it once per frame (input phase).
+  static void BeginFrame();
+  // Forgets every touch and pending event.
+  static void Reset();
+};
+
+}  // namespace engine

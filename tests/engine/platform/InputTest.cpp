@@ -1,0 +1,56 @@
+#include "engine/platform/Input.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public salvo_test::EngineTest {
+ protected:
+  TouchPhase Phase(int i = 0) { return Input::GetTouch(i).phase; }
+};
+
+TEST_F(InputTest, ADragGoesThroughEveryPhaseOncePerFrame) {
+  Input::PointerDown(0, {10, 10});
+  Frames(1);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Phase(), TouchPhase::Began);
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Stationary);
+  Input::PointerMove(0, {12, 10});
+  Input::PointerMove(0, {15, 10});
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{15, 10}));
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{5, 0}));
+  Input::PointerUp(0, {16, 10});
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Ended);
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, ATapWithinOneFrameEndsOnTheNextFrame) {
+  Input::PointerDown(0, {5, 5});
+  Input::PointerUp(0, {5, 5});
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Began);
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Ended);
+}
+
+TEST_F(InputTest, FingersAreKeptInTouchDownOrder) {
+  Input::PointerDown(3, {1, 1});
+  Frames(1);
+  Input::PointerDown(1, {2, 2});
+  Input::PointerMove(7, {9, 9});  // a finger that never touched down is ignored
+  Frames(1);
+  ASSERT_EQ(Input::TouchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1);
+  Input::PointerCancel(3);
+  Frames(1);
+  EXPECT_EQ(Phase(0), TouchPhase::Canceled);
+}
+
+}  // namespace
