@@ -5,6 +5,7 @@
 //
 // Backends: MemoryStore (tests), SqliteStore (desktop: a file in the user's data folder,
 // every accepted write survives a crash of the program), BrowserStore (web).
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -40,6 +41,10 @@ class PreferenceStore {
   static KeyValueStore& Current();
   // Takes ownership; null restores a fresh MemoryStore.
   static void Install(std::unique_ptr<KeyValueStore> store);
+  // The platform's store, never null: on the desktop the SQLite file at `filePath` (from
+  // "--prefs PATH"), or prefs.sqlite in DataFolder::Resolve() when the path is empty; in the
+  // browser localStorage (`filePath` unused). Falls back to memory, with a logged line.
+  static std::unique_ptr<KeyValueStore> OpenForPlatform(std::string_view filePath = "");
 };
 
 }  // namespace engine

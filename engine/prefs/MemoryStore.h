@@ -1,5 +1,6 @@
 #pragma once
-// KeyValueStore held in memory only (tests, headless tools that must not touch the disk).
+// KeyValueStore held in memory only (tests, headless tools that must not touch the disk, and
+// the fallback when no lasting store can be opened). Leaves out: anything outliving the program.
 
 #include <map>
 #include <string>

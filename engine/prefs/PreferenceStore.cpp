@@ -1,6 +1,12 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/prefs/BrowserStore.h"
+#else
+#include "engine/prefs/SqliteStore.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -16,6 +22,14 @@ KeyValueStore& PreferenceStore::Current() { return *Installed(); }
 
 void PreferenceStore::Install(std::unique_ptr<KeyValueStore> store) {
   Installed() = store ? std::move(store) : std::make_unique<MemoryStore>();
+}
+
+std::unique_ptr<KeyValueStore> PreferenceStore::OpenForPlatform(std::string_view filePath) {
+#ifdef __EMSCRIPTEN__
+  return BrowserStore::Open();
+#else
+  return filePath.empty() ? SqliteStore::OpenDefault() : SqliteStore::Open(std::string(filePath));
+#endif
 }
 
 }  // namespace engine
