@@ -13,12 +13,19 @@ struct WorldPose {
   Vector3 scale;
 };
 
+// Quaternion times vector, as Quaternion::operator* computes it, kept inline for the walk.
+Vector3 Rotate(Quaternion q, Vector3 v) {
+  Vector3 u{q.x, q.y, q.z};
+  Vector3 t = Vector3::Cross(u, v) * 2.0f;
+  return v + t * q.w + Vector3::Cross(u, t);
+}
+
 // One walk up the parent chain, composing exactly as Transform::TransformPoint,
 // Rotation and LossyScale do.
 WorldPose PoseOf(const Transform& leaf, Vector3 localPoint) {
   WorldPose pose{localPoint, Quaternion::Identity(), Vector3::One()};
   for (const Transform* t = &leaf; t; t = t->Parent()) {
-    pose.point = t->LocalPosition() + t->LocalRotation() * Vector3::Scale(t->LocalScale(), pose.point);
+    pose.point = t->LocalPosition() + Rotate(t->LocalRotation(), Vector3::Scale(t->LocalScale(), pose.point));
     pose.rotation = t->LocalRotation() * pose.rotation;
     pose.scale = Vector3::Scale(t->LocalScale(), pose.scale);
   }

@@ -69,10 +69,17 @@ bool SeparatedOnEdgeAxes(const RelativeFrame& f, Vector3 ea, Vector3 eb) {
 
 }  // namespace
 
-OrientedBox::OrientedBox(Vector3 center_, Vector3 halfExtents_, Quaternion rotation)
-    : center(center_),
-      axes{rotation * Vector3::Right(), rotation * Vector3::Up(), rotation * Vector3::Forward()},
-      halfExtents(Abs(halfExtents_)) {}
+// The columns of the rotation matrix, written out: the queries build one box per collider
+// and call, and this is the hot part of it.
+OrientedBox::OrientedBox(Vector3 center_, Vector3 halfExtents_, Quaternion q)
+    : center(center_), halfExtents(Abs(halfExtents_)) {
+  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  axes[0] = {1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)};
+  axes[1] = {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)};
+  axes[2] = {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)};
+}
 
 Bounds OrientedBox::ToBounds() const {
   Vector3 extents = Abs(axes[0]) * halfExtents.x + Abs(axes[1]) * halfExtents.y + Abs(axes[2]) * halfExtents.z;
