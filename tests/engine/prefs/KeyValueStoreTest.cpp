@@ -11,9 +11,8 @@
 #include "tests/support/EngineTest.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
 #include "engine/prefs/BrowserStore.h"
+#include "tests/engine/prefs/BrowserStorageShim.h"
 #else
 #include "engine/prefs/SqliteStore.h"
 #endif
@@ -27,25 +26,13 @@ struct MemoryBackend {
 };
 
 #ifdef __EMSCRIPTEN__
-// node has no localStorage: a stand-in with the same methods, removed again at the end.
 struct BrowserBackend {
-  BrowserBackend() {
-    EM_ASM({
-      var items = new Map();
-      globalThis.localStorage = {
-        getItem : function(k) { return items.has(k) ? items.get(k) : null; },
-        setItem : function(k, v) { items.set(k, String(v)); },
-        removeItem : function(k) { items.delete(k); },
-        key : function(i) { var all = Array.from(items.keys()); return i < all.length ? all[i] : null; },
-        get length() { return items.size; }
-      };
-      globalThis.localStorage.setItem('other-page', 'kept');
-    });
+  salvo_test::BrowserStorageShim storage;
+  std::unique_ptr<KeyValueStore> Make() {
+    auto store = BrowserStore::Open();
+    EXPECT_NE(dynamic_cast<BrowserStore*>(store.get()), nullptr) << "the localStorage stand-in was not found";
+    return store;
   }
-  ~BrowserBackend() {
-    EM_ASM({ delete globalThis.localStorage; });
-  }
-  std::unique_ptr<KeyValueStore> Make() { return BrowserStore::Open(); }
 };
 using Backends = ::testing::Types<MemoryBackend, BrowserBackend>;
 #else
