@@ -33,6 +33,7 @@ class Collider : public Component {
   int Layer() const;
 
  protected:
+  // Final: registration depends on them.
   void OnEnable() final;
   void OnDisable() final;
 };

@@ -12,7 +12,7 @@ class OverlapBoxTest : public physics_test::PhysicsTest {};
 
 struct OverlapCase {
   const char* name;
-  physics_test::BoxSpec collider;
+  physics_test::BoxSetup collider;
   Vector3 queryCenter;
   Vector3 queryHalfExtents;
   Vector3 queryEuler;

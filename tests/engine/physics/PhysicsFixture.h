@@ -7,7 +7,7 @@
 
 namespace physics_test {
 
-struct BoxSpec {
+struct BoxSetup {
   engine::Vector3 position{};
   engine::Vector3 size = engine::Vector3::One();
   engine::Vector3 euler{};
@@ -16,17 +16,17 @@ struct BoxSpec {
 
 class PhysicsTest : public salvo_test::EngineTest {
  protected:
-  static engine::BoxCollider* MakeBox(const char* name, const BoxSpec& spec) {
+  static engine::BoxCollider* MakeBox(const char* name, const BoxSetup& setup) {
     engine::SceneObject* o = engine::SceneObject::Create(name);
-    o->SetLayer(spec.layer);
-    o->GetTransform().SetPosition(spec.position);
-    o->GetTransform().SetEulerAngles(spec.euler);
+    o->SetLayer(setup.layer);
+    o->GetTransform().SetPosition(setup.position);
+    o->GetTransform().SetEulerAngles(setup.euler);
     auto* box = o->AddComponent<engine::BoxCollider>();
-    box->SetSize(spec.size);
+    box->SetSize(setup.size);
     return box;
   }
   static engine::BoxCollider* MakeBox(const char* name, engine::Vector3 position) {
-    return MakeBox(name, BoxSpec{position});
+    return MakeBox(name, BoxSetup{position});
   }
   static const std::string& NameOf(const engine::Ref<engine::Collider>& c) {
     static const std::string none = "(none)";
