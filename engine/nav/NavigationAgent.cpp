@@ -103,11 +103,11 @@ void NavigationAgent::OnUpdate() {
 // Along the heading. The speed is capped so that turning at full rate curves onto the
 // destination: an arc through it at bearing e needs a radius of distance / (2 sin e), and
 // the agent's radius is speed / turn rate. Nothing while the destination is 90 degrees or
-// more off the heading. An object whose forward points straight up or down has no heading
-// and moves along the offset.
+// more off the heading. An object whose forward points straight up or down has no heading,
+// and an agent with no turning speed cannot steer: both move along the offset.
 Vector3 NavigationAgent::ForwardStep(Vector3 flatOffset, float remaining, float step) const {
   Vector3 heading = Flat(GetTransform().Forward()).Normalized();
-  if (heading.SqrMagnitude() == 0.0f) return flatOffset / remaining * step;
+  if (heading.SqrMagnitude() == 0.0f || angularSpeed == 0.0f) return flatOffset / remaining * step;
   float error = std::fabs(HeadingError(flatOffset)) * Mathf::DegToRad;
   if (error >= Mathf::Pi * 0.5f) return Vector3::Zero();
   float sine = std::sin(error);

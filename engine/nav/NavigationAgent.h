@@ -21,7 +21,7 @@ namespace engine {
 class NavigationAgent : public Component {
  public:
   float speed = 3.5f;             // world units per second
-  float angularSpeed = 120.0f;    // degrees per second
+  float angularSpeed = 120.0f;    // degrees per second; 0 keeps the heading and slides straight
   float stoppingDistance = 0.0f;  // world units; arrival within this distance
 
   // Starts moving to the point (taken onto the water plane). False, with the current

@@ -110,6 +110,17 @@ TEST_F(NavigationAgentTest, ReachesDestinationsInsideItsTurningCircle) {
   }
 }
 
+TEST_F(NavigationAgentTest, WithoutTurningSpeedItSlidesStraightThere) {
+  agent->angularSpeed = 0.0f;
+  ASSERT_TRUE(agent->SetDestination({3.06f, 0, -4.08f}));
+  Frames(61);  // 5.1 units at 5 units/s: 61.2 frames
+  EXPECT_TRUE(agent->HasPath());
+  Frames(1);
+  EXPECT_FALSE(agent->HasPath());
+  EXPECT_NEAR(FlatDistance(Position(), {3.06f, 0, -4.08f}), 0.0f, 1e-4f);
+  EXPECT_NEAR(Yaw(*agent), 0.0f, 1e-4f);
+}
+
 TEST_F(NavigationAgentTest, RejectsDestinationsOffTheWaterAndKeepsItsPath) {
   ASSERT_TRUE(agent->SetDestination({0, 0, 10}));
   EXPECT_FALSE(agent->SetDestination({51, 0, 0}));
