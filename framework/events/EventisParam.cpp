@@ -1,0 +1,38 @@
+#include "framework/events/EventisParam.h"
+
+#include <cstdio>
+
+namespace Zarn::Eventis {
+
+namespace ParamDetail {
+
+std::string FloatText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+}  // namespace ParamDetail
+
+namespace {
+const std::string& NullName() {
+  static const std::string name = "NULL";
+  return name;
+}
+}  // namespace
+
+EventisParam::EventisParam(const char* text) : EventisParam(std::string(text ? text : "")) {}
+
+EventisParam::EventisParam(std::string_view text) : EventisParam(std::string(text)) {}
+
+const engine::Object* EventisParam::ObjectPointer(bool& isObjectPointer, bool& isConst) const {
+  isObjectPointer = ops_ && ops_->object;
+  isConst = isObjectPointer && ops_->objectIsConst;
+  return isObjectPointer ? ops_->object(ops_->address(storage_)) : nullptr;
+}
+
+const std::string& EventisParam::TypeName() const { return ops_ ? ops_->typeName() : NullName(); }
+
+std::string EventisParam::Text() const { return ops_ ? ops_->text(ops_->address(storage_)) : NullName(); }
+
+}  // namespace Zarn::Eventis
