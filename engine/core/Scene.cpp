@@ -90,7 +90,12 @@ bool SceneManager::LoadScene(const std::string& name) {
   DropEmptyUnloadingScenes();
   if (s.active) {
     s.active->loaded_ = false;
-    for (SceneObject* root : s.active->RootObjects()) SceneObject::Destroy(root);
+    // The old scene stops at once (OnDisable, routines end, bus subscriptions suspended), so
+    // nothing of it reacts to the new scene's set-up; it is deleted at the frame's end.
+    for (SceneObject* root : s.active->RootObjects()) {
+      root->SetActive(false);
+      SceneObject::Destroy(root);
+    }
     s.unloading.push_back(std::move(s.active));
   }
   s.active = std::make_unique<Scene>(name);

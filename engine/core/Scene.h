@@ -2,8 +2,9 @@
 // Scenes and the scene registry.
 //
 // A scene is registered by name with a builder that creates its objects. Loading a scene
-// makes a new active scene, queues the old one's objects for destruction at the end of the
-// frame (objects kept across loads stay in the persistent scene), runs the builder inside a
+// makes a new active scene, deactivates the old one's objects at once and deletes them at
+// the end of the frame (objects kept across loads stay in the persistent scene), runs the
+// builder inside a
 // LifecycleBatch and then raises SceneLoaded(). LoadSceneAsync does the same at the start of
 // a later frame. The loaded scenes are the active scene and the persistent one.
 
