@@ -1,0 +1,229 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct ManagerState {
+  std::vector<std::unique_ptr<TweenEntry>> entries;  // creation order; killed ones until swept
+  std::unordered_map<std::uint64_t, TweenEntry*> live;
+  std::uint64_t nextId = 1;
+  int busy = 0;  // depth of manager calls that may run tween code
+  bool hooked = false;
+  Easing defaultEasing;
+};
+
+ManagerState& State() {
+  static ManagerState state;
+  return state;
+}
+
+void EnsureHooked() {
+  ManagerState& s = State();
+  if (s.hooked) return;
+  s.hooked = true;
+  FrameLoop::AfterRoutinesPhase().Add([] { TweenManager::Update(); });
+  EngineRuntime::ResetHooks().Add([] {
+    TweenManager::Clear();
+    State().defaultEasing = Easing();
+  });
+}
+
+// Frees killed entries. Only when no tween code is on the stack: a callback may kill the
+// very entry that is running it.
+void Sweep() {
+  ManagerState& s = State();
+  if (s.busy > 0) return;
+  std::erase_if(s.entries, [](const std::unique_ptr<TweenEntry>& e) { return e->killed; });
+}
+
+// Marks a manager call that runs tween code; the outermost one frees killed entries.
+class BusyScope {
+ public:
+  BusyScope() { ++State().busy; }
+  ~BusyScope() {
+    --State().busy;
+    Sweep();
+  }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+bool Matches(const TweenEntry& e, ObjectId target) {
+  return !e.target.IsNull() && (e.target == target || e.targetOwner == target);
+}
+
+// Ids of the live entries matching `target`, so callbacks run while killing cannot
+// disturb the walk.
+std::vector<std::uint64_t> MatchingIds(ObjectId target) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& e : State().entries) {
+    if (!e->killed && Matches(*e, target)) ids.push_back(e->id);
+  }
+  return ids;
+}
+
+void Advance(TweenEntry& e, float dt) {
+  if (e.delayLeft > 0.0f) {
+    e.delayLeft -= dt;
+    if (e.delayLeft > 0.0f) return;
+    dt = -e.delayLeft;
+    e.delayLeft = 0.0f;
+  }
+  bool finished = e.MoveTo(e.elapsed + dt);
+  if (e.killed || !finished) return;
+  e.ReportCompletion();
+  if (!e.killed) TweenManager::Kill(e);
+}
+
+}  // namespace
+
+std::uint64_t TweenManager::Add(std::unique_ptr<TweenEntry> entry) {
+  EnsureHooked();
+  ManagerState& s = State();
+  entry->id = s.nextId++;
+  entry->createdFrame = Time::FrameCount();
+  TweenEntry* raw = entry.get();
+  s.live[raw->id] = raw;
+  s.entries.push_back(std::move(entry));
+  return raw->id;
+}
+
+TweenEntry* TweenManager::Find(std::uint64_t id) {
+  if (id == 0) return nullptr;
+  auto& live = State().live;
+  auto it = live.find(id);
+  return it == live.end() ? nullptr : it->second;
+}
+
+void TweenManager::Kill(TweenEntry& entry) {
+  if (entry.killed) return;
+  BusyScope busy;
+  entry.killed = true;
+  State().live.erase(entry.id);
+  entry.OnKilled();
+  if (entry.onKill) entry.onKill();
+}
+
+void TweenManager::Complete(TweenEntry& entry) {
+  if (entry.killed) return;
+  BusyScope busy;
+  if (entry.InfiniteLoops()) {
+    entry.RenderLoopEnd();
+  } else {
+    entry.MoveTo(entry.FullDuration() - entry.delay);
+  }
+  if (entry.killed) return;
+  entry.delayLeft = 0.0f;
+  entry.ReportCompletion();
+  Kill(entry);
+}
+
+int TweenManager::KillTweensOf(ObjectId target, bool complete) {
+  if (target.IsNull()) return 0;
+  BusyScope busy;
+  int count = 0;
+  for (std::uint64_t id : MatchingIds(target)) {
+    TweenEntry* e = Find(id);
+    if (!e) continue;
+    ++count;
+    if (complete) {
+      Complete(*e);
+    } else {
+      Kill(*e);
+    }
+  }
+  return count;
+}
+
+int TweenManager::CountTweensOf(ObjectId target) {
+  if (target.IsNull()) return 0;
+  return static_cast<int>(MatchingIds(target).size());
+}
+
+void TweenManager::KillAll(bool complete) {
+  BusyScope busy;
+  std::vector<std::uint64_t> ids;
+  for (const auto& e : State().entries) {
+    if (!e->killed && e->parent == 0) ids.push_back(e->id);
+  }
+  for (std::uint64_t id : ids) {
+    TweenEntry* e = Find(id);
+    if (!e) continue;
+    if (complete) {
+      Complete(*e);
+    } else {
+      Kill(*e);
+    }
+  }
+}
+
+int TweenManager::ActiveCount() { return static_cast<int>(State().live.size()); }
+
+void TweenManager::BindTarget(TweenEntry& entry, const Object& target) {
+  entry.target = target.Id();
+  entry.targetOwner = {};
+  if (dynamic_cast<const SceneObject*>(&target)) {
+    entry.targetKind = TweenEntry::TargetKind::SceneObject;
+  } else if (auto* c = dynamic_cast<const Component*>(&target)) {
+    entry.targetKind = TweenEntry::TargetKind::Component;
+    entry.targetOwner = c->GetSceneObject().Id();
+  } else {
+    entry.targetKind = TweenEntry::TargetKind::Plain;
+  }
+}
+
+bool TweenManager::TargetGone(const TweenEntry& entry) {
+  if (entry.targetKind == TweenEntry::TargetKind::None) return false;
+  Object* o = ObjectRegistry::Resolve(entry.target);
+  if (!o) return true;
+  switch (entry.targetKind) {
+    case TweenEntry::TargetKind::SceneObject:
+      return static_cast<SceneObject*>(o)->IsDestroyPending();
+    case TweenEntry::TargetKind::Component: {
+      auto* c = static_cast<Component*>(o);
+      return c->IsDestroyPending() || c->GetSceneObject().IsDestroyPending();
+    }
+    default:
+      return false;
+  }
+}
+
+void TweenManager::SetDefaultEasing(Easing easing) { State().defaultEasing = std::move(easing); }
+
+const Easing& TweenManager::DefaultEasing() { return State().defaultEasing; }
+
+void TweenManager::Update() {
+  ManagerState& s = State();
+  std::int64_t frame = Time::FrameCount();
+  BusyScope busy;
+  // Entries made during the walk are appended past `count` and first step next frame.
+  std::size_t count = s.entries.size();
+  for (std::size_t i = 0; i < count && i < s.entries.size(); ++i) {
+    TweenEntry& e = *s.entries[i];
+    if (e.killed || e.parent != 0 || !e.playing || e.createdFrame == frame) continue;
+    if (TargetGone(e)) {
+      Kill(e);
+      continue;
+    }
+    Advance(e, e.unscaledTime ? Time::RealDeltaTime() : Time::DeltaTime());
+  }
+}
+
+void TweenManager::Clear() {
+  ManagerState& s = State();
+  BusyScope busy;
+  for (auto& e : s.entries) e->killed = true;
+  s.live.clear();
+}
+
+}  // namespace engine
