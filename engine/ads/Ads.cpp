@@ -1,3 +1,4 @@
+// The installed advertising service and its default (see Ads.h).
 #include "engine/ads/Ads.h"
 
 #include "engine/ads/HeadlessAdsSdk.h"

@@ -1,3 +1,4 @@
+// JSON Lines writing of analytics events (see AnalyticsLog.h for what it offers and leaves out).
 #include "engine/ads/AnalyticsLog.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,5 @@
+// The headless advertising service: scripted results, frame-hook completions, analytics lines
+// (see HeadlessAdsSdk.h for what it offers and leaves out).
 #include "engine/ads/HeadlessAdsSdk.h"
 
 #include "engine/core/FrameLoop.h"
@@ -16,6 +18,10 @@ std::string Masked(const std::string& secret) { return secret.empty() ? "" : "**
 HeadlessAdsSdk::HeadlessAdsSdk(RewardedScript script, std::string analyticsPath)
     : script_(script), analytics_(std::move(analyticsPath)) {
   frameHook_ = FrameLoop::InputPhase().Add([this] { CloseDueRewards(); });
+}
+
+std::unique_ptr<HeadlessAdsSdk> HeadlessAdsSdk::WithDataFolderLog(RewardedScript script) {
+  return std::make_unique<HeadlessAdsSdk>(script, AnalyticsLog::DefaultPath());
 }
 
 HeadlessAdsSdk::~HeadlessAdsSdk() { FrameLoop::InputPhase().Remove(frameHook_); }

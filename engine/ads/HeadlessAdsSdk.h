@@ -30,6 +30,8 @@ class HeadlessAdsSdk final : public AdsSdk {
  public:
   // `analyticsPath` empty: the analytics lines stay in memory.
   explicit HeadlessAdsSdk(RewardedScript script = RewardedScript::Always, std::string analyticsPath = "");
+  // Writing its analytics to analytics.jsonl in the data folder (memory when there is none).
+  static std::unique_ptr<HeadlessAdsSdk> WithDataFolderLog(RewardedScript script = RewardedScript::Always);
   ~HeadlessAdsSdk() override;
   HeadlessAdsSdk(const HeadlessAdsSdk&) = delete;
   HeadlessAdsSdk& operator=(const HeadlessAdsSdk&) = delete;

@@ -1,3 +1,4 @@
+// The localStorage store: guarded calls into the page and the kind tags (see BrowserStore.h).
 #include "engine/prefs/BrowserStore.h"
 
 #include <emscripten.h>

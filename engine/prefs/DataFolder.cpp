@@ -1,3 +1,4 @@
+// The data folder: resolution order and private folder creation (see DataFolder.h).
 #include "engine/prefs/DataFolder.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The SQLite file store: opening with checks, setting damaged files aside, written-through cache
+// (see SqliteStore.h for what it offers and leaves out).
 #include "engine/prefs/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -59,10 +61,20 @@ void CreateParentFolders(const std::string& path) {
   if (slash != std::string::npos && slash > 0) DataFolder::CreateFolders(path.substr(0, slash + 1));
 }
 
+// Only a file that is not a usable store is set aside; a full disk or a failing device is not
+// the file's fault and leaves it where it is.
 SqliteStore::OpenProblem ProblemOf(int resultCode) {
-  int primary = resultCode & 0xff;
-  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SqliteStore::OpenProblem::Locked;
-  return SqliteStore::OpenProblem::Damaged;
+  switch (resultCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return SqliteStore::OpenProblem::Locked;
+    case SQLITE_READONLY: return SqliteStore::OpenProblem::ReadOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_ERROR:  // the table has another layout
+      return SqliteStore::OpenProblem::Damaged;
+    default: return SqliteStore::OpenProblem::Unavailable;
+  }
 }
 
 int PrepareStatement(sqlite3* db, const char* sql, StatementPointer* out) {
@@ -96,10 +108,13 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }
 
 const char* FallbackText(SqliteStore::OpenProblem problem) {
-  if (problem == SqliteStore::OpenProblem::Locked) {
-    return "Preference store file is in use by another program, preferences kept in memory only: ";
+  switch (problem) {
+    case SqliteStore::OpenProblem::Locked:
+      return "Preference store file is in use by another program, preferences kept in memory only: ";
+    case SqliteStore::OpenProblem::ReadOnly:
+      return "Preference store file is read-only, preferences kept in memory only: ";
+    default: return "Preference store unavailable, preferences kept in memory only: ";
   }
-  return "Preference store unavailable, preferences kept in memory only: ";
 }
 
 }  // namespace
@@ -185,6 +200,7 @@ std::string SqliteStore::SetAside(const std::string& path) {
 }
 
 SqliteStore::OpenProblem SqliteStore::Prepare() {
+  if (sqlite3_db_readonly(db_, "main") == 1) return OpenProblem::ReadOnly;
   sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
   std::string check;
   int rc = QueryText(db_, "PRAGMA quick_check", &check);

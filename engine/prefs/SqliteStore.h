@@ -14,7 +14,8 @@
 // Open() is what the program uses: a file that cannot be opened or is damaged is renamed to
 // "<name>.corrupt-<n>" (never deleted, its journal files moved along) and a fresh store is
 // made; when no file store can be had at all, a MemoryStore is returned. Both are logged.
-// A file locked by another running program is left alone (memory store, error logged).
+// A file that is locked by another running program or read-only, or a device that fails or is
+// full, leaves the file where it is (memory store, error logged).
 //
 // Leaves out: sharing one file between running programs, migrations of the table, batching.
 
@@ -33,9 +34,11 @@ class SqliteStore final : public KeyValueStore {
  public:
   enum class OpenProblem {
     None,
-    Missing,   // no file there and none can be made (folder absent or not writable)
-    Damaged,   // the file exists but is no usable store (not SQLite, fails quick_check, other table)
-    Locked,    // another program holds the file
+    Missing,      // no file there and none can be made (folder absent or not writable)
+    Damaged,      // no usable store: not SQLite, fails quick_check, another table layout, cannot be opened
+    Locked,       // another program holds the file
+    ReadOnly,     // the file may be read but not written
+    Unavailable,  // the device failed or is full: not the file's fault
   };
 
   // The store at `path` (recovering as described above); never null.

@@ -1,3 +1,4 @@
+// Web tests only: a localStorage stand-in for node (see BrowserStorageShim.h).
 #ifdef __EMSCRIPTEN__
 #include "tests/engine/prefs/BrowserStorageShim.h"
 
