@@ -1,0 +1,6 @@
+#pragma once
+
+// Event names raised by touch input.
+struct EventsInput {
+  static constexpr const char* OnInput = "ON_INPUT";
+};

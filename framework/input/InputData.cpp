@@ -1,0 +1,66 @@
+#include "framework/input/InputData.h"
+
+#include <cmath>
+
+#include "engine/core/FrameLoop.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/input/EventsInput.h"
+#include "framework/input/TouchInputHandler.h"
+#include "framework/util/Vector3Math.h"
+
+InputData InputData::lastInput;
+
+namespace {
+
+const char* StateName(EInputState s) {
+  switch (s) {
+    case EInputState::None: return "None";
+    case EInputState::Start: return "Start";
+    case EInputState::Continue: return "Continue";
+    case EInputState::End: return "End";
+  }
+  return "?";
+}
+
+std::string PointText(engine::Vector3 v) {
+  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+}
+
+// lastInput spans scenes but not engine resets (test cases, tools replaying runs).
+bool HookReset() {
+  engine::EngineRuntime::ResetHooks().Add([] { InputData::lastInput = InputData(); });
+  return true;
+}
+
+}  // namespace
+
+InputData::InputData(EInputState state, engine::Vector3 startPoint, engine::Vector3 endPoint)
+    : state(state), startPoint(startPoint), endPoint(endPoint) {}
+
+bool InputData::Equals(const InputData& other) const {
+  return Vector3Math::CompareApproximately(startPoint, other.startPoint, COMPARE_GAP) &&
+         Vector3Math::CompareApproximately(endPoint, other.endPoint, COMPARE_GAP);
+}
+
+std::string InputData::ToString() const {
+  return std::string(StateName(state)) + " " + PointText(startPoint) + " -> " + PointText(endPoint);
+}
+
+InputData InputData::ProcessInput(const TouchInputHandler& handler) {
+  return ProcessInput(handler.State(), handler.StartPoint(), handler.EndPoint(),
+                      const_cast<TouchInputHandler*>(&handler));
+}
+
+InputData InputData::ProcessInput(EInputState state, engine::Vector3 start, engine::Vector3 end,
+                                  engine::Component* eventer) {
+  static const bool hooked = HookReset();
+  (void)hooked;
+  InputData input(state, start, end);
+  engine::Vector3 delta = state == EInputState::Start ? engine::Vector3::Zero() : end - start;
+  input.distance = delta.Magnitude();
+  input.direction = delta.SqrMagnitude() < 1e-10f ? engine::Vector3::Zero() : delta / input.distance;
+  if (input.Equals(lastInput) && state != EInputState::End) return lastInput;
+  lastInput = input;
+  EventisOrrinExtension::OnEvent(eventer, EventsInput::OnInput, input);
+  return input;
+}
