@@ -37,7 +37,7 @@ void HandyPrefsManager::Delete(IPrefsValue& value) { value.Delete(); }
 void HandyPrefsManager::Reset(IPrefsValue& value) { value.Reset(); }
 
 void HandyPrefsManager::CallForAll(void (HandyPrefsManager::*action)(IPrefsValue&)) {
-  // By index: a handler run from inside a value may register further values.
+  // By index, so a value registered during the walk cannot invalidate it.
   for (std::size_t i = 0; i < values.size(); ++i) (this->*action)(*values[i]);
 }
 

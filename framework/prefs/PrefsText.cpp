@@ -1,6 +1,7 @@
 #include "framework/prefs/PrefsText.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,8 @@ std::string FormatFloat(float value) {
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-  if (text.empty()) return false;
+  // strtof would skip leading white space; nothing this system writes has any.
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
   std::string copy(text);
   char* end = nullptr;
   float parsed = std::strtof(copy.c_str(), &end);

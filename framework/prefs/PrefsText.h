@@ -20,7 +20,7 @@ namespace Zarn::HandyPrefs::PrefsText {
 inline constexpr char kComponentSeparator = '_';
 
 std::string FormatFloat(float value);
-// The whole text must be one number.
+// The whole text must be one number, without white space.
 bool ParseFloat(std::string_view text, float& out);
 bool ParseInt64(std::string_view text, std::int64_t& out);
 

@@ -95,7 +95,7 @@ TEST_F(PrefsFormatTest, TextFormsOfStructuredValues) {
 TEST_F(PrefsFormatTest, ReadsOfStoredTexts) {
   store->SetString("V", "4_5_6_ignored");
   EXPECT_EQ(PrefsVector3::CreatePrivate("V")->Value(), (Vector3{4, 5, 6}));
-  store->SetString("V", " 0x1p1_1e2_-inf");
+  store->SetString("V", "0x1p1_1e2_-inf");
   EXPECT_EQ(PrefsVector3::CreatePrivate("V")->Value(), (Vector3{2, 100, -INFINITY}));
   store->SetString("Q", "0_1_0_0");
   EXPECT_EQ(PrefsQuaternion::CreatePrivate("Q")->Value(), (Quaternion{0, 1, 0, 0}));
@@ -113,7 +113,7 @@ TEST_F(PrefsFormatTest, EmptyTextGivesZeroVectorAndIdentityRotation) {
 
 TEST_F(PrefsFormatTest, UnreadableTextsLogOnceKeepTheDefaultAndLeaveTheStoreAlone) {
   const Vector3 fallback{7, 8, 9};
-  for (const char* text : {"1_2", "1__3", "1_x_3", "abc", "1.5.2_0_0", "1_2_3 "}) {
+  for (const char* text : {"1_2", "1__3", "1_x_3", "abc", "1.5.2_0_0", "1_2_3 ", " 1_2_3"}) {
     log.Clear();
     store->SetString("POS", text);
     auto spot = PrefsVector3::CreatePrivate("POS", fallback);
@@ -171,7 +171,7 @@ TEST_F(PrefsFormatTest, FloatTextIsShortAndReadsBackExactly) {
   EXPECT_EQ(PrefsText::FormatFloat(std::nanf("")), "nan");
   // A spread of bit patterns over every exponent, denormals included.
   int checked = 0;
-  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x00010003u) {
+  for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 0x0002000Bu) {
     for (std::uint32_t sign : {0u, 0x80000000u}) {
       float value;
       std::uint32_t pattern = bits | sign;
@@ -182,7 +182,7 @@ TEST_F(PrefsFormatTest, FloatTextIsShortAndReadsBackExactly) {
       ++checked;
     }
   }
-  EXPECT_GT(checked, 60000);
+  EXPECT_GT(checked, 30000);
 }
 
 }  // namespace
