@@ -1,5 +1,7 @@
 #include "engine/physics/Layers.h"
 
+#include "engine/core/FrameLoop.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,8 @@ std::array<std::string, Layers::Count> DefaultNames() {
 
 std::array<std::string, Layers::Count>& Names() {
   static std::array<std::string, Layers::Count> names = DefaultNames();
+  static const EventToken onReset = EngineRuntime::ResetHooks().Add([] { Layers::ResetToDefaults(); });
+  (void)onReset;
   return names;
 }
 
