@@ -59,7 +59,8 @@ void CameraBrain::OnLateUpdate() {
     SwitchTo(best, *camera);
   } else if (blending_) {
     blendElapsed_ += ignoreTimeScale ? Time::RealDeltaTime() : Time::DeltaTime();
-    if (blendElapsed_ >= blendDuration_) blending_ = false;
+    // The slack keeps float sums of frame times from adding one frame to the blend.
+    if (blendElapsed_ + 1e-5f >= blendDuration_) blending_ = false;
   }
   // A handler of liveCameraChanged may have destroyed or disabled the incoming camera.
   VirtualCamera* live = live_.Get();
