@@ -34,4 +34,9 @@ const EventController* EventisInternalManager::Find(std::string_view eventName) 
   return it == events.end() ? nullptr : &it->second;
 }
 
+EventController* EventisInternalManager::Find(std::string_view eventName) {
+  auto it = events.find(eventName);
+  return it == events.end() ? nullptr : &it->second;
+}
+
 }  // namespace Zarn::Eventis::Core

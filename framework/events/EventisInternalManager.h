@@ -29,6 +29,7 @@ class EventisInternalManager {
 
   // The controller of this name, or null.
   const EventController* Find(std::string_view eventName) const;
+  EventController* Find(std::string_view eventName);
   const Table& Events() const { return events; }
 
  private:

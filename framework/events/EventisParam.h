@@ -122,6 +122,12 @@ class EventisParam {
   }
   ~EventisParam() { Reset(); }
 
+  // Whether a T is kept inside the parameter (no heap allocation to make or copy one).
+  template <class T>
+  static constexpr bool IsStoredInline() {
+    return kInline<T>;
+  }
+
   bool HasValue() const { return ops_ != nullptr; }
   void Reset() {
     if (ops_) ops_->destroy(storage_);

@@ -200,6 +200,19 @@ TEST_F(EventBusTest, ChangesRequestedTwiceInOneDeliveryFollowTheLastRequest) {
   EXPECT_EQ(Controller("EV")->Listeners()[0].Listener(), driver);
 }
 
+TEST_F(EventBusTest, HeldLockDefersChangesUntilReleased) {
+  Recorder* a = Make("A");
+  Listen(a, "EV");
+  Core::EventController& controller = *EventisManager::Instance()->Manager().Find("EV");
+  controller.SetIsLocked(true);
+  Listen(Make("B"), "EV");
+  Unlisten(a, "EV");
+  EXPECT_EQ(Raise("EV"), (Names{"A"}));
+  EXPECT_TRUE(controller.IsLocked());  // the delivery's end does not release a held lock
+  controller.SetIsLocked(false);
+  EXPECT_EQ(Raise("EV"), (Names{"B"}));
+}
+
 TEST_F(EventBusTest, DeletedListenersAreNeverCalledAndLeaveTheList) {
   Recorder* a = Make("A");
   Recorder* b = Make("B");

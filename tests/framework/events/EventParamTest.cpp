@@ -82,8 +82,9 @@ TEST(EventisParamValueTest, CopiesAndMovesKeepValuesInlineAndOnTheHeap) {
   (*c2.TryGet<std::function<void(bool)>>())(true);
   EXPECT_TRUE(called);
   EXPECT_EQ(a.TryGet<int>(), nullptr);
-  static_assert(sizeof(InputRecord) <= EventisParam::kInlineBytes);
-  static_assert(sizeof(std::function<void(bool)>) <= EventisParam::kInlineBytes);
+  static_assert(EventisParam::IsStoredInline<InputRecord>());
+  static_assert(EventisParam::IsStoredInline<std::function<void(bool)>>());
+  static_assert(!EventisParam::IsStoredInline<Big>());
 }
 
 class GetParamAsTest : public EventsTest {
