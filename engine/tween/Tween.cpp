@@ -39,12 +39,15 @@ Tween& Tween::SetUnscaledTime(bool unscaled) {
   return *this;
 }
 
-Tween& Tween::SetTarget(const Object& target) {
-  if (TweenEntry* e = Entry()) TweenManager::BindTarget(*e, target);
+Tween& Tween::SetTarget(const Object& target, TweenLink link) {
+  if (TweenEntry* e = Entry()) {
+    TweenManager::BindTarget(*e, target);
+    e->killOnDeactivate = link == TweenLink::KillOnDeactivate;
+  }
   return *this;
 }
 
-Tween& Tween::SetTarget(const Transform& target) { return SetTarget(target.OwnerObject()); }
+Tween& Tween::SetTarget(const Transform& target, TweenLink link) { return SetTarget(target.OwnerObject(), link); }
 
 Tween& Tween::OnStart(std::function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onStart = std::move(callback);

@@ -19,7 +19,9 @@
 //   SetDelay (seconds before the start, once), SetLoops (count, -1 infinite; Restart or
 //   Yoyo), SetRelative (the end value is an offset from the start), SetUnscaledTime (real
 //   time, running while the time scale is 0), SetTarget (an engine object: the tween is
-//   killed, without completion, once it is destroyed; KillTweensOf finds it by it),
+//   killed, without completion, once it is destroyed, or with TweenLink::KillOnDeactivate
+//   also once it is inactive; KillTweensOf finds it by it; by default a tween keeps
+//   running while its target is inactive),
 //   callbacks OnStart, OnUpdate (after every step), OnStepComplete (end of every loop),
 //   OnComplete (once, at the natural end or Kill(true)), OnKill (whenever it ends).
 //
@@ -53,6 +55,12 @@ class Transform;
 // a later turn by -v end exactly where they began.
 enum class RotateMode { Shortest, LocalAxisAdd };
 
+// What ends a tween early, besides Kill: its target being destroyed (or marked for
+// destruction), or with KillOnDeactivate also its target being inactive (an inactive
+// scene object, or a component that is disabled or on an inactive object). Checked before
+// every step.
+enum class TweenLink { KillOnDestroy, KillOnDeactivate };
+
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same_as<T, Vector2> ||
                      std::same_as<T, Vector3>;
@@ -76,8 +84,8 @@ class Tween {
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   Tween& SetRelative(bool relative = true);
   Tween& SetUnscaledTime(bool unscaled = true);
-  Tween& SetTarget(const Object& target);
-  Tween& SetTarget(const Transform& target);
+  Tween& SetTarget(const Object& target, TweenLink link = TweenLink::KillOnDestroy);
+  Tween& SetTarget(const Transform& target, TweenLink link = TweenLink::KillOnDestroy);
   Tween& OnStart(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
   Tween& OnStepComplete(std::function<void()> callback);

@@ -62,6 +62,7 @@ class TweenEntry {
   ObjectId target;
   TargetKind targetKind = TargetKind::None;
   ObjectId targetOwner;  // the scene object of a component target
+  bool killOnDeactivate = false;
   std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // State.

@@ -187,11 +187,14 @@ bool TweenManager::TargetGone(const TweenEntry& entry) {
   Object* o = ObjectRegistry::Resolve(entry.target);
   if (!o) return true;
   switch (entry.targetKind) {
-    case TweenEntry::TargetKind::SceneObject:
-      return static_cast<SceneObject*>(o)->IsDestroyPending();
+    case TweenEntry::TargetKind::SceneObject: {
+      auto* so = static_cast<SceneObject*>(o);
+      return so->IsDestroyPending() || (entry.killOnDeactivate && !so->ActiveInHierarchy());
+    }
     case TweenEntry::TargetKind::Component: {
       auto* c = static_cast<Component*>(o);
-      return c->IsDestroyPending() || c->GetSceneObject().IsDestroyPending();
+      return c->IsDestroyPending() || c->GetSceneObject().IsDestroyPending() ||
+             (entry.killOnDeactivate && !c->IsActiveAndEnabled());
     }
     default:
       return false;

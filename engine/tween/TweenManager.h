@@ -5,7 +5,8 @@
 // tween without callbacks), the first time a tween is made.
 //
 // Per frame, for every independent tween that is playing:
-//   1. a tween whose target is destroyed (or marked for destruction) is killed, no completion;
+//   1. a tween whose target is destroyed (or marked for destruction), or inactive for a
+//      tween linked with KillOnDeactivate, is killed without completion;
 //   2. a tween made during this frame waits for the next one (its first step then covers one
 //      whole frame, so a tween of d seconds ends when d seconds of its clock have passed);
 //   3. the delay runs down, then the tween moves by the frame's game time (or real time for

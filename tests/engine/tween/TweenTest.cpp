@@ -182,6 +182,20 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweensWithoutCompletion) {
   EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenTest, InactiveTargetKeepsItsTweensUnlessLinkedToDeactivation) {
+  SceneObject* hand = SceneObject::Create("hand");
+  auto* widget = hand->AddComponent<Recorder>();
+  Tween kept = Tween::LocalScale(hand->GetTransform(), 2.0f, 1.0f);
+  Tween linked = FloatTween(1.0f, 1.0f).SetTarget(*widget, TweenLink::KillOnDeactivate);
+  Frames(3);
+  hand->SetActive(false);
+  Frames(3);
+  EXPECT_TRUE(kept.IsActive());
+  EXPECT_FALSE(linked.IsActive());
+  EXPECT_NEAR(value, 0.05f, 1e-4f);
+  EXPECT_NEAR(hand->GetTransform().LocalScale().x, 1.1f, 1e-4f);
+}
+
 TEST_F(TweenTest, KillTweensOfAnObjectReachesTweensOfItsComponents) {
   SceneObject* hand = SceneObject::Create("hand");
   SceneObject* other = SceneObject::Create("other");
