@@ -1,6 +1,7 @@
 #pragma once
 // CameraLens and CameraState: what a camera shows, as plain values that virtual cameras
 // produce and the camera brain blends. Angles are degrees, sizes and distances world units.
+// Leaves out lens shift, physical sensor sizes and depth of field.
 
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"

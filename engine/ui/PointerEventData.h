@@ -1,7 +1,8 @@
 #pragma once
 // PointerEventData: what a pointer event handler receives (EventTrigger entries). Points
 // are screen pixels with the origin at the bottom-left. The data is valid during the call
-// only; the object handles read null once their objects are destroyed.
+// only; the object handles read null once their objects are destroyed. Leaves out mouse
+// buttons, scroll deltas, click counts and the ray-cast results behind the hit.
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"

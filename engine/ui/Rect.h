@@ -1,7 +1,8 @@
 #pragma once
 // Rect: an axis-aligned rectangle given by its lower-left corner and its size, in whatever
 // 2D units its user states (screen pixels with the origin at the bottom-left, or canvas
-// units). A negative size is kept as given; Contains then holds for no point.
+// units). A negative size is kept as given; Contains then holds for no point. Leaves out
+// rotation, intersection and union.
 
 #include "engine/core/Vector2.h"
 
