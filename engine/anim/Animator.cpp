@@ -1,3 +1,4 @@
+// Parameter access and the per-frame state machine step (Animator.h).
 #include "engine/anim/Animator.h"
 
 #include <cmath>

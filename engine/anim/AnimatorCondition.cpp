@@ -1,3 +1,4 @@
+// Condition builders and the mode/type compatibility table (AnimatorCondition.h).
 #include "engine/anim/AnimatorCondition.h"
 
 namespace engine {

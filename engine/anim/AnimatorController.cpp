@@ -1,3 +1,4 @@
+// Building and validating controller descriptions (AnimatorController.h).
 #include "engine/anim/AnimatorController.h"
 
 #include "engine/core/Log.h"

@@ -1,3 +1,4 @@
+// Type names for log lines.
 #include "engine/anim/AnimatorParameter.h"
 
 namespace engine {

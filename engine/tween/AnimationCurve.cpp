@@ -1,3 +1,4 @@
+// Key storage and Hermite evaluation behind AnimationCurve.h.
 #include "engine/tween/AnimationCurve.h"
 
 #include <algorithm>

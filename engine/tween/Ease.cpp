@@ -1,3 +1,4 @@
+// The easing formulas and the name table behind Ease.h.
 #include "engine/tween/Ease.h"
 
 #include <cmath>

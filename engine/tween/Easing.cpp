@@ -1,3 +1,4 @@
+// Evaluation of a named ease or a curve across its key range (Easing.h).
 #include "engine/tween/Easing.h"
 
 #include "engine/core/Mathf.h"

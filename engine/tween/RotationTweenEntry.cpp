@@ -1,3 +1,4 @@
+// Shortest-way and local-axis-add rotation tweens (RotationTweenEntry.h).
 #include "engine/tween/RotationTweenEntry.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// The Sequence handle: builds the timeline of its SequenceEntry.
 #include "engine/tween/Sequence.h"
 
 #include <memory>

@@ -10,7 +10,8 @@
 // options (ease, delay, loops, callbacks) should be set before it is added, since its span
 // on the timeline is fixed then. Members cannot be paused on their own; killing a member
 // takes it out of the timeline. Killing the sequence kills its members; a member's target
-// being destroyed kills that member only. Sequences nest.
+// being destroyed kills that member only. Sequences nest. A sequence's own time runs
+// linearly (the default ease does not apply to it) unless SetEase is called on it.
 // Left out: Prepend, a member's position changed after placement, sequence speed.
 
 #include <functional>

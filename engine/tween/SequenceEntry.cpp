@@ -1,3 +1,4 @@
+// Timeline placement and playback of sequences (SequenceEntry.h).
 #include "engine/tween/SequenceEntry.h"
 
 #include <algorithm>

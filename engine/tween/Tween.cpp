@@ -1,3 +1,5 @@
+// The Tween handle's options and controls; each resolves the id first and does nothing
+// once the tween has ended.
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Transform.h"

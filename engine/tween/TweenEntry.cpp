@@ -1,3 +1,5 @@
+// The loop logic shared by tweens and sequences (TweenEntry.h): loop boundaries, Yoyo
+// direction, callbacks in their order.
 #include "engine/tween/TweenEntry.h"
 
 #include <climits>

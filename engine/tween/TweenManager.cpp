@@ -1,3 +1,4 @@
+// Ownership, per-frame stepping and target checks of every tween (TweenManager.h).
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>

@@ -54,16 +54,21 @@ TEST_F(SequenceTest, AppendedTweensRunOneAfterAnotherAndJoinedOnesTogether) {
 
 TEST_F(SequenceTest, InsertPlacesAtAnAbsoluteTimeAndMembersKeepTheirOwnCallbacks) {
   int memberCompletions = 0;
+  Sequence inner = Sequence::Create();
+  inner.AppendInterval(0.25f).Append(Fade(0.0f, 0.25f));
   Sequence s = Sequence::Create();
   s.Insert(0.5f, Move(1.0f, 0.5f).OnComplete([&] { ++memberCompletions; }));
   s.InsertCallback(0.25f, [this] { events.push_back("quarter"); });
+  s.Insert(0.5f, inner);
   Frames(29);
   EXPECT_EQ(x, 0.0f);
   EXPECT_EQ(events.size(), 1u);
-  Frames(31);
+  Frames(31);  // 1 s
   EXPECT_EQ(x, 1.0f);
+  EXPECT_EQ(alpha, 0.0f);
   EXPECT_EQ(memberCompletions, 1);
   EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(inner.IsActive());
 }
 
 TEST_F(SequenceTest, RestartLoopsRewindMembersAndReplayCallbacks) {
