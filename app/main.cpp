@@ -1,17 +1,28 @@
-// The game's executable. It checks the content first and refuses to start on a problem;
-// the playable battle arrives with the game's own folders.
-#include <cstring>
+// The game's executable. It checks the content first and refuses to start on a problem,
+// then opens the preference store and the advertising service; the playable battle arrives
+// with the game's own folders.
 #include <iostream>
-#include <string>
 
+#include "app/CommandLine.h"
 #include "app/StartupCheck.h"
+#include "engine/ads/Ads.h"
+#include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/KeyValueStore.h"
 
 int main(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--content") == 0) engine::AssetDatabase::SetContentRoot(argv[i + 1]);
+  salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
+  if (!options.error.empty()) {
+    std::cerr << "salvo: " << options.error << "\n";
+    return 64;
   }
+  if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
   if (!salvo::CheckContent(std::cerr)) return 2;
-  std::cout << "Salvo: content is valid; the engine and framework are built, the battle is not playable yet.\n";
+  if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+  engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
+  engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
+  std::cout << "Salvo: content is valid and progress is stored in " << engine::DataFolder::Resolve()
+            << "; the engine and framework are built, the battle is not playable yet.\n";
   return 0;
 }

@@ -84,11 +84,24 @@ void SceneObject::SetActive(bool active) {
   bool now = active && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   SetHierarchyFlags(now);
-  if (LifecycleBatch::IsOpen()) return;
-  if (now) {
-    RunActivationHooks();
-  } else {
+  ApplyActivation(now);
+}
+
+void SceneObject::ApplyActivation(bool nowActive) {
+  if (!nowActive) {
+    // Disabling never waits for a batch: a component must not stay live on an inactive object.
     RunDeactivationHooks();
+  } else if (LifecycleBatch::IsOpen()) {
+    RecordSubtree();
+  } else {
+    RunActivationHooks();
+  }
+}
+
+void SceneObject::RecordSubtree() {
+  LifecycleBatch::Record(*this);
+  for (auto& child : children_) {
+    if (child->activeInHierarchy_) child->RecordSubtree();
   }
 }
 
@@ -149,13 +162,7 @@ bool SceneObject::Reparent(SceneObject* newParent) {
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     SetHierarchyFlags(now);
-    if (!LifecycleBatch::IsOpen()) {
-      if (now) {
-        RunActivationHooks();
-      } else {
-        RunDeactivationHooks();
-      }
-    }
+    ApplyActivation(now);
   }
   return true;
 }

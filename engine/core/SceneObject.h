@@ -127,6 +127,8 @@ class SceneObject final : public Object {
   void Attach(std::unique_ptr<Component> component);
   bool Reparent(SceneObject* newParent);
   void SetHierarchyFlags(bool active);
+  void ApplyActivation(bool nowActive);
+  void RecordSubtree();
   void RunActivationHooks();
   void RunDeactivationHooks();
   void RunDestroyHooks();

@@ -23,8 +23,10 @@ namespace Zarn::OrrinSingleton {
 template <class T>
 class BehaviourSingleton : public engine::Component {
  public:
+  // A main instance marked for destruction (its scene is being unloaded) counts as absent,
+  // so the next scene's instance takes over at once rather than at the frame's end.
   static T* Instance() {
-    if (!instance) Init();
+    if (!instance || IsMarkedForDestruction(instance.Get())) Init();
     return instance.Get();
   }
   static bool IsPersistent() { return isPersistent; }
@@ -44,12 +46,24 @@ class BehaviourSingleton : public engine::Component {
     }
   }
 
+  static bool IsMarkedForDestruction(const T* t) { return t->IsDestroyPending() || t->GetSceneObject().IsDestroyPending(); }
+
   static void Init() {
     LoadSettings();
     const std::string& typeName = engine::ShortTypeNameOf<T>();
     std::vector<T*> found = engine::FindComponents<T>(false);
+    if (instance && IsMarkedForDestruction(instance.Get())) instance.Reset();
     if (!found.empty()) {
-      if (!instance) instance = found.front();
+      if (!instance) {
+        // The first found that is not itself on its way out.
+        instance = found.front();
+        for (T* t : found) {
+          if (!IsMarkedForDestruction(t)) {
+            instance = t;
+            break;
+          }
+        }
+      }
       if (found.size() > 1) {
         for (T* other : found) {
           if (other != instance.Get()) engine::SceneObject::Destroy(other);

@@ -2,41 +2,11 @@
 
 #include <utility>
 
-#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
-namespace {
-
-bool IsGoing(const DelayAction& host) {
-  return host.IsDestroyPending() || host.GetSceneObject().IsDestroyPending();
-}
-
-// A DelayAction of the newly loaded scene, made while the previous scene's one still
-// exists but is marked for destruction (the frame of a scene load).
-engine::Ref<DelayAction>& Successor() {
-  static engine::Ref<DelayAction> successor;
-  return successor;
-}
-
-DelayAction* MakeSuccessor() {
-  engine::LifecycleBatch::Pause immediate;
-  engine::SceneObject* object = engine::SceneObject::Create("DelayAction");
-  Successor() = object->AddComponent<DelayAction>();
-  return Successor().Get();
-}
-
-}  // namespace
-
-DelayAction* DelayAction::Host() {
-  DelayAction* main = Instance();
-  if (main && !IsGoing(*main)) return main;
-  // The main instance belongs to a scene that is being unloaded: a call made now (by the
-  // new scene's set-up) would die with it, so it goes to a DelayAction of the new scene,
-  // which is the one found once the old one is gone.
-  DelayAction* successor = Successor().Get();
-  if (successor && !IsGoing(*successor)) return successor;
-  return MakeSuccessor();
-}
+// The singleton base treats an instance whose scene is being unloaded as absent, so a call
+// made by a new scene's set-up lands on that scene's DelayAction, never on the dying one.
+DelayAction* DelayAction::Host() { return Instance(); }
 
 engine::RoutineHandle DelayAction::Call(std::function<void()> action, float delay) {
   DelayAction* host = Host();

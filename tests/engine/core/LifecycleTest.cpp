@@ -178,3 +178,26 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ActivationInsideABatchRunsHooksWhenItCloses) {
+  SceneObject* o = SceneObject::Create("a", nullptr, false);
+  o->AddComponent<Recorder>();
+  o->SetActive(true);
+  o->SetActive(false);
+  journal.clear();
+  {
+    LifecycleBatch batch;
+    o->SetActive(true);
+    EXPECT_TRUE(journal.empty());
+  }
+  EXPECT_EQ(journal, (Journal{"a.enable"}));
+  {
+    LifecycleBatch batch;
+    o->SetActive(false);  // disabling does not wait
+    EXPECT_EQ(journal, (Journal{"a.enable", "a.disable"}));
+  }
+}
+
+}  // namespace

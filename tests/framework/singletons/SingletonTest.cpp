@@ -174,3 +174,17 @@ TEST_F(SingletonTest, AuthoredSettingsAssetsAreLoadedAndTheFirstIsMain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SingletonTest, AMainInstanceOnItsWayOutGivesWayToTheNextScenesInstance) {
+  SceneManager::Register("one", [] { SceneObject::Create("Old")->AddComponent<SceneService>(); });
+  SceneManager::Register("two", [] { SceneObject::Create("New")->AddComponent<SceneService>(); });
+  SceneManager::LoadScene("one");
+  ASSERT_EQ(SceneService::Instance()->GetSceneObject().Name(), "Old");
+  SceneManager::LoadScene("two");  // the old scene is deleted only at the frame's end
+  ASSERT_NE(SceneService::Instance(), nullptr);
+  EXPECT_EQ(SceneService::Instance()->GetSceneObject().Name(), "New");
+}
+
+}  // namespace
