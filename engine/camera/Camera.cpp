@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -13,16 +13,6 @@
 namespace engine {
 
 namespace {
-
-std::vector<Ref<Camera>>& EnabledCameras() {
-  static std::vector<Ref<Camera>> list;
-  static const bool hooked = [] {
-    EngineRuntime::ResetHooks().Add([] { list.clear(); });
-    return true;
-  }();
-  (void)hooked;
-  return list;
-}
 
 // Keeps divisions finite for points on the camera plane.
 float NonZero(float v) {
@@ -104,23 +94,15 @@ Ray Camera::ScreenPointToRay(Vector2 pixels) const {
 }
 
 Camera* Camera::Main() {
-  for (const Ref<Camera>& r : EnabledCameras()) {
+  for (const Ref<Camera>& r : EnabledRegistry<Camera>::Entries()) {
     Camera* c = r.Get();
     if (c && c->isMain && c->IsActiveAndEnabled()) return c;
   }
   return nullptr;
 }
 
-void Camera::OnEnable() {
-  auto& list = EnabledCameras();
-  ObjectId id = Id();
-  std::erase_if(list, [id](const Ref<Camera>& r) { return r.Id() == id || !r; });
-  list.emplace_back(this);
-}
+void Camera::OnEnable() { EnabledRegistry<Camera>::Add(*this); }
 
-void Camera::OnDisable() {
-  ObjectId id = Id();
-  std::erase_if(EnabledCameras(), [id](const Ref<Camera>& r) { return r.Id() == id || !r; });
-}
+void Camera::OnDisable() { EnabledRegistry<Camera>::Remove(*this); }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -11,15 +11,6 @@ namespace engine {
 
 namespace {
 
-std::vector<Ref<NavigationArea>>& Areas() {
-  static std::vector<Ref<NavigationArea>> areas;
-  static const bool hooked = [] {
-    EngineRuntime::ResetHooks().Add([] { areas.clear(); });
-    return true;
-  }();
-  (void)hooked;
-  return areas;
-}
 
 }  // namespace
 
@@ -45,23 +36,17 @@ bool NavigationArea::IsNavigable(Vector3 point) {
 }
 
 bool NavigationArea::SamplePosition(Vector3 point, Vector3& onWater) {
-  for (const Ref<NavigationArea>& entry : Areas()) {
+  for (const Ref<NavigationArea>& entry : EnabledRegistry<NavigationArea>::Entries()) {
     const NavigationArea* area = entry.Get();
     if (area && area->IsActiveAndEnabled() && area->Project(point, onWater)) return true;
   }
   return false;
 }
 
-std::size_t NavigationArea::RegisteredCount() { return Areas().size(); }
+std::size_t NavigationArea::RegisteredCount() { return EnabledRegistry<NavigationArea>::Entries().size(); }
 
-void NavigationArea::OnEnable() {
-  auto& areas = Areas();
-  if (std::find(areas.begin(), areas.end(), this) == areas.end()) areas.emplace_back(this);
-}
+void NavigationArea::OnEnable() { EnabledRegistry<NavigationArea>::Add(*this); }
 
-void NavigationArea::OnDisable() {
-  ObjectId id = Id();
-  std::erase_if(Areas(), [id](const Ref<NavigationArea>& r) { return r.Id() == id; });
-}
+void NavigationArea::OnDisable() { EnabledRegistry<NavigationArea>::Remove(*this); }
 
 }  // namespace engine

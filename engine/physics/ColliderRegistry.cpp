@@ -2,40 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
 
-namespace {
+void ColliderRegistry::Add(Collider& collider) { EnabledRegistry<Collider>::Add(collider); }
 
-std::vector<Ref<Collider>>& List() {
-  static std::vector<Ref<Collider>> list;
-  static const bool hooked = [] {
-    EngineRuntime::ResetHooks().Add([] { list.clear(); });
-    return true;
-  }();
-  (void)hooked;
-  return list;
-}
+void ColliderRegistry::Remove(const Collider& collider) { EnabledRegistry<Collider>::Remove(collider); }
 
-}  // namespace
+const std::vector<Ref<Collider>>& ColliderRegistry::Entries() { return EnabledRegistry<Collider>::Entries(); }
 
-void ColliderRegistry::Add(Collider& collider) {
-  auto& list = List();
-  ObjectId id = collider.Id();
-  bool present = std::any_of(list.begin(), list.end(), [id](const Ref<Collider>& r) { return r.Id() == id; });
-  if (!present) list.emplace_back(&collider);
-}
-
-void ColliderRegistry::Remove(const Collider& collider) {
-  auto& list = List();
-  ObjectId id = collider.Id();
-  std::erase_if(list, [id](const Ref<Collider>& r) { return r.Id() == id; });
-}
-
-const std::vector<Ref<Collider>>& ColliderRegistry::Entries() { return List(); }
-
-void ColliderRegistry::Clear() { List().clear(); }
+void ColliderRegistry::Clear() { EnabledRegistry<Collider>::Clear(); }
 
 }  // namespace engine

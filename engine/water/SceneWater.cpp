@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/FrameLoop.h"
+#include "engine/core/EnabledRegistry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -10,15 +10,6 @@ namespace engine {
 
 namespace {
 
-std::vector<Ref<SceneWater>>& EnabledWaters() {
-  static std::vector<Ref<SceneWater>> list;
-  static const bool hooked = [] {
-    EngineRuntime::ResetHooks().Add([] { list.clear(); });
-    return true;
-  }();
-  (void)hooked;
-  return list;
-}
 
 }  // namespace
 
@@ -27,7 +18,7 @@ Vector3 SceneWater::Displacement(Vector3 p) const { return surface.Displacement(
 float SceneWater::HeightAt(float x, float z) const { return surface.HeightAt(x, z, Time::GameTime()); }
 
 SceneWater* SceneWater::Current() {
-  for (const Ref<SceneWater>& r : EnabledWaters()) {
+  for (const Ref<SceneWater>& r : EnabledRegistry<SceneWater>::Entries()) {
     SceneWater* w = r.Get();
     if (w && w->IsActiveAndEnabled()) return w;
   }
@@ -44,16 +35,8 @@ float SceneWater::HeightAtPoint(float x, float z) {
   return w ? w->HeightAt(x, z) : 0.0f;
 }
 
-void SceneWater::OnEnable() {
-  auto& list = EnabledWaters();
-  ObjectId id = Id();
-  std::erase_if(list, [id](const Ref<SceneWater>& r) { return r.Id() == id || !r; });
-  list.emplace_back(this);
-}
+void SceneWater::OnEnable() { EnabledRegistry<SceneWater>::Add(*this); }
 
-void SceneWater::OnDisable() {
-  ObjectId id = Id();
-  std::erase_if(EnabledWaters(), [id](const Ref<SceneWater>& r) { return r.Id() == id || !r; });
-}
+void SceneWater::OnDisable() { EnabledRegistry<SceneWater>::Remove(*this); }
 
 }  // namespace engine
