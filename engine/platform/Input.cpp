@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
       if (t || alreadyChanged) return !t ? false : true;  // a second down for a held finger is ignored
       s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
       changed.push_back(e.fingerId);
+      UIEventSystem::PointerDown(e.fingerId, e.position);
       return true;
     case PointerKind::Move:
       if (!t) return !alreadyChanged;  // moves without a touch are dropped
@@ -60,6 +62,7 @@ bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
       t->position = e.position;
       t->phase = TouchPhase::Moved;
       if (!alreadyChanged) changed.push_back(e.fingerId);
+      UIEventSystem::PointerMove(e.fingerId, e.position);
       return true;
     case PointerKind::Up:
     case PointerKind::Cancel:
@@ -71,6 +74,11 @@ bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
       }
       t->phase = e.kind == PointerKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
       if (!alreadyChanged) changed.push_back(e.fingerId);
+      if (e.kind == PointerKind::Up) {
+        UIEventSystem::PointerUp(e.fingerId, e.position);
+      } else {
+        UIEventSystem::PointerCancel(e.fingerId);
+      }
       return true;
   }
   return true;

@@ -5,6 +5,8 @@
 // into this frame's touches. Each finger changes phase at most once per frame (a press and
 // release within one frame give Began this frame and Ended the next), and moves within a
 // frame fold into one Moved. Positions are screen pixels with the origin at the bottom left.
+// The same events reach the user interface (UIEventSystem) as the touches change, so a tap
+// on a button both clicks it and shows as a touch.
 
 #include <vector>
 

@@ -54,3 +54,32 @@ TEST_F(InputTest, FingersAreKeptInTouchDownOrder) {
 }
 
 }  // namespace
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+TEST_F(InputTest, PointerEventsAlsoReachTheUserInterface) {
+  SceneObject* canvasObject = SceneObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<RectTransform>();
+  SceneObject* buttonObject = SceneObject::Create("Button", &canvasObject->GetTransform());
+  auto* rect = buttonObject->AddComponent<RectTransform>();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  buttonObject->AddComponent<Image>();
+  auto* button = buttonObject->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.Add([&clicks] { ++clicks; });
+  Input::PointerDown(0, {100, 100});
+  Input::PointerUp(0, {100, 100});
+  Frames(1);
+  EXPECT_EQ(clicks, 0);  // the release is this touch's next frame
+  Frames(1);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
