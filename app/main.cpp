@@ -1,6 +1,7 @@
 // The game's executable. It checks the content first and refuses to start on a problem,
 // then opens the preference store and the advertising service; the playable battle arrives
 // with the game's own folders.
+#include <chrono>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -8,6 +9,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
 
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
   }
   if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
   if (!salvo::CheckContent(std::cerr)) return 2;
+  // A given seed replays a run exactly; otherwise every run differs.
+  engine::Random::Seed(options.seed.value_or(
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
