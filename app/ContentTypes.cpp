@@ -1,11 +1,19 @@
 #include "app/ContentTypes.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/physics/LayerTable.h"
 #include "framework/events/EventisSettings.h"
 #include "framework/loader/BaseSceneCollection.h"
 #include "framework/loader/LoaderSettings.h"
 #include "framework/prefs/HandyPrefsSettings.h"
 #include "framework/singletons/OrrinSingletonSettings.h"
+#include "game/battle/AmmoData.h"
+#include "game/battle/FieldData.h"
+#include "game/battle/GameSettings.h"
+#include "game/battle/LevelSettings.h"
+#include "game/battle/PlayerSkinData.h"
+#include "game/battle/PoolIDCollection.h"
+#include "game/battle/ShipData.h"
 
 namespace salvo {
 
@@ -17,6 +25,14 @@ void RegisterContentTypes() {
   AssetTypes::Register<Core::Data::Config::LoaderSettings>();
   AssetTypes::Register<Core::Data::Config::DefaultSceneCollection>();
   AssetTypes::Register<ConfigSceneCollection>();
+  AssetTypes::Register<engine::LayerTable>();
+  AssetTypes::Register<GameSettings>();
+  AssetTypes::Register<LevelSettings>();
+  AssetTypes::Register<FieldData>();
+  AssetTypes::Register<ShipData>();
+  AssetTypes::Register<AmmoData>();
+  AssetTypes::Register<PlayerSkinData>();
+  AssetTypes::Register<PoolIDCollection>();
 }
 
 const std::vector<std::string>& RequiredContentTypes() {
