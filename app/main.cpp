@@ -10,6 +10,7 @@
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Random.h"
+#include "engine/physics/LayerTable.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   }
   if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
   if (!salvo::CheckContent(std::cerr)) return 2;
+  for (const engine::LayerTable* table : engine::AssetDatabase::LoadAll<engine::LayerTable>()) table->Apply();
   // A given seed replays a run exactly; otherwise every run differs.
   engine::Random::Seed(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
