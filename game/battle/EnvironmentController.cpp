@@ -1,0 +1,7 @@
+#include "game/battle/EnvironmentController.h"
+
+#include "engine/water/SceneWater.h"
+
+float EnvironmentController::GetWaterDisplacement(engine::Vector3 position) const {
+  return engine::SceneWater::DisplacementAt(position).y;
+}
