@@ -1,0 +1,77 @@
+#include "game/battle/TurnManager.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+using TurnSystem::ITurnObject;
+using TurnSystem::TurnObjectRef;
+
+void TurnManager::Init(std::unique_ptr<TurnSystem::ITurnOrder> newOrder, engine::Vector2 newDelays) {
+  if (isInited) return;
+  order = std::move(newOrder);
+  delays = newDelays;
+  isInited = true;
+}
+
+void TurnManager::StartTurn(const std::vector<ITurnObject*>& newObjects) {
+  if (!order) {
+    engine::Log::Error(kNoOrder, this);
+    return;
+  }
+  objects.clear();
+  for (ITurnObject* object : newObjects) objects.emplace_back(object);
+  if (!order->IsNextExists()) order->CreateQueue(LiveObjects());
+  ITurnObject* next = order->GetNext();
+  // Every participant is gone (or none was given): there is no turn to start.
+  if (!next) return;
+  current = TurnObjectRef(next);
+  StartRoutine(StartTurn(current, delays.x));
+  isTurnsStarted = true;
+}
+
+void TurnManager::EndTurn() {
+  StopAllRoutines();
+  isTurnsStarted = false;
+}
+
+void TurnManager::HandleReadyEnd(ITurnObject* obj) {
+  StartRoutine(EndTurn(TurnObjectRef(obj), delays.y));
+  obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);
+}
+
+bool TurnManager::AscendingOrder() const { return order && order->AscendingOrder(); }
+
+void TurnManager::SetAscendingOrder(bool ascending) {
+  if (order) order->SetAscendingOrder(ascending);
+}
+
+engine::Routine TurnManager::StartTurn(TurnObjectRef obj, float delay) {
+  co_await engine::WaitSeconds{delay};
+  ITurnObject* participant = obj.Get();
+  if (!participant) co_return;
+  participant->StartTurn();
+  // A loop stopped and started again during a turn finds the hook of that turn still made;
+  // a second one would end the next turn twice.
+  if (!participant->onReadyEnd.Contains(this, &TurnManager::HandleReadyEnd)) {
+    participant->onReadyEnd.Add(this, &TurnManager::HandleReadyEnd);
+  }
+  onTurnStarted.Invoke(participant);
+}
+
+engine::Routine TurnManager::EndTurn(TurnObjectRef obj, float delay) {
+  co_await engine::WaitSeconds{delay};
+  if (ITurnObject* participant = obj.Get()) {
+    participant->EndTurn();
+    onTurnEnded.Invoke(participant);
+  }
+  if (isTurnsStarted) StartTurn(LiveObjects());
+}
+
+std::vector<ITurnObject*> TurnManager::LiveObjects() const {
+  std::vector<ITurnObject*> live;
+  for (const TurnObjectRef& object : objects) {
+    if (ITurnObject* o = object.Get()) live.push_back(o);
+  }
+  return live;
+}

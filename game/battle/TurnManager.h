@@ -1,0 +1,64 @@
+#pragma once
+// TurnManager: runs the turn loop of the level (a component singleton of the level scene,
+// with the default singleton options).
+//
+// Call order: Init(order, delays) once (only the first call on an instance counts), then
+// StartTurn(participants) to run the loop, EndTurn() to stop it; a stopped loop can be
+// started again. Each turn: after delays.x game seconds (at least one frame) the
+// participant's StartTurn() runs, the manager hooks HandleReadyEnd to its onReadyEnd, then
+// onTurnStarted is raised. When the participant raises onReadyEnd, after delays.y game
+// seconds (at least one frame) its EndTurn() runs, onTurnEnded is raised and, while the loop
+// runs, the next participant's turn is started. Both waits are routines hosted here; they
+// end with this component's object.
+//
+// The manager owns its turn order. Participants are held as TurnObjectRef handles (see
+// ITurnObject.h for what that asks of their lifetime).
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2.h"
+#include "framework/singletons/BehaviourSingleton.h"
+#include "game/battle/ITurnObject.h"
+#include "game/battle/ITurnOrder.h"
+
+class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager> {
+ public:
+  static constexpr const char* kNoOrder = "TurnManager: turns cannot start before Init has given a turn order";
+
+  // delays in game seconds: x before a turn starts, y from a ready-end to the end of the turn.
+  void Init(std::unique_ptr<TurnSystem::ITurnOrder> order, engine::Vector2 delays);
+
+  // Runs the loop with these participants. A cycle still queued from an earlier call is
+  // served first. Without an order (no Init) it logs kNoOrder and does nothing.
+  void StartTurn(const std::vector<TurnSystem::ITurnObject*>& objects);
+  // Stops the loop: pending starts and ends are dropped. The current participant is not
+  // told; its ready-end hook stays, so its turn still ends the usual way (without a next).
+  void EndTurn();
+  // Handler of a participant's onReadyEnd.
+  void HandleReadyEnd(TurnSystem::ITurnObject* obj);
+
+  bool IsTurnsStarted() const { return isTurnsStarted; }
+  // The participant whose turn was started last; null before the first or once deleted.
+  TurnSystem::ITurnObject* Current() const { return current.Get(); }
+  // The order's AscendingOrder (true: Human first); false and unchanged without an order.
+  bool AscendingOrder() const;
+  void SetAscendingOrder(bool ascending);
+
+  engine::Event<TurnSystem::ITurnObject*> onTurnStarted;
+  engine::Event<TurnSystem::ITurnObject*> onTurnEnded;
+
+ private:
+  engine::Routine StartTurn(TurnSystem::TurnObjectRef obj, float delay);
+  engine::Routine EndTurn(TurnSystem::TurnObjectRef obj, float delay);
+  std::vector<TurnSystem::ITurnObject*> LiveObjects() const;
+
+  std::unique_ptr<TurnSystem::ITurnOrder> order;
+  std::vector<TurnSystem::TurnObjectRef> objects;
+  engine::Vector2 delays;
+  bool isInited = false;
+  bool isTurnsStarted = false;
+  TurnSystem::TurnObjectRef current;
+};

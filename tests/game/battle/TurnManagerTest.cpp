@@ -1,0 +1,365 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "game/battle/PlayerTypeTurnOrder.h"
+#include "game/battle/TurnManager.h"
+#include "tests/support/EngineTest.h"
+
+using engine::LogLevel;
+using engine::SceneObject;
+using engine::Time;
+using engine::Vector2;
+using TurnSystem::ITurnObject;
+
+namespace {
+
+// A side of the battle as the turn loop sees it: a component with a side type that writes
+// what happens to it into a shared journal.
+struct JournalEntry {
+  std::string what;
+  float time;
+  std::int64_t frame;
+  std::size_t readyEndHooks;  // handlers on the participant's onReadyEnd at that moment
+  bool turnContinues;
+  bool isCurrent;
+};
+
+class FakeSide : public engine::Component, public ITurnObject {
+ public:
+  EPlayerType Type() const { return type; }
+  bool IsTurnContinues() const override { return turnContinues; }
+  bool IsReadyEnd() const override { return readyEnd; }
+  void StartTurn() override {
+    turnContinues = true;
+    record("StartTurn", this);
+    onTurnStarted.Invoke(this);
+  }
+  void EndTurn() override {
+    readyEnd = false;
+    turnContinues = false;
+    record("EndTurn", this);
+    onTurnEnded.Invoke(this);
+  }
+  void RaiseReadyEnd() {
+    readyEnd = true;
+    onReadyEnd.Invoke(this);
+  }
+
+  EPlayerType type = EPlayerType::Human;
+  std::function<void(const std::string&, ITurnObject*)> record;
+
+ private:
+  bool turnContinues = false;
+  bool readyEnd = false;
+};
+
+// A participant without a side type.
+class PlainParticipant : public ITurnObject {
+ public:
+  bool IsTurnContinues() const override { return false; }
+  bool IsReadyEnd() const override { return false; }
+  void StartTurn() override {}
+  void EndTurn() override {}
+};
+
+using SideOrder = PlayerTypeTurnOrderOf<FakeSide>;
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::string NameOf(ITurnObject* o) { return static_cast<FakeSide*>(o)->GetSceneObject().Name(); }
+
+class TurnManagerTest : public salvo_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    manager = SceneObject::Create("TurnManager")->AddComponent<TurnManager>();
+    human = AddSide("Human", EPlayerType::Human);
+    enemy = AddSide("Enemy", EPlayerType::AI);
+    manager->onTurnStarted.Add([this](ITurnObject* o) { Record("started", o); });
+    manager->onTurnEnded.Add([this](ITurnObject* o) { Record("ended", o); });
+  }
+
+  FakeSide* AddSide(const std::string& name, EPlayerType type) {
+    FakeSide* side = SceneObject::Create(name)->AddComponent<FakeSide>();
+    side->type = type;
+    side->record = [this](const std::string& what, ITurnObject* o) { Record(what, o); };
+    return side;
+  }
+
+  void Init(Vector2 delays, bool ascending = true) {
+    manager->Init(std::make_unique<SideOrder>(), delays);
+    manager->SetAscendingOrder(ascending);
+  }
+
+  // Every started turn declares ready-end at once, inside onTurnStarted.
+  void AutoReady() {
+    manager->onTurnStarted.Add([](ITurnObject* o) { static_cast<FakeSide*>(o)->RaiseReadyEnd(); });
+  }
+
+  void Record(const std::string& what, ITurnObject* o) {
+    journal.push_back({NameOf(o) + "." + what, Time::GameTime(), Time::FrameCount(), o->onReadyEnd.Count(),
+                       o->IsTurnContinues(), manager->Current() == o});
+  }
+
+  std::vector<std::string> What() const {
+    std::vector<std::string> out;
+    for (const JournalEntry& e : journal) out.push_back(e.what);
+    return out;
+  }
+  std::vector<std::string> Started() const {
+    std::vector<std::string> out;
+    for (const JournalEntry& e : journal) {
+      if (e.what.ends_with(".started")) out.push_back(e.what.substr(0, e.what.find('.')));
+    }
+    return out;
+  }
+  int Count(const std::string& what) const {
+    int n = 0;
+    for (const JournalEntry& e : journal) n += e.what == what ? 1 : 0;
+    return n;
+  }
+  const JournalEntry& Last(const std::string& what) const {
+    for (auto it = journal.rbegin(); it != journal.rend(); ++it) {
+      if (it->what == what) return *it;
+    }
+    ADD_FAILURE() << "no journal entry " << what;
+    return journal.front();
+  }
+
+  // Runs frames until n turns have started in all.
+  void PlayUntilStarted(std::size_t n) {
+    ASSERT_TRUE(engine::FrameLoop::RunUntil([this, n] { return Started().size() >= n; }, 600));
+  }
+
+  // The wait ended in the first frame at or after from + delay.
+  static void ExpectWaited(float at, float from, float delay) {
+    EXPECT_GE(at, from + delay - 1e-4f);
+    EXPECT_LT(at, from + delay + kFrame + 1e-4f);
+  }
+
+  TurnManager* manager = nullptr;
+  FakeSide* human = nullptr;
+  FakeSide* enemy = nullptr;
+  std::vector<JournalEntry> journal;
+};
+
+TEST_F(TurnManagerTest, TurnsAlternateAfterTheStartAndEndDelaysInTheDocumentedStepOrder) {
+  Init({0.5f, 1.0f});
+  const float t0 = Time::GameTime();
+  manager->StartTurn({enemy, human});
+  EXPECT_TRUE(manager->IsTurnsStarted());
+  EXPECT_EQ(manager->Current(), human);  // chosen at once, started after the delay
+  Seconds(2.0);
+  ASSERT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started"}));
+  ExpectWaited(journal[0].time, t0, 0.5f);
+  EXPECT_EQ(journal[0].readyEndHooks, 0u);  // the participant starts before the hook is made
+  EXPECT_EQ(journal[1].readyEndHooks, 1u);  // and the hook is made before onTurnStarted
+  EXPECT_EQ(journal[1].frame, journal[0].frame);
+
+  const float t1 = Time::GameTime();
+  human->RaiseReadyEnd();
+  EXPECT_EQ(human->onReadyEnd.Count(), 0u);
+  Seconds(2.0);
+  ASSERT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started", "Human.EndTurn", "Human.ended",
+                                              "Enemy.StartTurn", "Enemy.started"}));
+  ExpectWaited(journal[2].time, t1, 1.0f);
+  EXPECT_FALSE(journal[3].turnContinues);  // the participant's EndTurn ran first
+  EXPECT_TRUE(journal[3].isCurrent);       // and the next turn is chosen after onTurnEnded
+  ExpectWaited(journal[4].time, journal[2].time, 0.5f);
+  EXPECT_EQ(manager->Current(), enemy);
+
+  enemy->RaiseReadyEnd();
+  Seconds(2.0);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"Human", "Enemy", "Human"}));  // a new cycle, sorted again
+}
+
+TEST_F(TurnManagerTest, ZeroDelaysStillWaitOneFrameForEveryStartAndEnd) {
+  Init({0.0f, 0.0f});
+  AutoReady();
+  const std::int64_t f0 = Time::FrameCount();
+  manager->StartTurn({human, enemy});
+  EXPECT_TRUE(journal.empty());
+  Frames(4);
+  EXPECT_EQ(Last("Human.StartTurn").frame, f0 + 1);
+  EXPECT_EQ(Last("Human.EndTurn").frame, f0 + 2);
+  EXPECT_EQ(Last("Enemy.StartTurn").frame, f0 + 3);
+  EXPECT_EQ(Last("Enemy.EndTurn").frame, f0 + 4);
+}
+
+TEST_F(TurnManagerTest, DescendingOrderLetsTheEnemyOpen) {
+  Init({0.1f, 0.1f}, false);
+  EXPECT_FALSE(manager->AscendingOrder());
+  AutoReady();
+  manager->StartTurn({human, enemy});
+  EXPECT_EQ(manager->Current(), enemy);
+  PlayUntilStarted(4);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"Enemy", "Human", "Enemy", "Human"}));
+}
+
+TEST_F(TurnManagerTest, ASecondReadyEndInOneTurnFindsNoHandler) {
+  Init({0.2f, 0.3f});
+  manager->StartTurn({human, enemy});
+  Seconds(0.5);
+  human->RaiseReadyEnd();
+  human->RaiseReadyEnd();
+  Seconds(2.0);
+  EXPECT_EQ(Count("Human.EndTurn"), 1);
+  EXPECT_EQ(Count("Human.ended"), 1);
+  EXPECT_EQ(Count("Enemy.StartTurn"), 1);
+}
+
+TEST_F(TurnManagerTest, StoppingWhileAStartIsPendingDropsTheStart) {
+  Init({0.5f, 0.5f});
+  manager->StartTurn({human, enemy});
+  Seconds(0.25);
+  manager->EndTurn();
+  EXPECT_FALSE(manager->IsTurnsStarted());
+  Seconds(3.0);
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(TurnManagerTest, StoppingWhileAnEndIsPendingDropsTheEnd) {
+  Init({0.1f, 0.5f});
+  manager->StartTurn({human, enemy});
+  Seconds(0.25);
+  human->RaiseReadyEnd();
+  Seconds(0.25);
+  manager->EndTurn();
+  Seconds(3.0);
+  EXPECT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started"}));
+}
+
+TEST_F(TurnManagerTest, AStoppedTurnStillEndsOnReadyEndAndARestartServesTheQueuedSideFirst) {
+  Init({0.1f, 0.2f});
+  manager->StartTurn({human, enemy});
+  Seconds(0.5);
+  manager->EndTurn();
+  EXPECT_EQ(Count("Human.EndTurn"), 0);  // the current side is not told
+  const float t1 = Time::GameTime();
+  human->RaiseReadyEnd();
+  Seconds(1.0);
+  ExpectWaited(Last("Human.EndTurn").time, t1, 0.2f);
+  EXPECT_EQ(Count("Human.ended"), 1);
+  EXPECT_EQ(Count("Enemy.StartTurn"), 0);  // the loop is stopped: no next turn
+
+  FakeSide* nextEnemy = AddSide("NextEnemy", EPlayerType::AI);
+  AutoReady();
+  manager->StartTurn({human, nextEnemy});
+  EXPECT_EQ(manager->Current(), enemy);  // left in the queue by the stopped cycle
+  PlayUntilStarted(5);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"Human", "Enemy", "Human", "NextEnemy", "Human"}));
+}
+
+TEST_F(TurnManagerTest, RestartingDuringATurnKeepsOneReadyEndHook) {
+  Init({0.1f, 0.1f});
+  manager->StartTurn({human});
+  Seconds(0.5);
+  manager->EndTurn();
+  manager->StartTurn({human});  // the cycle is over: a new one starts with the same side
+  Seconds(0.5);
+  EXPECT_EQ(Count("Human.StartTurn"), 2);
+  EXPECT_EQ(human->onReadyEnd.Count(), 1u);
+  human->RaiseReadyEnd();
+  Seconds(0.5);
+  EXPECT_EQ(Count("Human.EndTurn"), 1);
+  EXPECT_EQ(Count("Human.StartTurn"), 3);
+}
+
+TEST_F(TurnManagerTest, InitTakesEffectOnlyOnce) {
+  Init({0.5f, 0.0f}, true);
+  manager->Init(std::make_unique<SideOrder>(), {0.0f, 0.0f});
+  EXPECT_TRUE(manager->AscendingOrder());  // still the first order
+  const float t0 = Time::GameTime();
+  manager->StartTurn({enemy, human});
+  Seconds(1.0);
+  ASSERT_EQ(Count("Human.StartTurn"), 1);
+  ExpectWaited(Last("Human.StartTurn").time, t0, 0.5f);
+}
+
+TEST_F(TurnManagerTest, DeletedSidesAreNeverCalledAndLeaveTheCycle) {
+  Init({0.2f, 0.1f});
+  AutoReady();
+  manager->StartTurn({human, enemy});
+  SceneObject::Destroy(&human->GetSceneObject());  // while its start waits
+  Seconds(1.0);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_EQ(manager->Current(), nullptr);
+
+  FakeSide* other = AddSide("Other", EPlayerType::Human);
+  manager->StartTurn({other, enemy});
+  EXPECT_EQ(manager->Current(), enemy);  // the queued side comes first
+  Frames(1);
+  SceneObject::Destroy(&other->GetSceneObject());  // left out of the next cycle
+  PlayUntilStarted(3);
+  EXPECT_EQ(Started(), (std::vector<std::string>{"Enemy", "Enemy", "Enemy"}));
+}
+
+TEST_F(TurnManagerTest, StartingBeforeInitLogsAndStartsNothing) {
+  manager->SetAscendingOrder(true);
+  EXPECT_FALSE(manager->AscendingOrder());
+  manager->StartTurn({human, enemy});
+  EXPECT_EQ(log.Count(LogLevel::Error, TurnManager::kNoOrder), 1);
+  EXPECT_FALSE(manager->IsTurnsStarted());
+  Seconds(1.0);
+  EXPECT_TRUE(journal.empty());
+}
+
+// The order on its own.
+class PlayerTypeTurnOrderTest : public salvo_test::EngineTest {
+ protected:
+  FakeSide* Side(const std::string& name, EPlayerType type) {
+    FakeSide* side = SceneObject::Create(name)->AddComponent<FakeSide>();
+    side->type = type;
+    return side;
+  }
+  static std::vector<std::string> Drain(SideOrder& order) {
+    std::vector<std::string> out;
+    while (order.IsNextExists()) out.push_back(NameOf(order.GetNext()));
+    return out;
+  }
+};
+
+TEST_F(PlayerTypeTurnOrderTest, SortsBySideTypeAndKeepsTheArrayOrderWithinAType) {
+  std::vector<ITurnObject*> sides{Side("A1", EPlayerType::AI), Side("H1", EPlayerType::Human),
+                                  Side("A2", EPlayerType::AI), Side("H2", EPlayerType::Human)};
+  struct Case {
+    bool ascending;
+    std::vector<std::string> expected;
+  };
+  for (const Case& c : {Case{true, {"H1", "H2", "A1", "A2"}}, Case{false, {"A1", "A2", "H1", "H2"}}}) {
+    SideOrder order;
+    order.SetAscendingOrder(c.ascending);
+    order.CreateQueue(sides);
+    EXPECT_EQ(Drain(order), c.expected) << "ascending " << c.ascending;
+  }
+}
+
+TEST_F(PlayerTypeTurnOrderTest, AQueuedCycleIgnoresALaterDirectionChangeAndANewQueueReplacesIt) {
+  SideOrder order;
+  EXPECT_FALSE(order.AscendingOrder());
+  EXPECT_FALSE(order.IsNextExists());
+  EXPECT_EQ(order.GetNext(), nullptr);
+  std::vector<ITurnObject*> sides{Side("H", EPlayerType::Human), Side("A", EPlayerType::AI)};
+  order.CreateQueue(sides);
+  order.SetAscendingOrder(true);
+  EXPECT_EQ(NameOf(order.GetNext()), "A");
+  order.CreateQueue(sides);
+  EXPECT_EQ(Drain(order), (std::vector<std::string>{"H", "A"}));
+}
+
+TEST_F(PlayerTypeTurnOrderTest, LeavesOutParticipantsWithoutASideTypeAndSidesDeletedWhileQueued) {
+  PlainParticipant plain;
+  FakeSide* human = Side("H", EPlayerType::Human);
+  FakeSide* enemy = Side("A", EPlayerType::AI);
+  SideOrder order;
+  order.SetAscendingOrder(true);
+  order.CreateQueue({&plain, human, nullptr, enemy});
+  EXPECT_EQ(log.Count(LogLevel::Error, SideOrder::kNotASide), 1);
+  SceneObject::DestroyImmediate(&enemy->GetSceneObject());
+  EXPECT_EQ(NameOf(order.GetNext()), "H");
+  EXPECT_FALSE(order.IsNextExists());
+  EXPECT_EQ(order.GetNext(), nullptr);
+}
+
+}  // namespace
