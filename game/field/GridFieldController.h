@@ -7,7 +7,9 @@
 // Cells are listed column by column: cell (i, j) has index i * Size.y + j; each sits at the
 // centre of its rectangle at the height of the box's bottom face. The field must already
 // stand where it plays (unit scale, no rotation) when Init runs; call it once, on a field
-// without cells.
+// without cells, on an active field object and outside an open LifecycleBatch (a template
+// or scene builder): the cells' components are created as each copy is made, before its
+// Initialize raises onInitialzed, only then.
 //
 // Lookups are linear scans of the cell list. A point on the edge shared by two cells gives
 // the first of them in list order. Cells destroyed by someone else count as absent.
