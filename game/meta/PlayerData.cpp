@@ -1,0 +1,78 @@
+#include "game/meta/PlayerData.h"
+
+#include <algorithm>
+
+#include "framework/prefs/HandyPrefsManager.h"
+#include "game/ships/ShipsManager.h"
+
+using Zarn::HandyPrefs::PrefsString;
+
+namespace {
+
+// The default is drawn only when the value is about to be made, so an existing value costs
+// no random draw.
+std::string NewPlayerFleet() {
+  ShipsManager* catalogue = ShipsManager::Instance();
+  return catalogue ? catalogue->GetRandomShip(1) : std::string{};
+}
+
+}  // namespace
+
+PrefsString* PlayerData::PlayerShips() {
+  if (playerShips) return playerShips.Get();
+  Zarn::HandyPrefs::HandyPrefsManager* registry = Zarn::HandyPrefs::HandyPrefsManager::Instance();
+  if (!registry) return nullptr;
+  playerShips = registry->HasPrefsValue(Key) ? PrefsString::Create(Key) : PrefsString::Create(Key, NewPlayerFleet());
+  return playerShips.Get();
+}
+
+std::string PlayerData::Fleet() {
+  PrefsString* value = PlayerShips();
+  return value ? value->Value() : std::string{};
+}
+
+void PlayerData::Write(const std::string& fleet) {
+  if (PrefsString* value = PlayerShips()) value->SetValue(fleet);
+}
+
+bool PlayerData::HasShips() { return !Fleet().empty(); }
+
+std::vector<std::string> PlayerData::Ships() {
+  const std::string fleet = Fleet();
+  std::vector<std::string> ships;
+  if (fleet.empty()) return ships;
+  std::size_t start = 0;
+  for (std::size_t at = fleet.find(SEPARATOR); at != std::string::npos; at = fleet.find(SEPARATOR, start)) {
+    ships.push_back(fleet.substr(start, at - start));
+    start = at + 1;
+  }
+  ships.push_back(fleet.substr(start));
+  return ships;
+}
+
+int PlayerData::ShipsCount() {
+  const std::string fleet = Fleet();
+  if (fleet.empty()) return 0;
+  return static_cast<int>(std::count(fleet.begin(), fleet.end(), SEPARATOR)) + 1;
+}
+
+void PlayerData::AddShip(const std::string& shipID) {
+  std::string fleet = Fleet();
+  if (!fleet.empty()) fleet += SEPARATOR;
+  Write(fleet + shipID);
+}
+
+void PlayerData::RemoveShip(const std::string& shipID) {
+  std::vector<std::string> ships = Ships();
+  auto first = std::find(ships.begin(), ships.end(), shipID);
+  if (first != ships.end()) ships.erase(first);
+  StoreShips(ships);
+}
+
+void PlayerData::StoreShips(const std::vector<std::string>& ships) {
+  Write({});
+  for (std::size_t i = 0; i < ships.size(); ++i) {
+    if (i > 0) Write(Fleet() + SEPARATOR);
+    Write(Fleet() + ships[i]);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// PlayerData: the player's fleet, kept across levels and runs as one preference string under
+// "PLAYER_SHIPS": the pool ids of the ships in fleet order joined by SEPARATOR, with no
+// leading or trailing separator ("" is an empty fleet). Ids must not contain SEPARATOR.
+//   {"type": "PlayerData", "name": "PlayerData"}
+//
+// The preference value is made on the first use of any member, with one random 1-deck id of
+// the ship catalogue as its default (a new player starts with one smallest ship), so the
+// level's ShipsManager must be initialised before the fleet is first read.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Ref.h"
+#include "framework/prefs/PrefsString.h"
+
+class PlayerData : public engine::Asset {
+ public:
+  static constexpr char SEPARATOR = '$';
+  static constexpr const char* Key = "PLAYER_SHIPS";
+
+  bool HasShips();
+  // The ids in fleet order; empty for an empty fleet.
+  std::vector<std::string> Ships();
+  int ShipsCount();
+
+  // Appends the id in one write of the fleet string.
+  void AddShip(const std::string& shipID);
+  // Removes the first occurrence of the id (none: the fleet is stored again unchanged).
+  void RemoveShip(const std::string& shipID);
+  // Rewrites the fleet string step by step: "" first, then for every id a separator before
+  // all but the first and the id itself. Each step is a write observers are told of.
+  void StoreShips(const std::vector<std::string>& ships);
+
+  // The registered fleet value (owned by the preference registry); null when no registry
+  // can be had.
+  Zarn::HandyPrefs::PrefsString* PlayerShips();
+
+ private:
+  std::string Fleet();
+  void Write(const std::string& fleet);
+
+  engine::Ref<Zarn::HandyPrefs::PrefsString> playerShips;
+};
