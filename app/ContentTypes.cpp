@@ -14,6 +14,8 @@
 #include "game/battle/PlayerSkinData.h"
 #include "game/battle/PoolIDCollection.h"
 #include "game/battle/ShipData.h"
+#include "game/meta/MonetizationSettings.h"
+#include "game/meta/PlayerData.h"
 
 namespace salvo {
 
@@ -33,6 +35,8 @@ void RegisterContentTypes() {
   AssetTypes::Register<AmmoData>();
   AssetTypes::Register<PlayerSkinData>();
   AssetTypes::Register<PoolIDCollection>();
+  AssetTypes::Register<PlayerData>();
+  AssetTypes::Register<MonetizationSettings>();
 }
 
 const std::vector<std::string>& RequiredContentTypes() {

@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     std::cerr << "salvo: " << options.error << "\n";
     return 64;
   }
+#ifdef SALVO_PACKED_CONTENT_DIR
+  engine::AssetDatabase::SetContentRoot(SALVO_PACKED_CONTENT_DIR);
+#endif
   if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
   if (!salvo::CheckContent(std::cerr)) return 2;
   for (const engine::LayerTable* table : engine::AssetDatabase::LoadAll<engine::LayerTable>()) table->Apply();
@@ -29,7 +32,12 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
-  std::cout << "Salvo: content is valid and progress is stored in " << engine::DataFolder::Resolve()
+#ifdef __EMSCRIPTEN__
+  const std::string where = "this browser's storage";
+#else
+  const std::string where = engine::DataFolder::Resolve();
+#endif
+  std::cout << "Salvo: content is valid and progress is stored in " << where
             << "; the engine and framework are built, the battle is not playable yet.\n";
   return 0;
 }

@@ -11,6 +11,10 @@ set(SALVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(SALVO_ROOT ${SALVO_ROOT} ABSOLUTE)
 
 set(SALVO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(EMSCRIPTEN)
+  # clang 14 has coroutines only in std::experimental and warns on every use of them.
+  list(APPEND SALVO_WARNINGS -Wno-deprecated-experimental-coroutine)
+endif()
 
 function(_salvo_check_layer layer files)
   if(layer STREQUAL "engine")
