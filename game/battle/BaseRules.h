@@ -1,0 +1,28 @@
+#pragma once
+// BaseRules: the abstract base of a level's rule set, with the win and lose notifications.
+// DefaultRules (DefaultRules.h) is the game's only rule set. The rules are owned by the
+// level's SharedData.
+
+#include "engine/core/Event.h"
+
+class SharedData;
+
+class BaseRules {
+ public:
+  virtual ~BaseRules() = default;
+
+  // Stores the record the first time only.
+  virtual void Init(SharedData* sharedData);
+  // Starts the level's battle.
+  virtual void InvokeStart() = 0;
+
+  void InvokeWin() { onWin.Invoke(); }
+  void InvokeLose() { onLose.Invoke(); }
+
+  engine::Event<> onWin;
+  engine::Event<> onLose;
+
+ protected:
+  SharedData* data = nullptr;  // owns this object
+  bool isInited = false;
+};
