@@ -1,6 +1,6 @@
 #pragma once
 // A level with a ship catalogue: four boat templates (box colliders of 1, 1, 2 and 3 cells at
-// a cell size of 2 x 2), one prepared copy each in a pool that makes none at run time (so a
+// a cell size of 2 x 2) in a level with only the singleton options authored, one prepared copy each in a pool that makes none at run time (so a
 // copy the catalogue fails to give back shows up), and a ShipsManager listing them.
 
 #include <memory>
@@ -26,6 +26,9 @@ class ShipsFixture : public salvo_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    engine::AssetDatabase::SetContentRoot("/nonexistent");
+    engine::AssetDatabase::AddFile("OrrinSingletonSettings.json",
+                                   R"({"type": "OrrinSingletonSettings", "persistent": false, "autoCreationBehaviour": false})");
     GridScale::Init({2.0f, 2.0f});
     RegisterBoat("Boat1", 1);
     RegisterBoat("Boat2", 2);

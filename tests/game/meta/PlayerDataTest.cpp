@@ -1,0 +1,77 @@
+#include "engine/core/Random.h"
+#include "tests/game/meta/MetaFixture.h"
+
+using Strings = std::vector<std::string>;
+
+namespace meta_test {
+namespace {
+
+class PlayerDataTest : public MetaFixture {};
+
+TEST_F(PlayerDataTest, ANewPlayerStartsWithOneSeededRandomOneDeckShip) {
+  engine::Random::Seed(5);
+  const std::string expected = manager->GetRandomShip(1);
+  engine::Random::Seed(5);
+  EXPECT_EQ(Fleet().ShipsCount(), 1);
+  EXPECT_EQ(Fleet().Ships(), (Strings{expected}));
+  EXPECT_EQ(store->GetString("PLAYER_SHIPS", "<none>"), expected);
+}
+
+TEST_F(PlayerDataTest, AStoredFleetIsReadAsItStands) {
+  store->SetString("PLAYER_SHIPS", "ShipA$ShipB");
+  EXPECT_TRUE(Fleet().HasShips());
+  EXPECT_EQ(Fleet().Ships(), (Strings{"ShipA", "ShipB"}));
+  EXPECT_EQ(Fleet().ShipsCount(), 2);
+}
+
+struct EditCase {
+  const char* before;
+  bool add;  // else remove
+  const char* id;
+  const char* after;
+  Strings ships;
+};
+
+TEST_F(PlayerDataTest, AddAndRemoveKeepTheSeparatedFormat) {
+  const EditCase cases[] = {
+      {"", true, "ShipB", "ShipB", {"ShipB"}},
+      {"ShipA", true, "ShipB", "ShipA$ShipB", {"ShipA", "ShipB"}},
+      {"ShipA$ShipB$ShipA", false, "ShipA", "ShipB$ShipA", {"ShipB", "ShipA"}},
+      {"ShipA$ShipB", false, "ShipC", "ShipA$ShipB", {"ShipA", "ShipB"}},
+      {"ShipA", false, "ShipA", "", {}},
+  };
+  for (const EditCase& c : cases) {
+    Fleet().PlayerShips()->SetValue(c.before);
+    if (c.add) {
+      Fleet().AddShip(c.id);
+    } else {
+      Fleet().RemoveShip(c.id);
+    }
+    SCOPED_TRACE(std::string(c.before) + (c.add ? " + " : " - ") + c.id);
+    EXPECT_EQ(store->GetString("PLAYER_SHIPS", "<none>"), c.after);
+    EXPECT_EQ(Fleet().Ships(), c.ships);
+    EXPECT_EQ(Fleet().ShipsCount(), static_cast<int>(c.ships.size()));
+    EXPECT_EQ(Fleet().HasShips(), !c.ships.empty());
+  }
+}
+
+TEST_F(PlayerDataTest, ObserversSeeEveryStepOfARewrite) {
+  store->SetString("PLAYER_SHIPS", "Old");
+  Strings seen;
+  Fleet().PlayerShips()->OnValueChanged.Add([&seen](const std::string&, const std::string& v) { seen.push_back(v); });
+  Fleet().StoreShips({"A", "B", "C"});
+  EXPECT_EQ(seen, (Strings{"", "A", "A$", "A$B", "A$B$", "A$B$C"}));
+  seen.clear();
+  Fleet().AddShip("D");
+  EXPECT_EQ(seen, (Strings{"A$B$C$D"}));
+  seen.clear();
+  Fleet().RemoveShip("B");
+  EXPECT_EQ(seen, (Strings{"", "A", "A$", "A$C", "A$C$", "A$C$D"}));
+}
+
+TEST_F(PlayerDataTest, TheFleetValueIsTheSharedRegisteredOne) {
+  EXPECT_EQ(Fleet().PlayerShips(), Zarn::HandyPrefs::PrefsString::Create("PLAYER_SHIPS"));
+}
+
+}  // namespace
+}  // namespace meta_test
