@@ -1,0 +1,66 @@
+#pragma once
+// BaseAmmoController: a pooled projectile. Launch(target) sends it towards a world point;
+// each kind's flight step runs every frame while IsLaunched. When its flight ends the
+// projectile raises its events and gives itself back to the pool (PoolObject::DestroyCopy),
+// whose onDestroy ends IsLaunched.
+//
+// Bus events, sender the projectile, parameter the projectile as a BaseAmmoController*:
+// "ON_AMMO_HIT" (InvokeHit, then onHited) and "ON_AMMO_MISS" (InvokeMiss, then onMissed).
+//
+// The hit question of an arriving cannon ball goes through ResolveHit: `hitResolver` when
+// set, else the level rules' ValidateHit (a miss without a level or without those rules).
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "game/battle/AmmoData.h"
+
+namespace Core::Pool {
+class PoolObject;
+}
+
+class BaseAmmoController : public engine::Component {
+ public:
+  // Target = target, IsLaunched = true; each kind adds its own start.
+  virtual void Launch(engine::Vector3 target);
+  // IsLaunched = false; bound to the onDestroy of the projectile's own PoolObject.
+  virtual void HandleDestroy(Core::Pool::PoolObject* obj);
+
+  void InvokeEndReach();
+  void InvokeHit();
+  void InvokeMiss();
+
+  bool IsLaunched() const { return isLaunched; }
+  engine::Vector3 Target() const { return target; }
+
+  // Whether a ship at the point took the hit (deals the damage).
+  static bool ResolveHit(engine::Vector3 point);
+  static inline std::function<bool(engine::Vector3)> hitResolver;
+
+  // Set by the template; Speed in world units per second.
+  engine::Ref<AmmoData> data;
+
+  engine::Event<> onHited;
+  engine::Event<> onMissed;
+  engine::Event<> onEndReached;
+
+ protected:
+  // Subscribes HandleDestroy to the own PoolObject's onDestroy.
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  float Speed() const;
+  // Flight progress per second over a distance: speed / d clamped to [0, 1], 0 for d = 0.
+  float Rate(float distance) const;
+  // Gives the projectile back to the pool once per flight.
+  void GiveBack();
+
+  bool isLaunched = false;
+  engine::Vector3 target{};
+
+ private:
+  engine::Ref<Core::Pool::PoolObject> poolObject;
+};

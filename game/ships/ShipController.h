@@ -1,0 +1,110 @@
+#pragma once
+// ShipController: a ship of the battle (a pooled object). It sails to a Spot with its
+// navigation agent, bobs its `visual` child on the water, takes damage, sinks, and hands
+// target points to its launchers one per frame.
+//
+// Call order: the ship is taken from the pool (at creation it takes its agent, the
+// launchers among its active children in hierarchy order, its collider, and Health from
+// `data`); its owner calls InitVisual(skin), places it, subscribes to the three events and
+// calls Init(); Launch(targets) once per volley.
+//
+// Per frame: the sailing step (OnUpdate) while Health > 0; the bobbing (OnLateUpdate,
+// after all per-frame updates) while Health > 0 and IsVisible; the firing routine advances
+// in the routine pass. Units: world units, seconds, degrees.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
+#include "game/battle/ShipData.h"
+#include "game/ships/Spot.h"
+
+#include <optional>
+
+namespace engine {
+class Collider;
+class NavigationAgent;
+class SceneObject;
+}  // namespace engine
+
+class BaseAmmoController;
+class BaseLauncherController;
+class PlayerSkinData;
+
+class ShipController : public engine::Component {
+ public:
+  // Initialises every launcher with this ship and data's LaunchShift.
+  void Init();
+  // Logs "gere" (information), then maps the skin on every SkinMapper among the active
+  // children. A null skin maps nothing.
+  void InitVisual(const PlayerSkinData* skin);
+  // Starts sailing to the spot; ignored once sunk.
+  void SetSpot(const Spot& to);
+  // Moves the agent, and with it the ship, to the point at once.
+  void Warp(engine::Vector3 point);
+  // Fires at the first data.AmmoCount points, one launcher per frame.
+  void Launch(const std::vector<engine::Vector3>& targets);
+  // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below; ignored once
+  // sunk.
+  void ReceiveDamage(float damage);
+  // Raises onDestroyed(this).
+  void Destroy();
+  // The first launcher not preparing and rested LaunchDelay seconds (or never fired).
+  BaseLauncherController* GetFreeCannon() const;
+  // Tweens the visual child's local scale to one (visible) or zero over
+  // visualUpdateDuration seconds.
+  void UpdateVisual(bool visible);
+
+  bool IsSpotReached() const { return IsPositionReached() && IsRotationReached(); }
+  bool IsPositionReached() const;
+  bool IsRotationReached() const;
+  // The visual child's local scale is exactly (1, 1, 1).
+  bool IsVisible() const;
+  int CannonsCount() const { return static_cast<int>(launchers.size()); }
+  const ShipData* Data() const { return data.Get(); }
+  engine::Collider* Collider() const { return collider.Get(); }
+  float Health() const { return health; }
+  // Kept for the owner; no operation of the ship changes it.
+  bool IsLaunching() const { return isLaunching; }
+  void SetIsLaunching(bool launching) { isLaunching = launching; }
+  // The spot being sailed to, if any.
+  const std::optional<Spot>& To() const { return to; }
+  std::vector<BaseLauncherController*> Launchers() const;
+
+  // Set by the template.
+  float speed = 0.0f;             // world units per second
+  float rotationSpeed = 0.0f;     // degrees per second
+  float stopDistance = 0.0f;      // world units
+  float stopAngle = 0.0f;         // degrees
+  engine::Ref<ShipData> data;
+  float displacementScale = 0.0f; // world units from the centre to bow and stern probes
+  float maxDisplacement = 0.0f;   // largest bobbing height change per frame, world units
+  engine::Ref<engine::SceneObject> visual;
+  float visualUpdateDuration = 0.0f;  // seconds
+
+  engine::Event<ShipController*, BaseAmmoController*> onLaunched;
+  engine::Event<ShipController*> onDamageReceived;
+  engine::Event<ShipController*> onDestroyed;
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+ private:
+  engine::Routine LaunchProcess(std::vector<engine::Vector3> targets);
+  void TurnToSpot();
+  void Bob();
+  bool IsRested(const BaseLauncherController& launcher) const;
+
+  engine::Ref<engine::NavigationAgent> agent;
+  std::optional<Spot> to;
+  std::vector<engine::Ref<BaseLauncherController>> launchers;
+  engine::Ref<engine::Collider> collider;
+  float lastDisplecement = 0.0f;
+  float health = 0.0f;
+  bool isLaunching = false;
+};
