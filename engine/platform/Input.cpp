@@ -21,6 +21,8 @@ struct PointerEvent {
 struct InputState {
   std::vector<Touch> touches;
   std::deque<PointerEvent> pending;
+  std::vector<int> ignoredFingers;  // touched down while multi-touch was off and a finger was held
+  bool multiTouch = true;
   bool hooked = false;
 };
 
@@ -43,8 +45,20 @@ Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
 
 // Applies one event to a finger; returns false when the event must wait for the next frame
 // because the finger already changed phase in this one.
+bool IsIgnored(const InputState& s, int fingerId) {
+  return std::find(s.ignoredFingers.begin(), s.ignoredFingers.end(), fingerId) != s.ignoredFingers.end();
+}
+
 bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
+  if (IsIgnored(s, e.fingerId)) {
+    if (e.kind == PointerKind::Up || e.kind == PointerKind::Cancel) std::erase(s.ignoredFingers, e.fingerId);
+    return true;
+  }
   Touch* t = FindTouch(s.touches, e.fingerId);
+  if (e.kind == PointerKind::Down && !t && !s.multiTouch && !s.touches.empty()) {
+    s.ignoredFingers.push_back(e.fingerId);
+    return true;
+  }
   bool alreadyChanged = std::find(changed.begin(), changed.end(), e.fingerId) != changed.end();
   switch (e.kind) {
     case PointerKind::Down:
@@ -124,10 +138,16 @@ void Input::BeginFrame() {
   s.pending = std::move(later);
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+
+bool Input::MultiTouchEnabled() { return State().multiTouch; }
+
 void Input::Reset() {
   InputState& s = State();
   s.touches.clear();
   s.pending.clear();
+  s.ignoredFingers.clear();
+  s.multiTouch = true;
 }
 
 }  // namespace engine

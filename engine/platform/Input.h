@@ -34,6 +34,11 @@ class Input {
   static void PointerUp(int fingerId, Vector2 position);
   static void PointerCancel(int fingerId);
 
+  // With multi-touch off (the default is on) a finger that touches down while another is
+  // held is ignored until it lifts.
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool MultiTouchEnabled();
+
   // Applies the reported events; the frame loop calls it once per frame (input phase).
   static void BeginFrame();
   // Forgets every touch and pending event.

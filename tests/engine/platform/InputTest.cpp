@@ -83,3 +83,23 @@ TEST_F(InputTest, PointerEventsAlsoReachTheUserInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
+  Input::SetMultiTouchEnabled(false);
+  Input::PointerDown(0, {1, 1});
+  Input::PointerDown(1, {2, 2});
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 1);
+  Input::PointerUp(0, {1, 1});
+  Input::PointerMove(1, {3, 3});  // still the ignored finger
+  Frames(2);
+  EXPECT_EQ(Input::TouchCount(), 0);
+  Input::PointerUp(1, {3, 3});
+  Input::PointerDown(1, {4, 4});  // a new touch of that finger counts
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 1);
+}
+
+}  // namespace
