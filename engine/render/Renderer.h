@@ -13,6 +13,7 @@
 // Left out: drawing, material instances and properties, visibility culling, sorting.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
@@ -31,6 +32,16 @@ class Renderer : public Component {
 
   // Name of the material asset the object is drawn with ("" for the default material).
   std::string material;
+
+  // One material name per slot of the mesh (sub-meshes); slot 0 is `material`. Empty means
+  // a single slot drawn with `material`.
+  std::vector<std::string> Materials() const;
+  // Replaces every slot; `material` becomes slot 0 ("" for an empty list).
+  void SetMaterials(std::vector<std::string> slots);
+  int MaterialCount() const { return materials.empty() ? 1 : static_cast<int>(materials.size()); }
+
+ private:
+  std::vector<std::string> materials;
 };
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#include "game/ships/BaseAmmoController.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/pool/PoolObject.h"
+#include "game/battle/DefaultRules.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/SharedData.h"
+
+void BaseAmmoController::OnCreate() {
+  poolObject = GetSceneObject().GetComponent<Core::Pool::PoolObject>();
+  if (poolObject) poolObject->onDestroy.Add(this, &BaseAmmoController::HandleDestroy);
+}
+
+void BaseAmmoController::OnDestroy() {
+  if (poolObject) poolObject->onDestroy.Remove(this, &BaseAmmoController::HandleDestroy);
+}
+
+void BaseAmmoController::Launch(engine::Vector3 point) {
+  target = point;
+  isLaunched = true;
+}
+
+void BaseAmmoController::HandleDestroy(Core::Pool::PoolObject* /*obj*/) { isLaunched = false; }
+
+void BaseAmmoController::InvokeEndReach() { onEndReached.Invoke(); }
+
+void BaseAmmoController::InvokeHit() {
+  EventisOrrinExtension::OnEvent(this, EventsGame::OnAmmoHit, static_cast<BaseAmmoController*>(this));
+  onHited.Invoke();
+}
+
+void BaseAmmoController::InvokeMiss() {
+  EventisOrrinExtension::OnEvent(this, EventsGame::OnAmmoMiss, static_cast<BaseAmmoController*>(this));
+  onMissed.Invoke();
+}
+
+bool BaseAmmoController::ResolveHit(engine::Vector3 point) {
+  if (hitResolver) return hitResolver(point);
+  SharedData* level = SharedData::Instance();
+  auto* rules = level ? dynamic_cast<DefaultRules*>(level->Rules()) : nullptr;
+  return rules && rules->ValidateHit(point);
+}
+
+float BaseAmmoController::Speed() const { return data ? data->Speed() : 1.0f; }
+
+float BaseAmmoController::Rate(float distance) const {
+  // A flight of no length lasts one second, like every flight shorter than the speed;
+  // a rate of 0 would leave the projectile in the air and its turn unfinished.
+  if (distance <= 0.0f) return 1.0f;
+  return engine::Mathf::Clamp01(Speed() / distance);
+}
+
+void BaseAmmoController::GiveBack() {
+  isLaunched = false;
+  if (poolObject) {
+    poolObject->DestroyCopy();
+  } else {
+    engine::SceneObject::Destroy(&GetSceneObject());
+  }
+}

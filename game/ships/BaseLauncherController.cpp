@@ -1,0 +1,58 @@
+#include "game/ships/BaseLauncherController.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "framework/pool/ObjectsPool.h"
+#include "framework/pool/TransformData.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/CellNode.h"
+#include "game/ships/BaseAmmoController.h"
+#include "game/ships/ShipController.h"
+#include "game/ships/ShipsLevel.h"
+
+void BaseLauncherController::Init(ShipController* ownerShip, float launchShift) {
+  if (isInited) return;
+  owner = ownerShip;
+  shift = launchShift;
+  isInited = true;
+}
+
+BaseAmmoController* BaseLauncherController::Launch(engine::Vector3 target) {
+  Core::Pool::ObjectsPool* pool = Core::Pool::ObjectsPool::Instance();
+  if (!pool) return nullptr;
+  BaseAmmoController* ammo = pool->GetAs<BaseAmmoController>(ammoID, StartPose(), nullptr, true);
+  if (!ammo) return nullptr;
+  isPreparingLaunch = true;
+  StartRoutine(LaunchProcess(engine::Ref<BaseAmmoController>(ammo), target));
+  return ammo;
+}
+
+Core::Pool::TransformData BaseLauncherController::StartPose() const {
+  if (owner && !owner->IsVisible()) {
+    if (std::optional<engine::Vector3> hidden = HiddenStart()) return Core::Pool::TransformData(*hidden);
+  }
+  const engine::Transform& spot = bulletSpot ? bulletSpot->GetTransform() : GetTransform();
+  return Core::Pool::TransformData(spot);
+}
+
+std::optional<engine::Vector3> BaseLauncherController::HiddenStart() const {
+  engine::Vector3 shipPosition = owner->GetTransform().Position();
+  for (BaseFieldController* field : ShipsLevel::Fields()) {
+    if (!field || !field->IsInnerSpot(shipPosition)) continue;
+    std::vector<CellNode*> covered = field->GetNodesAs<CellNode>([](CellNode* cell) { return cell && !cell->IsRevealed(); });
+    if (covered.empty()) return std::nullopt;
+    return covered[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(covered.size())))]->Position();
+  }
+  return std::nullopt;
+}
+
+engine::Routine BaseLauncherController::LaunchProcess(engine::Ref<BaseAmmoController> ammo, engine::Vector3 target) {
+  co_await engine::WaitSeconds{engine::Random::Range(0.0f, shift)};
+  isPreparingLaunch = false;
+  lastLaunchTime = engine::Time::GameTime();
+  if (!ammo) co_return;
+  ammo->GetTransform().SetParent(nullptr);
+  ammo->Launch(target);
+  onLaunch.Invoke();
+}

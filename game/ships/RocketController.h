@@ -1,0 +1,31 @@
+#pragma once
+// RocketController: a projectile that first flies straight along the forward axis of its
+// start pose for `stableDistance` world units, then arcs from there to the target (the
+// height profile `yCurve` times `maxY`), facing its direction of travel. On arrival it
+// raises onEndReached and gives itself back to the pool; it reports no hit or miss.
+
+#include "engine/tween/AnimationCurve.h"
+#include "game/ships/BaseAmmoController.h"
+
+class RocketController : public BaseAmmoController {
+ public:
+  void Launch(engine::Vector3 target) override;
+
+  engine::AnimationCurve yCurve;
+  float stableDistance = 4.0f;  // world units
+  float maxY = 0.0f;            // world units
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  void FlyStraight(float step);
+  void FlyArc();
+
+  engine::Vector3 startSpot{};
+  engine::Vector3 lastSpot{};
+  engine::Vector3 destination{};
+  float currentDistance = 0.0f;
+  float percentIncrease = 0.0f;
+  float percent = 0.0f;
+};
