@@ -1,0 +1,203 @@
+#include "game/battle/PlayerEntity.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/SceneObject.h"
+#include "framework/pool/PoolObject.h"
+#include "game/battle/PlayerSkinData.h"
+#include "game/battle/ShipData.h"
+#include "game/field/BaseFieldController.h"
+#include "game/ships/BaseAmmoController.h"
+#include "game/ships/IShipPlacer.h"
+#include "game/ships/ShipController.h"
+
+PlayerEntity::PlayerEntity(BaseFieldController* field, EPlayerType type, const std::vector<ShipController*>& ships,
+                           std::unique_ptr<IShipPlacer> placer, const PlayerSkinData* skin)
+    : placer(std::move(placer)), skin(skin), type(type), field(field) {
+  SetShips(ships);
+  for (ShipController* ship : Ships()) ship->InitVisual(skin);
+}
+
+PlayerEntity::~PlayerEntity() {
+  if (placer) placer->onShipsPlaced.RemoveAll(this);
+  for (ShipController* ship : Ships()) Unhook(*ship);
+  for (const auto& ammo : inFlight) {
+    if (ammo) ammo->onDestroy.RemoveAll(this);
+  }
+}
+
+void PlayerEntity::SetField(BaseFieldController* value) { field = value; }
+
+std::vector<ShipController*> PlayerEntity::Ships() const {
+  std::vector<ShipController*> out;
+  out.reserve(ships.size());
+  for (const auto& ship : ships) {
+    if (ship) out.push_back(ship.Get());
+  }
+  return out;
+}
+
+void PlayerEntity::SetShips(const std::vector<ShipController*>& value) {
+  ships.clear();
+  AddShips(value);
+}
+
+void PlayerEntity::StartPlacing(BaseFieldController* target) {
+  if (target) field = target;
+  isShipPlaced = false;
+  if (!placer) return;
+  if (!isPlacing) placer->onShipsPlaced.Add(this, &PlayerEntity::EndPlacing);
+  isPlacing = true;
+  placer->PlaceShips(field.Get(), Ships());
+  onShipsPlacing.Invoke(this);
+}
+
+void PlayerEntity::EndPlacing(const std::vector<ShipController*>& placed) {
+  for (ShipController* ship : placed) {
+    if (!ship) continue;
+    Hook(*ship);
+    ship->Init();
+  }
+  if (placer) placer->onShipsPlaced.Remove(this, &PlayerEntity::EndPlacing);
+  isPlacing = false;
+  isShipPlaced = true;
+  onShipsPlaced.Invoke(this);
+}
+
+// A ship placed again keeps the one set of handlers it already has.
+void PlayerEntity::Hook(ShipController& ship) {
+  if (!ship.onDestroyed.Contains(this, &PlayerEntity::HandleDestroyed))
+    ship.onDestroyed.Add(this, &PlayerEntity::HandleDestroyed);
+  if (!ship.onLaunched.Contains(this, &PlayerEntity::HandleLaunch)) ship.onLaunched.Add(this, &PlayerEntity::HandleLaunch);
+  if (!ship.onDamageReceived.Contains(this, &PlayerEntity::HandleDamage))
+    ship.onDamageReceived.Add(this, &PlayerEntity::HandleDamage);
+}
+
+void PlayerEntity::Unhook(ShipController& ship) {
+  ship.onDestroyed.RemoveAll(this);
+  ship.onLaunched.RemoveAll(this);
+  ship.onDamageReceived.RemoveAll(this);
+}
+
+void PlayerEntity::StartTurn() {
+  isTurnContinues = true;
+  onTurnStarted.Invoke(this);
+}
+
+void PlayerEntity::EndTurn() {
+  isReadyEnd = false;
+  isTurnContinues = false;
+  onTurnEnded.Invoke(this);
+}
+
+void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
+  std::deque<engine::Vector3> queue(targets.begin(), targets.end());
+  std::vector<std::pair<ShipController*, std::vector<engine::Vector3>>> shares;
+  for (ShipController* ship : GetAvailibleShips()) {
+    if (queue.empty()) break;
+    const int ammo = ship->Data() ? ship->Data()->AmmoCount() : 0;
+    std::vector<engine::Vector3> share;
+    while (!queue.empty() && static_cast<int>(share.size()) < ammo) {
+      share.push_back(queue.front());
+      queue.pop_front();
+    }
+    if (!share.empty()) shares.emplace_back(ship, std::move(share));
+  }
+  // Only what is handed out will come back: counting the left-over targets would keep the
+  // volley open for ever.
+  Ammoes = 0;
+  for (const auto& share : shares) Ammoes += static_cast<int>(share.second.size());
+  if (Ammoes == 0) {
+    ReadyEnd();
+    return;
+  }
+  for (auto& [ship, share] : shares) {
+    ship->Launch(share);
+    onLaunched.Invoke(this);
+  }
+}
+
+void PlayerEntity::HandleLaunch(ShipController*, BaseAmmoController* ammo) {
+  if (!ammo) return;
+  auto* pooled = ammo->GetSceneObject().GetComponent<Core::Pool::PoolObject>();
+  if (!pooled) return;
+  pooled->onDestroy.Add(this, &PlayerEntity::HandleAmmoDestroy);
+  inFlight.emplace_back(pooled);
+}
+
+void PlayerEntity::HandleAmmoDestroy(Core::Pool::PoolObject* obj) {
+  if (!obj) return;
+  obj->onDestroy.Remove(this, &PlayerEntity::HandleAmmoDestroy);
+  auto it = std::find_if(inFlight.begin(), inFlight.end(),
+                         [obj](const engine::Ref<Core::Pool::PoolObject>& r) { return r.RawUnchecked() == obj; });
+  if (it != inFlight.end()) inFlight.erase(it);
+  std::erase_if(inFlight, [](const engine::Ref<Core::Pool::PoolObject>& r) { return !r; });
+  --Ammoes;
+  if (Ammoes > 0) return;
+  ReadyEnd();
+}
+
+void PlayerEntity::ReadyEnd() {
+  isReadyEnd = true;
+  onReadyEnd.Invoke(this);
+}
+
+void PlayerEntity::HandleDamage(ShipController* ship) { onShipDamaged.Invoke(this, ship); }
+
+void PlayerEntity::HandleDestroyed(ShipController* ship) { onShipsDestroyed.Invoke(this, ship); }
+
+void PlayerEntity::AddShips(const std::vector<ShipController*>& added) {
+  for (ShipController* ship : added) {
+    if (ship) ships.emplace_back(ship);
+  }
+}
+
+void PlayerEntity::RemoveShip(ShipController* ship) {
+  auto it = std::find_if(ships.begin(), ships.end(), [ship](const engine::Ref<ShipController>& r) { return r == ship; });
+  if (it == ships.end()) return;
+  ships.erase(it);
+  if (ship) Unhook(*ship);
+}
+
+bool PlayerEntity::IsShipOwned(const ShipController* ship) const {
+  return ship && std::any_of(ships.begin(), ships.end(),
+                             [ship](const engine::Ref<ShipController>& r) { return r.Get() == ship; });
+}
+
+bool PlayerEntity::IsHasAliveShips() const {
+  for (ShipController* ship : Ships()) {
+    if (ship->Health() > 0.0f) return true;
+  }
+  return false;
+}
+
+std::vector<ShipController*> PlayerEntity::GetAvailibleShips() const {
+  std::vector<ShipController*> out;
+  for (ShipController* ship : Ships()) {
+    if (ship->Health() > 0.0f && !ship->IsLaunching()) out.push_back(ship);
+  }
+  return out;
+}
+
+int PlayerEntity::AmmoCount() const {
+  int count = 0;
+  for (ShipController* ship : Ships()) {
+    if (ship->Health() > 0.0f && ship->Data()) count += ship->Data()->AmmoCount();
+  }
+  return count;
+}
+
+float PlayerEntity::StartHealth() const {
+  float sum = 0.0f;
+  for (ShipController* ship : Ships()) {
+    if (ship->Data()) sum += ship->Data()->Health();
+  }
+  return sum;
+}
+
+float PlayerEntity::TotalHealth() const {
+  float sum = 0.0f;
+  for (ShipController* ship : Ships()) sum += ship->Health();
+  return sum;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// PlayerEntity: one side of the battle (the human player or one enemy fleet), a turn
+// participant of the turn loop. It keeps the side's ships and the field they stand on,
+// places them through its placer, fires volleys by sharing targets out among its alive
+// ships, counts the volley's projectiles until the last one is gone (then onReadyEnd), and
+// reports damage and destruction of its ships.
+//
+// Ownership: a side owns its placer; it lives as long as the level (SharedData owns the
+// sides). Ships, field, skin and projectiles are engine objects held weakly: a ship gone
+// from the scene drops out of Ships(). The side unhooks itself from live ships and
+// projectiles when it is destroyed.
+//
+// Call order: construct (the ships get the skin), StartPlacing (the placer later ends it in
+// EndPlacing, which hooks the ships' events once per ship however often they are placed and
+// calls each ship's Init), then turns: StartTurn, Launch(targets), ready-end, EndTurn.
+//
+// Volley: Ammoes counts the projectiles handed out and not yet gone. A volley that hands
+// out nothing (no targets, no available ship) is over at once: the side raises its
+// ready-end inside Launch, so the turn does not wait for projectiles that never come.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "game/battle/BattleEnums.h"
+#include "game/battle/ITurnObject.h"
+
+namespace Core::Pool {
+class PoolObject;
+}
+class BaseAmmoController;
+class BaseFieldController;
+class IShipPlacer;
+class PlayerSkinData;
+class SharedData;
+class ShipController;
+
+class PlayerEntity : public TurnSystem::ITurnObject {
+ public:
+  PlayerEntity(BaseFieldController* field, EPlayerType type, const std::vector<ShipController*>& ships,
+               std::unique_ptr<IShipPlacer> placer, const PlayerSkinData* skin);
+  ~PlayerEntity() override;
+
+  // Makes `field`, when given, the side's field; then places every ship on the side's field.
+  void StartPlacing(BaseFieldController* field = nullptr);
+  // Handler of the placer's onShipsPlaced.
+  void EndPlacing(const std::vector<ShipController*>& ships);
+
+  bool IsTurnContinues() const override { return isTurnContinues; }
+  bool IsReadyEnd() const override { return isReadyEnd; }
+  void StartTurn() override;
+  void EndTurn() override;
+
+  // Fires one projectile per target (world points), targets shared out in order among the
+  // available ships, at most each ship's ammoCount; targets beyond that are not fired.
+  void Launch(const std::vector<engine::Vector3>& targets);
+
+  void AddShips(const std::vector<ShipController*>& ships);
+  void RemoveShip(ShipController* ship);
+  bool IsShipOwned(const ShipController* ship) const;
+  bool IsHasAliveShips() const;
+  // Alive ships that are not launching, in Ships() order.
+  std::vector<ShipController*> GetAvailibleShips() const;
+
+  void HandleDestroyed(ShipController* ship);
+  void HandleLaunch(ShipController* ship, BaseAmmoController* ammo);
+  void HandleAmmoDestroy(Core::Pool::PoolObject* obj);
+  void HandleDamage(ShipController* ship);
+
+  // Sum of ammoCount over alive ships: the targets the side can fire at in one turn.
+  int AmmoCount() const;
+  // Sum of the ships' data health.
+  float StartHealth() const;
+  // Sum of the ships' current health (sunk ones count with theirs, 0 or below).
+  float TotalHealth() const;
+
+  EPlayerType Type() const { return type; }
+  void SetType(EPlayerType value) { type = value; }
+  BaseFieldController* Field() const { return field.Get(); }
+  void SetField(BaseFieldController* value);
+  // The side's ships still in the scene, dead ones included, in creation order.
+  std::vector<ShipController*> Ships() const;
+  void SetShips(const std::vector<ShipController*>& ships);
+  SharedData* GetSharedData() const { return sharedData; }
+  void SetSharedData(SharedData* data) { sharedData = data; }
+  IShipPlacer* Placer() const { return placer.get(); }
+  const PlayerSkinData* Skin() const { return skin.Get(); }
+  bool IsShipPlaced() const { return isShipPlaced; }
+
+  // Projectiles of the current volley not gone yet.
+  int Ammoes = 0;
+
+  engine::Event<PlayerEntity*> onShipsPlacing;
+  engine::Event<PlayerEntity*> onShipsPlaced;
+  engine::Event<PlayerEntity*> onLaunched;
+  engine::Event<PlayerEntity*, ShipController*> onShipDamaged;
+  engine::Event<PlayerEntity*, ShipController*> onShipsDestroyed;
+
+ private:
+  void Hook(ShipController& ship);
+  void Unhook(ShipController& ship);
+  void ReadyEnd();
+
+  std::unique_ptr<IShipPlacer> placer;
+  engine::Ref<const PlayerSkinData> skin;
+  SharedData* sharedData = nullptr;  // the level's record, which owns this side
+  EPlayerType type;
+  engine::Ref<BaseFieldController> field;
+  std::vector<engine::Ref<ShipController>> ships;
+  std::vector<engine::Ref<Core::Pool::PoolObject>> inFlight;
+  bool isReadyEnd = false;
+  bool isTurnContinues = false;
+  bool isShipPlaced = false;
+  bool isPlacing = false;
+};

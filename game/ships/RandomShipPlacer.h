@@ -1,0 +1,79 @@
+#pragma once
+// RandomShipPlacer: puts ships at random grid spots with random quarter-turn headings, keeping
+// each ship clear of the others as the spot validator judges it.
+//
+// The search (PlaceShipsProcess) runs as a routine hosted by the field object: its first
+// step, the whole search, runs inside the PlaceShips call; one frame later onShipsPlaced is
+// raised with the ships sorted by deck count, largest first. The routine stops with the
+// field object; it never touches a placer that has been destroyed meanwhile (placers are
+// short-lived objects of their callers), it only skips the event then.
+//
+// Search: up to kAttempts attempts. An attempt deactivates every ship, then activates and
+// places them one after the other, drawing spots until the validator accepts one or the
+// attempt has used kMaxTries draws (later ships of that attempt then get one unjudged draw
+// each). An attempt whose draws reach kTriesBudget is abandoned, except attempt
+// kReportAttempt, which logs kNoSpot for every ship after which the budget is spent and
+// goes on, and the last attempt, which goes on silently so that no ship is left inactive.
+//
+// The spot validator says whether a ship at its current placement keeps its clearance from
+// every other active ship: DefaultRules::ValidateShipSpot for the game, any function in
+// tests. It is called only during PlaceShips.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/Vector2Int.h"
+#include "game/battle/DefaultRules.h"
+#include "game/ships/IShipPlacer.h"
+#include "game/ships/Spot.h"
+
+class RandomShipPlacer : public IShipPlacer {
+ public:
+  using SpotValidator = std::function<bool(ShipController*)>;
+
+  static constexpr const char* kNoSpot = "Cant found free spot for ship!";
+  static constexpr const char* kNoField = "RandomShipPlacer: no field to place ships on";
+  static constexpr int kAttempts = 100;
+  static constexpr int kTriesBudget = 100;
+  static constexpr int kMaxTries = 300;
+  static constexpr int kReportAttempt = 10;
+
+  // Judges spots with the rules (which must outlive the placer's PlaceShips calls).
+  explicit RandomShipPlacer(DefaultRules* rules)
+      : RandomShipPlacer(SpotValidator([rules](ShipController* ship) { return rules->ValidateShipSpot(ship); })) {}
+  explicit RandomShipPlacer(SpotValidator validator);
+  ~RandomShipPlacer() override = default;
+
+  std::vector<ShipController*> PlaceShips(BaseFieldController* field, const std::vector<std::string>& ships) override;
+  void PlaceShips(BaseFieldController* field, const std::vector<ShipController*>& ships) override;
+  virtual engine::Routine PlaceShipsProcess(BaseFieldController* field, std::vector<ShipController*> ships,
+                                            bool invokeEnd = true);
+  // A random spot for a footprint of size.x columns by size.y rows (unturned): the centre of
+  // the covered cells and a heading of 90 * k degrees, k uniform in 0..4.
+  virtual Spot GetSpot(const BaseFieldController& field, engine::Vector2Int size) const;
+
+  void InvokePlaced(const std::vector<ShipController*>& ships) { onShipsPlaced.Invoke(ships); }
+
+  // The footprint of a ship (its GridScale, else its collider's box), and its deck count.
+  static engine::Vector2Int FootprintOf(ShipController& ship);
+  static int DecksOf(ShipController& ship);
+
+ protected:
+  // Takes one ship per id from the pool (no pose, no parent, active).
+  static std::vector<ShipController*> TakeShips(const std::vector<std::string>& ids);
+  // Runs the whole search; returns the ships sorted by deck count, largest first.
+  std::vector<ShipController*> Search(const BaseFieldController& field, const std::vector<ShipController*>& ships) const;
+  // Expires when the placer is destroyed; routines hold a weak copy.
+  std::weak_ptr<int> Lifetime() const { return lifetime; }
+
+ private:
+  // Without a validator every spot is accepted.
+  bool Accepts(ShipController* ship) const;
+  bool RunAttempt(const BaseFieldController& field, const std::vector<ShipController*>& ships, int attempt) const;
+
+  SpotValidator validator;
+  std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+};

@@ -1,0 +1,77 @@
+#include "game/ships/RandomSmoothShipPlacer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "game/battle/FieldData.h"
+#include "game/field/BaseFieldController.h"
+#include "game/ships/ShipController.h"
+
+std::vector<ShipController*> RandomSmoothShipPlacer::PlaceShips(BaseFieldController* field,
+                                                                const std::vector<std::string>& ids) {
+  std::vector<ShipController*> ships = TakeShips(ids);
+  if (field) LineUp(*field, ships);
+  PlaceShips(field, ships);
+  return ships;
+}
+
+void RandomSmoothShipPlacer::LineUp(const BaseFieldController& field, const std::vector<ShipController*>& ships) const {
+  const engine::Bounds& bounds = field.Bounds();
+  const float cellDepth = field.Data() ? field.Data()->CellSize().y : 0.0f;
+  const std::size_t n = ships.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    ShipController* ship = ships[i];
+    const float fraction = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.5f;
+    const float shipDepth = ship->Collider() ? ship->Collider()->WorldBounds().Size().z : 0.0f;
+    const float gap = shipDepth + cellDepth;
+    const engine::Vector3 position{bounds.Min().x + (bounds.Max().x - bounds.Min().x) * fraction,
+                                   field.GetTransform().Position().y,
+                                   inversePlacing ? bounds.Max().z + gap : bounds.Min().z - gap};
+    Spot(position, engine::Vector3{0.0f, inversePlacing ? 180.0f : 0.0f, 0.0f}).Apply(ship->GetSceneObject());
+  }
+}
+
+void RandomSmoothShipPlacer::PlaceShips(BaseFieldController* field, const std::vector<ShipController*>& ships) {
+  if (!field) {
+    engine::Log::Error(kNoField);
+    return;
+  }
+  std::vector<ShipController*> present;
+  for (ShipController* ship : ships) {
+    if (ship) present.push_back(ship);
+  }
+  stored.clear();
+  for (ShipController* ship : present) {
+    ship->GetSceneObject().SetActive(false);
+    stored.emplace_back(ship->GetSceneObject());
+  }
+  field->StartRoutine(PlaceShipsProcess(field, present, true));
+}
+
+engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* field, std::vector<ShipController*> ships,
+                                                          bool invokeEnd) {
+  std::weak_ptr<int> alive = Lifetime();
+  field->StartRoutine(RandomShipPlacer::PlaceShipsProcess(field, ships, false));
+  std::vector<engine::Ref<ShipController>> sailing;
+  for (std::size_t i = 0; i < ships.size(); ++i) {
+    ShipController* ship = ships[i];
+    if (!ship) continue;
+    sailing.emplace_back(ship);
+    const Spot found(ship->GetSceneObject());
+    if (i < stored.size()) stored[i].Apply(ship->GetSceneObject());
+    ship->SetSpot(found);
+  }
+  stored.clear();
+  co_await engine::WaitUntil{[&sailing] {
+    for (const auto& ship : sailing) {
+      if (ship && !ship->IsSpotReached()) return false;
+    }
+    return true;
+  }};
+  if (!invokeEnd || alive.expired()) co_return;
+  std::vector<ShipController*> placed;
+  for (const auto& ship : sailing) {
+    if (ship) placed.push_back(ship.Get());
+  }
+  InvokePlaced(placed);
+}

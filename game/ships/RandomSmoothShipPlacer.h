@@ -1,0 +1,39 @@
+#pragma once
+// RandomSmoothShipPlacer: finds spots like RandomShipPlacer, then lets the ships sail there
+// from where they stood instead of jumping. PlaceShips(field, ships) deactivates every ship
+// and stores its current Spot; its routine (hosted by the field object) runs the search,
+// puts each ship back on its stored spot, sends it sailing (ShipController::SetSpot) to the
+// spot found, and raises onShipsPlaced, with the ships in the caller's order, once every
+// ship has reached its spot (checked once per frame; a ship gone meanwhile counts as
+// arrived). The wait has no time limit.
+//
+// PlaceShips(field, ids) first lines the new ships up just outside the field: along x from
+// the field's left to its right edge, beyond the far edge facing back (inversePlacing) or
+// before the near edge facing in; a lone ship stands at the middle of the edge.
+
+#include <vector>
+
+#include "game/ships/RandomShipPlacer.h"
+
+class RandomSmoothShipPlacer : public RandomShipPlacer {
+ public:
+  RandomSmoothShipPlacer(DefaultRules* rules, bool inversePlacing)
+      : RandomShipPlacer(rules), inversePlacing(inversePlacing) {}
+  RandomSmoothShipPlacer(SpotValidator validator, bool inversePlacing)
+      : RandomShipPlacer(std::move(validator)), inversePlacing(inversePlacing) {}
+
+  std::vector<ShipController*> PlaceShips(BaseFieldController* field, const std::vector<std::string>& ships) override;
+  void PlaceShips(BaseFieldController* field, const std::vector<ShipController*>& ships) override;
+  engine::Routine PlaceShipsProcess(BaseFieldController* field, std::vector<ShipController*> ships,
+                                    bool invokeEnd = true) override;
+
+  bool InversePlacing() const { return inversePlacing; }
+  // Spots stored by PlaceShips(field, ships) and not yet consumed by its routine.
+  const std::vector<Spot>& Stored() const { return stored; }
+
+ private:
+  void LineUp(const BaseFieldController& field, const std::vector<ShipController*>& ships) const;
+
+  std::vector<Spot> stored;
+  bool inversePlacing;
+};
