@@ -1,0 +1,94 @@
+#include "game/field/FieldsManager.h"
+
+#include "engine/physics/Collider.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/CellNode.h"
+#include "game/ships/BaseAmmoController.h"
+#include "game/ships/ShipController.h"
+
+using Zarn::Eventis::EventisEmptyCallback;
+using Zarn::Eventis::EventisFullCallback;
+using Zarn::Eventis::EventisParams;
+
+namespace {
+
+void SetFieldRevealed(const BaseFieldController* field, bool revealed) {
+  if (!field) return;
+  field->ForEachNode<CellNode>([revealed](CellNode* cell) {
+    if (cell) cell->SetIsRevealed(revealed);
+  });
+}
+
+}  // namespace
+
+void FieldsManager::OnInit() {
+  SubscribeToPlayers();
+  SubscribeToEvents();
+}
+
+void FieldsManager::SubscribeToPlayers() {
+  if (!sharedData) return;
+  for (PlayerEntity* player : sharedData->Players()) {
+    if (!player) continue;
+    player->onShipsDestroyed.Add(this, &FieldsManager::HandleShipDestroy);
+    SetFieldRevealed(player->Field(), true);
+  }
+}
+
+void FieldsManager::SubscribeToEvents() {
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnTargetUpdate,
+                                   EventisFullCallback([this](EventisParams& p) { HandleTargetUpdate(p); }));
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnAmmoHit,
+                                   EventisFullCallback([this](EventisParams& p) { HandleHit(p); }));
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnAmmoMiss,
+                                   EventisFullCallback([this](EventisParams& p) { HandleMiss(p); }));
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { HandleFight(); }));
+}
+
+void FieldsManager::HandleFight() {
+  PlayerEntity* opponent = sharedData ? sharedData->AIPlayer() : nullptr;
+  if (opponent) SetFieldRevealed(opponent->Field(), false);
+}
+
+void FieldsManager::HandleTargetUpdate(EventisParams& param) {
+  if (CellNode* cell = param.GetParamAs<CellNode*>()) cell->SetIsTargeted(!cell->IsTargeted());
+}
+
+void FieldsManager::HandleHit(EventisParams& param) {
+  if (BaseAmmoController* ammo = param.GetParamAs<BaseAmmoController*>()) HandleResult(ammo->Target(), true);
+}
+
+void FieldsManager::HandleMiss(EventisParams& param) {
+  if (BaseAmmoController* ammo = param.GetParamAs<BaseAmmoController*>()) HandleResult(ammo->Target(), false);
+}
+
+void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
+  if (!sharedData) return;
+  for (BaseFieldController* field : sharedData->Fields()) {
+    if (!field || !field->IsInnerSpot(point)) continue;
+    CellNode* cell = field->GetNodeAs<CellNode>(point);
+    if (!cell) return;
+    cell->SetIsTargeted(false);
+    // A covered cell stores only None: the reveal comes before the result.
+    cell->SetIsRevealed(true);
+    cell->SetState(result ? ECellState::Hitted : ECellState::Missed);
+    return;
+  }
+}
+
+void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship) {
+  const BaseFieldController* field = player ? player->Field() : nullptr;
+  const engine::Collider* collider = ship ? ship->Collider() : nullptr;
+  if (!field || !collider) return;
+  std::vector<CellNode*> nodes = field->GetNodesAs<CellNode>(collider->WorldBounds());
+  for (CellNode* cell : field->GetSurroundNodesAs<CellNode>(nodes, 1)) {
+    if (!cell || cell->State() != ECellState::None) continue;
+    cell->SetIsRevealed(true);
+    // A covered cell may have kept a result from before it was covered; it reads again now.
+    if (cell->State() == ECellState::None) cell->SetState(ECellState::Missed);
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// FieldsManager: applies the battle's events to the cells of the level's fields. A
+// component of the level scene that receives the level's SharedData (SharedBehaviour).
+//
+// When it initialises: for every side in SharedData order it follows the side's
+// onShipsDestroyed and reveals every cell of the side's field; then it subscribes to
+// "ON_TARGET_UPDATE", "ON_AMMO_HIT", "ON_AMMO_MISS" and "ON_FIGHT_PRESSED" on the bus
+// (delivered while its object is active). Nothing unsubscribes: the subscriptions end
+// with the object, the side subscriptions with the level's sides.
+//
+// Cell state changes go through the cells' setters, which raise their events only on
+// real changes.
+
+#include "engine/core/Vector3.h"
+#include "framework/events/EventisParams.h"
+#include "game/battle/SharedBehaviour.h"
+
+class PlayerEntity;
+class ShipController;
+
+class FieldsManager : public SharedBehaviour {
+ public:
+  // Covers every cell of the current opponent's field (SharedData::AIPlayer); cell states
+  // are left alone.
+  void HandleFight();
+  // Marks the ring of cells around the sunk ship as missed: cells of the side's field next
+  // to the cells under the ship's collider bounds, which hold no result, are revealed and
+  // set Missed. Cells that hold a result keep it; the ship's own cells are not changed.
+  void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
+  // The parameter is a CellNode*: its IsTargeted is toggled.
+  void HandleTargetUpdate(Zarn::Eventis::EventisParams& param);
+  // The parameter is a BaseAmmoController*: its Target is recorded as a hit / a miss.
+  void HandleHit(Zarn::Eventis::EventisParams& param);
+  void HandleMiss(Zarn::Eventis::EventisParams& param);
+  // The cell at the world point (of the first field whose IsInnerSpot holds) is
+  // untargeted, revealed and set Hitted (result true) or Missed. A point on no cell of any
+  // field changes nothing.
+  void HandleResult(engine::Vector3 point, bool result);
+
+ protected:
+  void OnInit() override;
+
+ private:
+  void SubscribeToPlayers();
+  void SubscribeToEvents();
+};

@@ -1,0 +1,52 @@
+#pragma once
+// NodeFogManager: keeps the fog covers that are down and hides every ship standing under
+// one. A component singleton of the level scene (no declaration of its own: the default
+// singleton options, which let it end with its level scene, taking its lists along).
+//
+// Per fixed physics step: one box overlap per covered fog (centred on the fog object, half
+// extents those of the fog collider's world bounds, turned by the fog object's rotation)
+// against GameSettings' ShipMask; a ship touched by any covered fog is hidden. Only changes
+// are told to the ships: UpdateVisual(false) when a ship comes under fog, UpdateVisual(true)
+// when a hidden ship is under no fog any more. Without GameSettings no ship is found.
+//
+// Fogs and ships are held weakly: a destroyed fog leaves the list, a destroyed ship is
+// forgotten.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/singletons/BehaviourSingleton.h"
+
+class CellFog;
+class CellNode;
+class BaseFieldController;
+class ShipController;
+
+class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogManager> {
+ public:
+  // Follows the fog's onRevealUpdate and takes its current flag into account now.
+  void Register(CellFog* fog);
+  // A revealed fog leaves the list; a covered one joins it unless already there.
+  void HandleReveal(CellFog* fog);
+
+  // The covered fogs, in the order they went down (null entries for fogs destroyed since).
+  const std::vector<engine::Ref<CellFog>>& Fogs() const { return fogs; }
+  // The ships hidden at the last physics step.
+  const std::vector<engine::Ref<ShipController>>& HiddenShips() const { return hiddenShips; }
+  bool IsCovered(const CellFog* fog) const;
+  // The cells of the covered fogs that belong to the field, in Fogs() order.
+  std::vector<CellNode*> CoveredCells(const BaseFieldController* field) const;
+
+  // One pass of the ships-under-fog check; OnFixedStep runs it at every physics step.
+  void UpdateHiddenShips();
+
+ protected:
+  void OnFixedStep() override { UpdateHiddenShips(); }
+
+ private:
+  std::vector<ShipController*> FindShipsUnderFog();
+  void RemoveDestroyedFogs();
+
+  std::vector<engine::Ref<CellFog>> fogs;
+  std::vector<engine::Ref<ShipController>> hiddenShips;
+};
