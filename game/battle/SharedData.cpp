@@ -18,6 +18,16 @@ SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::
   current = this;
 }
 
+void SharedData::SetField(std::size_t i, BaseFieldController* field) {
+  if (i >= fields.size()) fields.resize(i + 1);
+  fields[i] = field;
+}
+
+void SharedData::SetPlayer(std::size_t i, std::unique_ptr<PlayerEntity> player) {
+  if (i >= players.size()) players.resize(i + 1);
+  players[i] = std::move(player);
+}
+
 SharedData::~SharedData() {
   if (current == this) current = nullptr;
 }

@@ -51,6 +51,11 @@ class SharedData {
   // The human side for an enemy side; the current enemy for the human side.
   PlayerEntity* GetOpositePlayer(const PlayerEntity* to) const;
 
+  // Battle setup fills the sides and fields after making the record (the rules and the
+  // placers need the record while the sides are being made). Indices past the end grow the lists.
+  void SetField(std::size_t i, BaseFieldController* field);
+  void SetPlayer(std::size_t i, std::unique_ptr<PlayerEntity> player);
+
   // Stage + 1, then onStageUpdated.
   void UpdateStage();
   engine::Event<> onStageUpdated;

@@ -1,0 +1,142 @@
+#include "game/battle/DefaultRules.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/prefs/PrefsBool.h"
+#include "framework/util/DummyBehaviour.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/FieldData.h"
+#include "game/battle/GameSettings.h"
+#include "game/battle/LevelSettings.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/battle/TurnManager.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/BaseNode.h"
+#include "game/meta/MergeHandles.h"
+#include "game/meta/UICoinLogic.h"
+#include "game/meta/UIShopLogic.h"
+#include "game/ships/ShipController.h"
+
+namespace {
+
+// Height of the box that looks for a ship on a cell: the cell's area is flat, and a flat box
+// that only touches a ship's hull does not count as overlapping it.
+constexpr float kHitBoxHalfHeight = 1.0f;
+
+engine::Vector2 CellSize(const SharedData* data) {
+  const LevelSettings* settings = data ? data->Settings() : nullptr;
+  const FieldData* field = settings ? settings->GetFieldData() : nullptr;
+  return field ? field->CellSize() : engine::Vector2{1, 1};
+}
+
+ShipController* ShipAbove(engine::Collider* collider) {
+  return collider ? collider->GetSceneObject().GetComponentInParent<ShipController>(true) : nullptr;
+}
+
+}  // namespace
+
+void DefaultRules::Init(SharedData* sharedData) {
+  BaseRules::Init(sharedData);
+  engine::SceneObject* host = engine::SceneObject::Create("RULES_SERVICE");
+  service = host->AddComponent<DummyBehaviour>();
+}
+
+void DefaultRules::InvokeStart() {
+  for (PlayerEntity* player : data->Players()) player->onShipsDestroyed.Add(this, &DefaultRules::HandleShipDestroy);
+  data->UpdateStage();
+  if (MergeHandles* merge = MergeHandles::Instance()) merge->StartHandles();
+  UIShopLogic* shop = UIShopLogic::Instance();
+  if (shop) {
+    shop->onFightPressed.Add(this, &DefaultRules::HandleFight);
+    shop->Show();
+  }
+  auto* shootingTutorial = Zarn::HandyPrefs::PrefsBool::Create("TUT_SHOOT", false);
+  if (shootingTutorial && !shootingTutorial->Value()) {
+    EventisOrrinExtension::OnEvent(shop, EventsGame::OnFightPressed);
+  }
+}
+
+void DefaultRules::HandleFight() {
+  if (MergeHandles* merge = MergeHandles::Instance()) merge->EndHandles();
+  if (UIShopLogic* shop = UIShopLogic::Instance()) shop->Hide();
+  if (DummyBehaviour* host = service.Get()) host->StartRoutine(PlaceShips());
+}
+
+engine::Routine DefaultRules::PlaceShips() {
+  PlayerEntity* human = data->HumanPlayer();
+  PlayerEntity* enemy = data->AIPlayer();
+  human->StartPlacing(data->Field(static_cast<std::size_t>(data->Stage() - 1)));
+  enemy->StartPlacing();
+  co_await engine::WaitUntil{[human, enemy] { return human->IsShipPlaced() && enemy->IsShipPlaced(); }};
+  HandleCoinResult(true);
+}
+
+void DefaultRules::HandleCoinResult(bool result) {
+  if (UICoinLogic* coin = UICoinLogic::Instance()) coin->Hide();
+  TurnManager* turns = TurnManager::Instance();
+  if (!turns) return;
+  turns->SetAscendingOrder(result);
+  turns->StartTurn({data->HumanPlayer(), data->AIPlayer()});
+}
+
+void DefaultRules::HandleShipDestroy(PlayerEntity* player, ShipController* ship) {
+  if (player->IsHasAliveShips()) return;
+  int lastStage = static_cast<int>(data->Settings()->EnemyShips().size());
+  if (data->Stage() == lastStage || player == data->HumanPlayer()) {
+    InvokeEnd(player == data->AIPlayer());
+    return;
+  }
+  data->UpdateStage();
+  if (DummyBehaviour* host = service.Get()) host->StartRoutine(PlaceShips());
+}
+
+void DefaultRules::InvokeEnd(bool result) {
+  if (TurnManager* turns = TurnManager::Instance()) turns->EndTurn();
+  if (endResolved) return;
+  endResolved = true;
+  if (result) {
+    InvokeWin();
+  } else {
+    InvokeLose();
+  }
+}
+
+bool DefaultRules::ValidateHit(engine::Vector3 target) {
+  ShipController* ship = GetHitTarget(target);
+  if (!ship) return false;
+  ship->ReceiveDamage(1.0f);
+  return true;
+}
+
+ShipController* DefaultRules::GetHitTarget(engine::Vector3 target) {
+  BaseFieldController* field = nullptr;
+  for (BaseFieldController* f : data->Fields()) {
+    if (f && f->IsInnerSpot(target)) {
+      field = f;
+      break;
+    }
+  }
+  BaseNode* cell = field ? field->GetNode(target) : nullptr;
+  if (!cell) return nullptr;
+  engine::Vector2 cellSize = CellSize(data);
+  engine::Vector3 halfExtents{cellSize.x / 2, kHitBoxHalfHeight, cellSize.y / 2};
+  auto found = engine::Physics::OverlapBox(cell->Position(), halfExtents, cell->GetTransform().Rotation(),
+                                           GameSettings::Instance()->ShipMask());
+  return found.empty() ? nullptr : ShipAbove(found.front().Get());
+}
+
+bool DefaultRules::ValidateShipSpot(ShipController* ship) {
+  engine::Collider* own = ship ? ship->Collider() : nullptr;
+  if (!own) return false;
+  engine::Bounds bounds = own->WorldBounds();
+  engine::Vector2 cellSize = CellSize(data);
+  float clearance = GameSettings::Instance()->ShipsClearence();
+  engine::Vector3 halfExtents = bounds.extents + engine::Vector3{cellSize.x, 1.0f, cellSize.y} * clearance;
+  auto found = engine::Physics::OverlapBox(bounds.center, halfExtents, engine::Quaternion::Identity(),
+                                           GameSettings::Instance()->ShipMask());
+  if (found.empty()) return true;
+  return found.size() == 1 && ShipAbove(found.front().Get()) == ship;
+}
