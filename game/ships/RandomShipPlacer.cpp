@@ -76,8 +76,14 @@ Spot RandomShipPlacer::GetSpot(const BaseFieldController& field, engine::Vector2
 }
 
 engine::Vector2Int RandomShipPlacer::FootprintOf(ShipController& ship) {
-  if (auto* scale = ship.GetSceneObject().GetComponentInChildren<GridScale>(true)) return scale->GetScale();
-  if (engine::Collider* collider = ship.Collider()) return GridScale::GetScale(collider->WorldBounds());
+  if (auto* scale = ship.GetSceneObject().GetComponentInChildren<GridScale>(true)) {
+    const engine::Vector2Int measured = scale->GetScale();
+    if (measured.x > 0 && measured.y > 0) return measured;
+  }
+  if (engine::Collider* collider = ship.Collider()) {
+    const engine::Vector2Int measured = GridScale::GetScale(collider->WorldBounds());
+    if (measured.x > 0 && measured.y > 0) return measured;
+  }
   return {1, 1};
 }
 
