@@ -143,7 +143,7 @@ int MergeHandles::DecksOf(ShipController& ship) {
 
 PlayerData* MergeHandles::Fleet() {
   GameSettings* settings = GameSettings::Instance();
-  return settings ? engine::AssetDatabase::FindAs<PlayerData>(settings->PlayerDataName()) : nullptr;
+  return settings ? engine::AssetDatabase::Find<PlayerData>(settings->PlayerDataName()) : nullptr;
 }
 
 bool MergeHandles::Merge(ShipController& shipA, ShipController& shipB) {
