@@ -148,7 +148,7 @@ class MergeHandlesTest : public salvo_test::EngineTest {
       auto* ship = root.AddComponent<ShipController>();
       ship->speed = 20.0f;
       ship->rotationSpeed = 720.0f;
-      ship->stopDistance = 0.05f;
+      ship->stopDistance = 1.0f;  // the cells stand a little below the water plane
       ship->stopAngle = 1.0f;
       ship->data = data;
       auto* hull = root.AddComponent<HullRenderer>();
