@@ -21,8 +21,14 @@ void BaseLauncherController::Init(ShipController* ownerShip, float launchShift) 
 BaseAmmoController* BaseLauncherController::Launch(engine::Vector3 target) {
   Core::Pool::ObjectsPool* pool = Core::Pool::ObjectsPool::Instance();
   if (!pool) return nullptr;
-  BaseAmmoController* ammo = pool->GetAs<BaseAmmoController>(ammoID, StartPose(), nullptr, true);
-  if (!ammo) return nullptr;
+  Core::Pool::PoolObject* copy = pool->Get(ammoID, StartPose(), nullptr, true);
+  if (!copy) return nullptr;
+  auto* ammo = copy->GetSceneObject().GetComponent<BaseAmmoController>();
+  if (!ammo) {
+    // A template without a projectile cannot fly; keep the copy from staying out for good.
+    pool->Realese(copy);
+    return nullptr;
+  }
   isPreparingLaunch = true;
   StartRoutine(LaunchProcess(engine::Ref<BaseAmmoController>(ammo), target));
   return ammo;

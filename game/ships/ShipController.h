@@ -12,6 +12,7 @@
 // after all per-frame updates) while Health > 0 and IsVisible; the firing routine advances
 // in the routine pass. Units: world units, seconds, degrees.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,8 +22,6 @@
 #include "engine/core/Vector3.h"
 #include "game/battle/ShipData.h"
 #include "game/ships/Spot.h"
-
-#include <optional>
 
 namespace engine {
 class Collider;
