@@ -287,6 +287,13 @@ TEST_F(MergeHandlesTest, NothingIsDraggedWhileDisabledOrWithoutAShipUnderTheTouc
   EXPECT_EQ(merge->Current(), nullptr);
   ExpectAt(a, aAt);
   ExpectAt(b, bAt);
+
+  // A gesture whose End was lost: the next touch puts its ship back first.
+  InputData::ProcessInput(EInputState::Start, Screen(aAt), Screen(aAt), merge);
+  InputData::ProcessInput(EInputState::Continue, Screen(aAt), Screen(Vector3{-20, 0, 0}), merge);
+  InputData::ProcessInput(EInputState::Start, Screen(Vector3{-4, 0, 0}), Screen(Vector3{-4, 0, 0}), merge);
+  EXPECT_EQ(merge->Current(), nullptr);
+  ExpectAt(a, aAt);
   EXPECT_EQ(Fleet().ShipsCount(), 5);
   EXPECT_EQ(Side().size(), 5u);
 }
