@@ -50,9 +50,10 @@ class AssetDatabase {
 
   // The asset of a registered type (AssetTypes) with this name, or null.
   static Asset* FindByName(std::string_view typeName, std::string_view name);
+  // The same for a type known here; it needs no registration.
   template <class T>
   static T* FindAs(std::string_view name) {
-    return dynamic_cast<T*>(FindByName(ShortTypeNameOf<T>(), name));
+    return Find<T>(name);
   }
 
   // Loads every content file and checks it: JSON that parses, a registered type, fields of
