@@ -1,0 +1,38 @@
+#pragma once
+// MaterialColors: the renderer's material name -> colour lookup, filled from MaterialLibrary
+// assets (later libraries override earlier ones) or set directly. An empty name is the
+// default material and reads the fallback colour quietly; an unknown name reads the
+// fallback colour (a neutral grey) and logs one warning per name for the lookup's lifetime.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/ui/Color.h"
+
+namespace engine {
+
+class MaterialLibrary;
+
+class MaterialColors {
+ public:
+  static constexpr Color kFallback{0.6f, 0.6f, 0.6f, 1.0f};
+
+  void Add(const MaterialLibrary& library);
+  void Set(const std::string& name, Color color) { colors_[name] = color; }
+  bool Has(const std::string& name) const { return colors_.count(name) != 0; }
+
+  // The colour of `name`; the fallback when unknown (warns once per name).
+  Color Lookup(const std::string& name);
+  // The colour of `name`, or `otherwise` when unknown or empty (no warning).
+  Color LookupOr(const std::string& name, Color otherwise) const;
+
+  // Fills a lookup from every MaterialLibrary the asset database has.
+  static MaterialColors FromContent();
+
+ private:
+  std::map<std::string, Color> colors_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace engine

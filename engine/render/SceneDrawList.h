@@ -1,0 +1,34 @@
+#pragma once
+// SceneDrawList: builds the frame's DrawList from the loaded scenes, without any graphics
+// context. Reads, at the moment it is called:
+//   - the sky: the colour of RenderSettings::Skybox() (options.defaultSky when none is set or
+//     the name is unknown; an unknown name warns once through the colour lookup);
+//   - the camera: Camera::Main() (no camera: no meshes or water, only the sky and the UI);
+//   - every enabled MeshRenderer with a mesh on an active object, in hierarchy order, coloured
+//     by its `material` (slot 0);
+//   - the water grid, centred below SceneWater::Current()'s object and displaced by its waves
+//     at the current game time;
+//   - every enabled screen-space root Canvas on an active object, in ascending sortOrder
+//     (ties in hierarchy order): its enabled Images (quads) and Texts with text (runs) on
+//     active objects, depth first. Widgets without a RectTransform are skipped.
+// World-space canvases and SkinnedMeshRenderers are not drawn yet.
+
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/MaterialColors.h"
+
+namespace engine {
+
+struct DrawListOptions {
+  Color defaultSky{0.55f, 0.75f, 0.92f, 1.0f};
+  std::string waterMaterial = "Water";
+  Color defaultWater{0.10f, 0.35f, 0.55f, 1.0f};
+  float waterSize = 80.0f;  // world units along each side
+  int waterCells = 64;      // cells along each side
+  Vector3 lightDirection{0.3f, -1.0f, 0.4f};
+};
+
+DrawList BuildDrawList(MaterialColors& colors, const DrawListOptions& options = {});
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/FillGeometry.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SceneDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/water/SceneWater.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public salvo_test::EngineTest {
+ protected:
+  MeshRenderer* AddMesh(const char* name, const char* mesh, const char* material, Bounds box = Bounds({0, 0, 0}, {1, 1, 1})) {
+    auto* r = SceneObject::Create(name)->AddComponent<MeshRenderer>();
+    r->SetMesh({mesh, box});
+    r->material = material;
+    return r;
+  }
+  void AddCamera() {
+    auto* cam = SceneObject::Create("camera")->AddComponent<Camera>();
+    cam->isMain = true;
+  }
+  MaterialColors colors;
+};
+
+TEST_F(DrawListTest, MeshesCarryTheirWorldMatrixAndMaterialColour) {
+  AddCamera();
+  colors.Set("HullBlue", {0.1f, 0.3f, 0.8f, 1.0f});
+  MeshRenderer* hull = AddMesh("hull", "Box", "HullBlue", Bounds({0, 1, 0}, {2, 2, 4}));
+  hull->GetTransform().SetPosition({10, 0, 5});
+  hull->GetTransform().SetLocalScale({2, 1, 1});
+  hull->GetTransform().SetEulerAngles({0, 90, 0});
+  AddMesh("ball", "Sphere", "Nowhere");
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.meshes.size(), 2u);
+  const MeshDraw& d = list.meshes[0];
+  EXPECT_EQ(d.objectName, "hull");
+  EXPECT_EQ(d.mesh, BuiltInMesh::Box);
+  EXPECT_EQ(d.color, (Color{0.1f, 0.3f, 0.8f, 1.0f}));
+  // The unit box's +x+y+z corner: local (1, 2, 2), scaled (2, 2, 2), turned a quarter about y.
+  Vector3 corner = d.world.MultiplyPoint3x4({0.5f, 0.5f, 0.5f});
+  EXPECT_NEAR(corner.x, 12.0f, 1e-4f);
+  EXPECT_NEAR(corner.y, 2.0f, 1e-4f);
+  EXPECT_NEAR(corner.z, 3.0f, 1e-4f);
+  Bounds world = hull->WorldBounds();
+  Vector3 centre = d.world.MultiplyPoint3x4({0, 0, 0});
+  EXPECT_NEAR(centre.x, world.center.x, 1e-4f);
+  EXPECT_NEAR(centre.y, world.center.y, 1e-4f);
+  EXPECT_NEAR(centre.z, world.center.z, 1e-4f);
+
+  EXPECT_EQ(list.meshes[1].mesh, BuiltInMesh::Sphere);
+  EXPECT_EQ(list.meshes[1].color, MaterialColors::kFallback);
+}
+
+TEST_F(DrawListTest, SkipsInactiveObjectsDisabledRenderersAndMissingMeshes) {
+  AddCamera();
+  AddMesh("shown", "Box", "");
+  AddMesh("off", "Box", "")->SetEnabled(false);
+  AddMesh("hidden", "Box", "")->GetSceneObject().SetActive(false);
+  SceneObject* parent = SceneObject::Create("parent");
+  MeshRenderer* child = AddMesh("child", "Cylinder", "");
+  child->GetTransform().SetParent(&parent->GetTransform());
+  parent->SetActive(false);
+  AddMesh("empty", "Box", "")->ClearMesh();
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.meshes.size(), 1u);
+  EXPECT_EQ(list.meshes[0].objectName, "shown");
+}
+
+TEST_F(DrawListTest, NoCameraDrawsOnlySkyAndInterface) {
+  AddMesh("box", "Box", "");
+  SceneObject::Create("sea")->AddComponent<SceneWater>();
+  DrawList list = BuildDrawList(colors);
+  EXPECT_FALSE(list.hasCamera);
+  EXPECT_TRUE(list.meshes.empty());
+  EXPECT_EQ(list.water.cells, 0);
+}
+
+TEST_F(DrawListTest, UnknownMaterialsWarnOncePerNameAndSkyUsesItsMaterial) {
+  AddCamera();
+  AddMesh("a", "Box", "Rust");
+  AddMesh("b", "Box", "Rust");
+  AddMesh("c", "Box", "Moss");
+  BuildDrawList(colors);
+  BuildDrawList(colors);
+  EXPECT_EQ(log.CountLevel(LogLevel::Warning), 2);
+
+  DrawListOptions options;
+  EXPECT_EQ(BuildDrawList(colors, options).sky, options.defaultSky);
+  colors.Set("Dusk", {0.2f, 0.1f, 0.3f, 1.0f});
+  RenderSettings::SetSkybox("Dusk");
+  EXPECT_EQ(BuildDrawList(colors, options).sky, (Color{0.2f, 0.1f, 0.3f, 1.0f}));
+}
+
+TEST_F(DrawListTest, WaterGridFollowsTheWaves) {
+  AddCamera();
+  auto* water = SceneObject::Create("sea")->AddComponent<SceneWater>();
+  water->GetTransform().SetPosition({100, 2, 0});
+  water->surface = WaterSurface::GentleSea();
+  Frames(20);
+  DrawListOptions options;
+  options.waterCells = 4;
+  options.waterSize = 8.0f;
+  DrawList list = BuildDrawList(colors, options);
+  ASSERT_EQ(list.water.cells, 4);
+  ASSERT_EQ(list.water.vertices.size(), 25u);
+  Vector3 rest{96, 2, -4};
+  Vector3 expected = rest + water->Displacement(rest);
+  EXPECT_NEAR(list.water.vertices[0].x, expected.x, 1e-5f);
+  EXPECT_NEAR(list.water.vertices[0].y, expected.y, 1e-5f);
+  EXPECT_NE(list.water.vertices[0].y, 2.0f);
+  Vector3 last{104, 2, 4};
+  EXPECT_NEAR(list.water.vertices[24].z, (last + water->Displacement(last)).z, 1e-5f);
+  EXPECT_EQ(list.water.color, options.defaultWater);
+}
+
+class DrawListUiTest : public DrawListTest {
+ protected:
+  void SetUp() override {
+    DrawListTest::SetUp();
+    Screen::SetResolution(800, 600);
+    canvasObject = SceneObject::Create("canvas");
+    canvas = canvasObject->AddComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::ConstantPixelSize;
+    canvas->scaleFactor = 2.0f;
+    canvasObject->AddComponent<RectTransform>();
+  }
+  template <class T>
+  T* Widget(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
+    SceneObject* o = SceneObject::Create(name, &parent->GetTransform());
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return o->AddComponent<T>();
+  }
+  SceneObject* canvasObject = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(DrawListUiTest, ImagesBecomeQuadsWithFillAndGroupAlpha) {
+  auto* bar = Widget<Image>("bar", canvasObject, {10, 20}, {100, 10});
+  bar->color = {1, 0, 0, 0.8f};
+  bar->type = ImageType::Filled;
+  bar->SetFillAmount(0.25f);
+  bar->GetSceneObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Widget<Image>("off", canvasObject, {0, 0}, {5, 5})->SetEnabled(false);
+  Widget<Image>("hidden", canvasObject, {0, 0}, {5, 5})->GetSceneObject().SetActive(false);
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.quads.size(), 1u);
+  const UiQuad& q = list.quads[0];
+  EXPECT_EQ(q.rect, (Rect{20, 40, 200, 20}));
+  EXPECT_FLOAT_EQ(q.color.a, 0.4f);
+  EXPECT_TRUE(q.filled);
+  EXPECT_FLOAT_EQ(q.fillAmount, 0.25f);
+  EXPECT_EQ(LinearFillRect(q), (Rect{20, 40, 50, 20}));
+}
+
+TEST_F(DrawListUiTest, TextRunsScaleWithTheCanvasAndKeepDrawingOrder) {
+  Widget<Image>("back", canvasObject, {0, 0}, {50, 50});
+  auto* label = Widget<Text>("label", canvasObject, {5, 5}, {40, 10});
+  label->text = "Salvo";
+  label->fontSize = 12;
+  label->alignment = TextAlignment::MiddleCenter;
+  Widget<Text>("blank", canvasObject, {0, 0}, {1, 1});
+
+  SceneObject* overlay = SceneObject::Create("overlay");
+  auto* top = overlay->AddComponent<Canvas>();
+  top->sortOrder = 5;
+  top->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  overlay->AddComponent<RectTransform>();
+  Widget<Image>("front", overlay, {0, 0}, {10, 10});
+  canvas->sortOrder = 1;
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.texts.size(), 1u);
+  EXPECT_EQ(list.texts[0].text, "Salvo");
+  EXPECT_EQ(list.texts[0].rect, (Rect{10, 10, 80, 20}));
+  EXPECT_FLOAT_EQ(list.texts[0].pixelSize, 24.0f);
+  EXPECT_EQ(list.texts[0].alignment, TextAlignment::MiddleCenter);
+  ASSERT_EQ(list.ui.size(), 3u);
+  EXPECT_EQ(list.ui[0].kind, UiElement::Kind::Quad);
+  EXPECT_EQ(list.ui[1].kind, UiElement::Kind::Text);
+  EXPECT_EQ(list.quads[list.ui[2].index].canvasOrder, 5);
+}
+
+struct FillCase {
+  FillMethod method;
+  FillOrigin origin;
+  float amount;
+  Rect expected;
+};
+
+TEST(FillGeometryTest, LinearFillsShortenFromTheirOrigin) {
+  const FillCase cases[] = {
+      {FillMethod::Horizontal, FillOrigin::Left, 0.5f, {0, 0, 50, 20}},
+      {FillMethod::Horizontal, FillOrigin::Right, 0.25f, {75, 0, 25, 20}},
+      {FillMethod::Vertical, FillOrigin::Bottom, 0.5f, {0, 0, 100, 10}},
+      {FillMethod::Vertical, FillOrigin::Top, 0.25f, {0, 15, 100, 5}},
+  };
+  for (const FillCase& c : cases) {
+    UiQuad q;
+    q.rect = {0, 0, 100, 20};
+    q.filled = true;
+    q.fillMethod = c.method;
+    q.fillOrigin = c.origin;
+    q.fillAmount = c.amount;
+    EXPECT_EQ(LinearFillRect(q), c.expected);
+    EXPECT_EQ(FillTriangles(q).size(), 6u);
+  }
+}
+
+float Area(const std::vector<Vector2>& t) {
+  float area = 0.0f;
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    area += 0.5f * std::abs((t[i + 1].x - t[i].x) * (t[i + 2].y - t[i].y) - (t[i + 2].x - t[i].x) * (t[i + 1].y - t[i].y));
+  }
+  return area;
+}
+
+TEST(FillGeometryTest, RadialFillsCoverTheirShareAndEmptyFillsDrawNothing) {
+  UiQuad q;
+  q.rect = {0, 0, 100, 100};
+  q.filled = true;
+  for (FillMethod m : {FillMethod::Radial90, FillMethod::Radial180, FillMethod::Radial360}) {
+    q.fillMethod = m;
+    q.fillOrigin = m == FillMethod::Radial90 ? FillOrigin::BottomLeft : FillOrigin::Bottom;
+    q.fillAmount = 0.5f;
+    EXPECT_NEAR(Area(FillTriangles(q)), 5000.0f, 60.0f) << static_cast<int>(m);
+    q.fillAmount = 1.0f;
+    EXPECT_NEAR(Area(FillTriangles(q)), 10000.0f, 1.0f);
+    q.fillAmount = 0.0f;
+    EXPECT_TRUE(FillTriangles(q).empty());
+  }
+}
+
+TEST_F(DrawListTest, MaterialLibraryReadsColoursAndReportsBadOnes) {
+  AssetDatabase::AddFile("materials/look.json", R"({"type": "MaterialLibrary", "materials": [
+      {"name": "HullBlue", "color": [0.1, 0.3, 0.8, 1]},
+      {"name": "Foam", "color": [0.9, 0.9, 1.0]},
+      {"name": "Bad", "color": [1, 2, 0]},
+      {"name": "Short", "color": [1, 0]}]})");
+  auto libraries = AssetDatabase::LoadAll<MaterialLibrary>();
+  ASSERT_EQ(libraries.size(), 1u);
+  const MaterialLibrary& lib = *libraries[0];
+  ASSERT_EQ(lib.materials.size(), 4u);
+  EXPECT_EQ(lib.Find("HullBlue")->color, (Color{0.1f, 0.3f, 0.8f, 1.0f}));
+  EXPECT_EQ(lib.Find("Foam")->color, (Color{0.9f, 0.9f, 1.0f, 1.0f}));
+  EXPECT_EQ(lib.Find("Bad")->color, Color::White());
+  EXPECT_EQ(lib.Find("Nope"), nullptr);
+  EXPECT_GE(AssetDatabase::Problems().Count(), 2u);
+
+  MaterialColors fromContent = MaterialColors::FromContent();
+  EXPECT_EQ(fromContent.Lookup("Foam"), (Color{0.9f, 0.9f, 1.0f, 1.0f}));
+}
+
+}  // namespace
