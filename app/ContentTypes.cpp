@@ -10,10 +10,12 @@
 #include "game/battle/AmmoData.h"
 #include "game/battle/FieldData.h"
 #include "game/battle/GameSettings.h"
+#include "game/battle/LevelScene.h"
 #include "game/battle/LevelSettings.h"
 #include "game/battle/PlayerSkinData.h"
 #include "game/battle/PoolIDCollection.h"
 #include "game/battle/ShipData.h"
+#include "game/ships/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/PlayerData.h"
 
@@ -35,12 +37,14 @@ void RegisterContentTypes() {
   AssetTypes::Register<AmmoData>();
   AssetTypes::Register<PlayerSkinData>();
   AssetTypes::Register<PoolIDCollection>();
+  AssetTypes::Register<ShipTemplate>();
+  AssetTypes::Register<LevelScene>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
 }
 
 const std::vector<std::string>& RequiredContentTypes() {
-  static const std::vector<std::string> required = {"OrrinSingletonSettings", "EventisSettings",
+  static const std::vector<std::string> required = {"OrrinSingletonSettings", "EventisSettings", "GameSettings", "LoaderSettings", "LevelScene",
                                                     "HandyPrefsSettings"};
   return required;
 }

@@ -4,11 +4,17 @@
 
 #include "app/ContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/physics/LayerTable.h"
+#include "game/battle/LevelScene.h"
 
 namespace salvo {
 
 bool CheckContent(std::ostream& out) {
   RegisterContentTypes();
+  // Layer names first (templates put objects on named layers), then the templates, which
+  // the pool entries of the content name.
+  for (const engine::LayerTable* table : engine::AssetDatabase::LoadAll<engine::LayerTable>()) table->Apply();
+  LevelScene::RegisterTemplates();
   engine::ContentProblems problems = engine::AssetDatabase::Validate(RequiredContentTypes());
   if (problems.Empty()) return true;
   out << "Salvo cannot start: the content in " << engine::AssetDatabase::ContentRoot() << " has "

@@ -1,0 +1,177 @@
+#include "game/battle/LevelScene.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentReader.h"
+#include "engine/assets/Templates.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/nav/NavigationArea.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/water/SceneWater.h"
+#include "framework/input/TouchInputHandler.h"
+#include "framework/loader/BaseSceneCollection.h"
+#include "framework/loader/LevelLoader.h"
+#include "framework/loader/LoaderSettings.h"
+#include "framework/pool/ObjectsPool.h"
+#include "framework/pool/PoolObject.h"
+#include "game/battle/AmmoData.h"
+#include "game/battle/EnvironmentController.h"
+#include "game/battle/FieldData.h"
+#include "game/battle/GameSettings.h"
+#include "game/battle/LevelController.h"
+#include "game/battle/LevelSettings.h"
+#include "game/battle/LevelSpots.h"
+#include "game/battle/TurnManager.h"
+#include "game/field/FieldTemplates.h"
+#include "game/field/FieldsManager.h"
+#include "game/field/NodeFogManager.h"
+#include "game/meta/MergeHandles.h"
+#include "game/meta/UICoinLogic.h"
+#include "game/meta/UIShopLogic.h"
+#include "game/ships/CannonBallController.h"
+#include "game/ships/ShipTemplate.h"
+#include "game/ships/ShipsManager.h"
+
+namespace {
+
+engine::MeshRenderer* Mesh(engine::SceneObject& parent, const char* name, engine::Vector3 position, engine::Vector3 size,
+                           const char* material, const char* mesh = "Box") {
+  engine::SceneObject* part = engine::SceneObject::Create(name, &parent.GetTransform());
+  part->GetTransform().SetLocalPosition(position);
+  auto* renderer = part->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh({mesh, engine::Bounds({0, 0, 0}, size)});
+  renderer->material = material;
+  return renderer;
+}
+
+void BuildCannonBall(engine::SceneObject& root) {
+  root.AddComponent<Core::Pool::PoolObject>();
+  auto* ball = root.AddComponent<CannonBallController>();
+  ball->data = engine::AssetDatabase::Find<AmmoData>("Ball");
+  ball->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 4), engine::Keyframe(0.5f, 1), engine::Keyframe(1, 0, -4, 0)});
+  ball->scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
+  ball->maxY = 3.0f;
+  Mesh(root, "shot", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, "Metal", "Sphere");
+}
+
+// Islands around the fields, with the opponent's post on the largest one.
+void BuildEnvironment(engine::SceneObject& root) {
+  root.AddComponent<Core::Pool::PoolObject>();
+  root.AddComponent<EnvironmentController>()->skybox = "SkyDay";
+  Mesh(root, "IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder");
+  Mesh(root, "IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder");
+  Mesh(root, "PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder");
+  engine::SceneObject* post = engine::SceneObject::Create("CharacterSpot", &root.GetTransform());
+  post->GetTransform().SetLocalPosition({18, 2, -14});
+  post->AddComponent<IDCharacterSpot>();
+}
+
+void BuildCaptain(engine::SceneObject& root) {
+  root.AddComponent<Core::Pool::PoolObject>();
+  Mesh(root, "Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder");
+  Mesh(root, "Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder");
+}
+
+void BuildWeather(engine::SceneObject& root) { root.AddComponent<Core::Pool::PoolObject>(); }
+
+void SetLayer(engine::SceneObject& object, const char* layer) {
+  int n = engine::Layers::NameToLayer(layer);
+  if (n >= 0) object.SetLayer(n);
+}
+
+// The water the ships sail on: wide enough for every field of the longest level.
+void BuildSea() {
+  engine::SceneObject* sea = engine::SceneObject::Create("Sea");
+  sea->AddComponent<engine::NavigationArea>()->AddRectangle({0, -40}, {160, 200});
+  sea->AddComponent<engine::SceneWater>()->surface = engine::WaterSurface::GentleSea();
+  engine::SceneObject* plane = engine::SceneObject::Create("DragPlane");
+  SetLayer(*plane, "MovePlane");
+  plane->GetTransform().SetPosition({0, 0.5f, -40});
+  plane->AddComponent<engine::BoxCollider>()->SetSize({160, 0.05f, 200});
+}
+
+void BuildServices() {
+  engine::SceneObject* services = engine::SceneObject::Create("Services");
+  services->AddComponent<TurnManager>();
+  auto* catalogue = services->AddComponent<ShipsManager>();
+  if (const GameSettings* game = GameSettings::Instance()) catalogue->shipsCollection = game->ShipIds();
+  services->AddComponent<NodeFogManager>();
+  services->AddComponent<MergeHandles>();
+  engine::SceneObject::Create("Shop")->AddComponent<UIShopLogic>();
+  engine::SceneObject::Create("CoinToss")->AddComponent<UICoinLogic>();
+  engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
+}
+
+void BuildCamera() {
+  engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+  eye->GetTransform().SetPosition({0, 24, -26});
+  eye->GetTransform().SetEulerAngles({55, 0, 0});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->isMain = true;
+  eye->AddComponent<engine::CameraBrain>();
+}
+
+void BuildLevel(const LevelScene& layout, const LevelSettings* settings) {
+  BuildSea();
+  engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(layout.pool);
+  BuildServices();
+  BuildCamera();
+  // The fields' cells lie half a field height below the field object: raising the spot puts
+  // them on the water, where the ships sail.
+  engine::SceneObject* fields = engine::SceneObject::Create("Fields");
+  fields->GetTransform().SetPosition({0, 0.5f, 0});
+  fields->AddComponent<IDFieldsSpot>();
+  engine::SceneObject::Create("Environment")->AddComponent<IDEnvironmentSpot>();
+  engine::SceneObject::Create("Weather")->AddComponent<IDWheatherSpot>();
+  engine::SceneObject::Create("FieldsManager")->AddComponent<FieldsManager>();
+  engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = const_cast<LevelSettings*>(settings);
+}
+
+void RegisterLevel(const std::string& sceneName, const LevelSettings* settings) {
+  engine::Ref<LevelSettings> level(const_cast<LevelSettings*>(settings));
+  engine::SceneManager::Register(sceneName, [level] {
+    const LevelScene* layout = engine::AssetDatabase::Find<LevelScene>("LevelScene");
+    if (!layout) {
+      engine::Log::Error("LevelScene: the content has no LevelScene asset");
+      return;
+    }
+    BuildLevel(*layout, level.Get());
+  });
+}
+
+}  // namespace
+
+void LevelScene::RegisterTemplates() {
+  FieldTemplates::Register();
+  ShipTemplate::RegisterAll();
+  engine::Templates::Register("Ball", BuildCannonBall);
+  engine::Templates::Register("Islands", BuildEnvironment);
+  engine::Templates::Register("Captain", BuildCaptain);
+  engine::Templates::Register("Clear", BuildWeather);
+}
+
+void LevelScene::RegisterScenes() {
+  engine::SceneManager::Register(BootScene, [] { engine::SceneObject::Create("LevelLoader")->AddComponent<Core::Loader::LevelLoader>(); });
+  for (ConfigSceneCollection* collection : engine::AssetDatabase::LoadAll<ConfigSceneCollection>()) {
+    for (const ConfigSceneData& scene : collection->scenes) {
+      RegisterLevel(scene.SceneName(), scene.SettingsAs<LevelSettings>());
+    }
+  }
+}
+
+void LevelScene::Read(engine::ContentReader& reader) {
+  reader.ReadObjects("pool", [this](engine::ContentReader& r, std::size_t) {
+    Core::Pool::PoolData entry;
+    entry.Read(r);
+    pool.push_back(std::move(entry));
+  });
+}
+
+void LevelScene::Validate(engine::ContentProblems& problems) const {
+  for (const Core::Pool::PoolData& entry : pool) entry.Validate(problems);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The game's scenes, built from content.
+//
+// "Boot", the first scene, holds the level loader (kept across scene loads). Every level
+// scene of the catalogue is built by one builder from the LevelScene asset (its pool entries)
+// and the level's settings: sea and water, the object pool, the per-level services (turns,
+// ship catalogue, fog, merging, shop and coin screens), the marker spots, the fields manager,
+// the camera and touch input, the drag plane, and the level controller. The battle's looks
+// come from the object templates registered by RegisterTemplates().
+//   {"type": "LevelScene", "name": "LevelScene", "pool": [{"id": "GridField", "template": "GridField",
+//    "preparedInstances": 3, "maxInstances": 6, "runtimeInstantiante": true}, ...]}
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "framework/pool/PoolData.h"
+
+class LevelScene : public engine::Asset {
+ public:
+  static constexpr const char* BootScene = "Boot";
+
+  // Registers every object template of the battle (fields, cells, ships, projectiles,
+  // environment, character, weather).
+  static void RegisterTemplates();
+  // Registers "Boot" and one builder per scene of the catalogue's collections.
+  static void RegisterScenes();
+
+  void Read(engine::ContentReader& reader) override;
+  void Validate(engine::ContentProblems& problems) const override;
+
+  std::vector<Core::Pool::PoolData> pool;
+};

@@ -1,0 +1,87 @@
+#include "game/field/FieldTemplates.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/pool/PoolObject.h"
+#include "game/field/CellFog.h"
+#include "game/field/CellNode.h"
+#include "game/field/CellTarget.h"
+#include "game/field/CellTileVisual.h"
+#include "game/field/CellVisual.h"
+#include "game/field/GridFieldController.h"
+
+namespace {
+
+void SetLayer(engine::SceneObject& object, const char* layer) {
+  int n = engine::Layers::NameToLayer(layer);
+  if (n >= 0) object.SetLayer(n);
+}
+
+engine::SceneObject* Look(engine::Transform& parent, const char* name, engine::Vector3 size, const char* material,
+                          float y = 0.0f) {
+  engine::SceneObject* part = engine::SceneObject::Create(name, &parent);
+  part->GetTransform().SetLocalPosition({0, y, 0});
+  auto* mesh = part->AddComponent<engine::MeshRenderer>();
+  mesh->SetMesh({"Box", engine::Bounds({0, 0, 0}, size)});
+  mesh->material = material;
+  return part;
+}
+
+std::shared_ptr<const engine::AnimatorController> FogAnimation() {
+  static std::shared_ptr<engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddBool("IsRevealed");
+    c->AddState("Covered");
+    return c;
+  }();
+  return controller;
+}
+
+// Cells are unit-sized; the field scales their visual to the cell size and pad.
+void BuildCell(engine::SceneObject& root) {
+  SetLayer(root, "Cell");
+  root.AddComponent<engine::BoxCollider>()->SetSize({1, 0.05f, 1});
+  engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
+  root.AddComponent<CellNode>()->visual = &visual->GetTransform();
+
+  engine::SceneObject* tile = Look(visual->GetTransform(), "tile", {0.95f, 0.02f, 0.95f}, "Tile");
+  auto* colours = tile->AddComponent<CellTileVisual>();
+  colours->defaultColor = {0.16f, 0.42f, 0.62f, 1};
+  colours->targetedColor = {0.95f, 0.75f, 0.2f, 1};
+
+  engine::SceneObject* fog = Look(root.GetTransform(), "fog", {1, 0.3f, 1}, "Fog", 0.15f);
+  SetLayer(*fog, "Fog");
+  fog->AddComponent<engine::BoxCollider>()->SetSize({1, 0.3f, 1});
+  fog->AddComponent<engine::Animator>()->SetController(FogAnimation());
+  fog->AddComponent<CellFog>();
+
+  engine::SceneObject* marker = Look(root.GetTransform(), "target", {0.5f, 0.05f, 0.5f}, "TargetMark", 0.35f);
+  marker->AddComponent<CellTarget>()->revealedGap = 0.3f;
+
+  engine::SceneObject* looks = engine::SceneObject::Create("looks", &visual->GetTransform());
+  auto* look = looks->AddComponent<CellVisual>();
+  look->defaultVisual = engine::SceneObject::Create("default", &looks->GetTransform());
+  look->missVisual = Look(looks->GetTransform(), "miss", {0.3f, 0.05f, 0.3f}, "MissMark", 0.05f);
+  look->hitVisual = Look(looks->GetTransform(), "hit", {0.45f, 0.1f, 0.45f}, "HitMark", 0.05f);
+}
+
+void BuildField(engine::SceneObject& root) {
+  SetLayer(root, "Field");
+  root.AddComponent<Core::Pool::PoolObject>();
+  root.AddComponent<engine::BoxCollider>();
+  root.AddComponent<GridFieldController>()->cellTemplate = "Cell";
+}
+
+}  // namespace
+
+void FieldTemplates::Register() {
+  engine::Templates::Register("Cell", BuildCell);
+  engine::Templates::Register("GridField", BuildField);
+}

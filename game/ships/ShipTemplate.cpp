@@ -1,0 +1,110 @@
+#include "game/ships/ShipTemplate.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/ContentReader.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/SceneObject.h"
+#include "engine/nav/NavigationAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Layers.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/pool/PoolObject.h"
+#include "game/battle/ShipData.h"
+#include "game/field/GridScale.h"
+#include "game/ships/CannonController.h"
+#include "game/ships/ShipController.h"
+#include "game/ships/SkinMapper.h"
+
+namespace {
+
+// Hulls fill most of their cells, so neighbouring ships never touch.
+constexpr float kHullFill = 0.8f;
+constexpr float kHullHeight = 0.6f;
+
+engine::MeshRenderer* AddMesh(engine::SceneObject& parent, const char* name, engine::Vector3 position,
+                              engine::Vector3 size, const std::string& material) {
+  engine::SceneObject* part = engine::SceneObject::Create(name, &parent.GetTransform());
+  part->GetTransform().SetLocalPosition(position);
+  auto* mesh = part->AddComponent<engine::MeshRenderer>();
+  mesh->SetMesh({"Box", engine::Bounds({0, 0, 0}, size)});
+  mesh->material = material;
+  return mesh;
+}
+
+}  // namespace
+
+void ShipTemplate::RegisterAll() {
+  for (ShipTemplate* kind : engine::AssetDatabase::LoadAll<ShipTemplate>()) {
+    engine::Ref<ShipTemplate> ref(kind);
+    engine::Templates::Register(kind->Name(), [ref](engine::SceneObject& root) {
+      if (const ShipTemplate* k = ref.Get()) k->Build(root);
+    });
+  }
+}
+
+void ShipTemplate::Build(engine::SceneObject& root) const {
+  engine::Vector2 cell = GridScale::CellSize();
+  engine::Vector3 hull{cell.x * static_cast<float>(cells.x) * kHullFill, kHullHeight,
+                       cell.y * static_cast<float>(cells.y) * kHullFill};
+  int shipLayer = engine::Layers::NameToLayer("Ship");
+  if (shipLayer >= 0) root.SetLayer(shipLayer);
+  root.AddComponent<Core::Pool::PoolObject>();
+  root.AddComponent<engine::BoxCollider>()->SetSize(hull);
+  root.AddComponent<engine::NavigationAgent>();
+
+  engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
+  engine::MeshRenderer* body = AddMesh(*visual, "Hull", {0, 0, 0}, hull, hullMaterial);
+  body->GetSceneObject().AddComponent<SkinMapper>()->mapping = {0};
+  engine::MeshRenderer* deck =
+      AddMesh(*visual, "Deck", {0, kHullHeight * 0.6f, 0}, {hull.x * 0.6f, kHullHeight * 0.4f, hull.z * 0.6f}, deckMaterial);
+  deck->GetSceneObject().AddComponent<SkinMapper>()->mapping = {1};
+
+  for (int i = 0; i < cannons; ++i) {
+    float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(cannons) - 0.5f;
+    engine::SceneObject* mount = engine::SceneObject::Create("Cannon" + std::to_string(i), &root.GetTransform());
+    mount->GetTransform().SetLocalPosition({along * hull.x, kHullHeight, 0});
+    AddMesh(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
+    engine::SceneObject* muzzle = engine::SceneObject::Create("Muzzle", &mount->GetTransform());
+    muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
+    auto* cannon = mount->AddComponent<CannonController>();
+    cannon->rotationDuration = 0.3f;
+    cannon->bulletSpot = muzzle;
+    cannon->ammoID = ammo;
+  }
+
+  auto* ship = root.AddComponent<ShipController>();
+  ship->speed = speed;
+  ship->rotationSpeed = rotationSpeed;
+  ship->stopDistance = 0.3f;
+  ship->stopAngle = 3.0f;
+  ship->data = engine::AssetDatabase::Find<ShipData>(shipData);
+  ship->displacementScale = hull.x * 0.4f;
+  ship->maxDisplacement = 0.05f;
+  ship->visual = visual;
+  ship->visualUpdateDuration = 0.3f;
+  root.AddComponent<GridScale>()->target = body;
+}
+
+void ShipTemplate::Read(engine::ContentReader& reader) {
+  reader.ReadReference("shipData", shipData, "ShipData");
+  std::vector<int> size;
+  reader.Read("cells", size);
+  if (size.size() == 2) {
+    cells = {size[0], size[1]};
+  } else if (!size.empty()) {
+    reader.Problem("cells", "expected 2 whole numbers");
+  }
+  reader.Read("speed", speed, 0.1f, 1000.0f);
+  reader.Read("rotationSpeed", rotationSpeed, 1.0f, 10000.0f);
+  reader.Read("hullMaterial", hullMaterial);
+  reader.Read("deckMaterial", deckMaterial);
+  reader.Read("cannons", cannons, 1, 8);
+  reader.Read("ammo", ammo);
+}
+
+void ShipTemplate::Validate(engine::ContentProblems& problems) const {
+  if (cells.x < 1 || cells.y < 1 || cells.x * cells.y > 4) {
+    problems.Add(SourcePath(), "/cells", "a ship covers 1 to 4 cells");
+  }
+  if (shipData.empty()) problems.Add(SourcePath(), "/shipData", "a ship kind needs its ShipData");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// ShipTemplate: one ship kind's object template, authored as content and registered with the
+// engine's templates under the asset's name (the pool id of the kind):
+//   {"type": "ShipTemplate", "name": "Boat2A", "shipData": "Medium", "cells": [2, 1],
+//    "speed": 6, "rotationSpeed": 180, "hullMaterial": "Hull", "deckMaterial": "Deck",
+//    "cannons": 1, "ammo": "Ball"}
+// The built ship: a hull box of cells x (cell size x 0.8) on the ship layer, a visual child
+// with hull and deck meshes (skin slots 0 and 1 of the side's palette), a navigation agent, a
+// footprint measure over the hull, and `cannons` cannons along the deck firing `ammo`.
+
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Vector2Int.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class ShipTemplate : public engine::Asset {
+ public:
+  // Registers a builder for every ShipTemplate asset of the content.
+  static void RegisterAll();
+
+  void Read(engine::ContentReader& reader) override;
+  void Validate(engine::ContentProblems& problems) const override;
+
+  std::string shipData;
+  engine::Vector2Int cells{1, 1};
+  float speed = 6.0f;           // world units per second
+  float rotationSpeed = 240.0f;  // degrees per second
+  std::string hullMaterial = "Hull";
+  std::string deckMaterial = "Deck";
+  int cannons = 1;
+  std::string ammo = "Ball";
+
+ private:
+  void Build(engine::SceneObject& root) const;
+};

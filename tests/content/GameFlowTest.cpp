@@ -1,0 +1,81 @@
+// The shipped game from its first scene: the loader brings up the catalogue's first level,
+// the level is built from the shipped content and templates, and the battle starts.
+#include <memory>
+#include <sstream>
+
+#include "app/ContentTypes.h"
+#include "app/StartupCheck.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/prefs/MemoryStore.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/LevelController.h"
+#include "game/battle/LevelScene.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/battle/TurnManager.h"
+#include "game/ships/ShipController.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class GameFlowTest : public salvo_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::PreferenceStore::Install(std::make_unique<engine::MemoryStore>());
+    engine::AssetDatabase::SetContentRoot(SALVO_TEST_CONTENT_DIR);
+    std::ostringstream problems;
+    ASSERT_TRUE(salvo::CheckContent(problems)) << problems.str();
+    LevelScene::RegisterScenes();
+  }
+  void TearDown() override {
+    LevelController::Data.reset();
+    engine::AssetTypes::Clear();
+    EngineTest::TearDown();
+    engine::PreferenceStore::Install(nullptr);
+  }
+
+  std::string Problems() const {
+    std::string text;
+    for (const auto& line : log.Lines()) {
+      if (line.level != engine::LogLevel::Information) text += line.text + "\n";
+    }
+    return text;
+  }
+};
+
+struct StartControl : engine::Component {};
+
+TEST_F(GameFlowTest, AFreshProfileStartsTheTutorialsFirstBattle) {
+  engine::SceneManager::LoadScene(LevelScene::BootScene);
+  ASSERT_TRUE(engine::FrameLoop::RunUntil([] { return LevelController::Data != nullptr; }, 20)) << Problems();
+  EXPECT_EQ(engine::SceneManager::ActiveScene().Name(), "Tutorial_1");
+  SharedData* data = LevelController::Data.get();
+  ASSERT_EQ(data->PlayerCount(), 2u);
+  EXPECT_EQ(data->HumanPlayer()->Ships().size(), 1u);  // a new player's random one-deck ship
+  EXPECT_EQ(data->Player(1)->Ships().size(), 1u);
+
+  auto* control = engine::SceneObject::Create("Start")->AddComponent<StartControl>();
+  int turns = 0;
+  TurnManager::Instance()->onTurnStarted.Add([&turns](TurnSystem::ITurnObject*) { ++turns; });
+  EventisOrrinExtension::OnEvent(control, EventsGame::OnStartLVLPressed);
+  bool started = engine::FrameLoop::RunUntil([&turns] { return turns > 0; }, 60 * 20);
+  std::string where;
+  for (PlayerEntity* side : data->Players()) {
+    for (ShipController* ship : side->Ships()) {
+      engine::Vector3 p = ship->GetTransform().Position();
+      where += "(" + std::to_string(p.x) + "," + std::to_string(p.z) + (ship->IsSpotReached() ? " reached" : " sailing") +
+               (ship->To() ? " to " + std::to_string(ship->To()->Position.x) + "," + std::to_string(ship->To()->Position.z) : "") + ") ";
+    }
+  }
+  ASSERT_TRUE(started) << "placed " << data->HumanPlayer()->IsShipPlaced() << data->AIPlayer()->IsShipPlaced() << " "
+                       << where << "\n" << Problems();
+  EXPECT_TRUE(data->HumanPlayer()->IsShipPlaced());
+  EXPECT_TRUE(data->AIPlayer()->IsShipPlaced());
+  EXPECT_EQ(TurnManager::Instance()->Current(), data->HumanPlayer());
+  for (ShipController* ship : data->AIPlayer()->Ships()) EXPECT_FALSE(ship->IsVisible()) << "enemy ships hide under fog";
+}
+
+}  // namespace
