@@ -18,6 +18,7 @@
 #include "game/ships/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/PlayerData.h"
+#include "game/meta/VantixSettings.h"
 
 namespace salvo {
 
@@ -41,6 +42,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelScene>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
+  AssetTypes::Register<VantixSettings>();
 }
 
 const std::vector<std::string>& RequiredContentTypes() {
