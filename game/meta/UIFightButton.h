@@ -1,0 +1,34 @@
+#pragma once
+// UIFightButton: the shop's button that ends the fleet-building phase by raising
+// "ON_FIGHT_PRESSED". It is interactable (and opaque) exactly while the fleet record
+// "PLAYER_SHIPS" is not empty, following every change of it; otherwise fully transparent.
+// With `enabled` false it is left as authored and never wired.
+//
+// Call order: fields are set before the level announces its record; OnInit wires the button.
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/prefs/PrefsString.h"
+#include "game/battle/SharedBehaviour.h"
+
+class UIFightButton : public SharedBehaviour {
+ public:
+  engine::Ref<engine::Button> button;
+  bool enabled = true;
+
+  bool Interactable() const;
+  void SetInteractable(bool value);
+
+ protected:
+  void OnInit() override;
+  void OnDestroy() override;
+
+ private:
+  void OnFleetChanged(const std::string& key, const std::string& value);
+
+  engine::Ref<engine::CanvasGroup> group;
+  engine::Ref<Zarn::HandyPrefs::PrefsString> playerShips;
+};

@@ -1,0 +1,120 @@
+#include "game/meta/UIShipBuyButton.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/loader/LoaderSettings.h"
+#include "game/battle/DefaultRules.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/meta/FleetRecord.h"
+#include "game/meta/MonetizationSettings.h"
+#include "game/meta/PlayerData.h"
+#include "game/ships/RandomShipPlacer.h"
+#include "game/ships/ShipsManager.h"
+
+using Zarn::HandyPrefs::PrefsBool;
+using Zarn::HandyPrefs::PrefsString;
+
+namespace {
+
+int Balance() {
+  MonetizationSettings* coins = MonetizationSettings::Instance();
+  return coins ? coins->Currency() : 0;
+}
+
+std::string ClickedKey() {
+  auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
+  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevelClamped() : 0);
+}
+
+}  // namespace
+
+bool UIShipBuyButton::Interactable() const {
+  engine::Button* widget = button.Get();
+  return widget && widget->interactable;
+}
+
+void UIShipBuyButton::SetInteractable(bool value) {
+  if (engine::Button* widget = button.Get()) widget->interactable = value;
+  if (engine::CanvasGroup* fade = group.Get()) fade->alpha = Interactable() ? 1.0f : 0.0f;
+}
+
+void UIShipBuyButton::OnInit() {
+  group = GetSceneObject().GetComponent<engine::CanvasGroup>();
+  playerShips = FleetRecord::Value();
+  if (PrefsString* fleet = playerShips.Get()) fleet->OnValueChanged.Add(this, &UIShipBuyButton::OnFleetChanged);
+  isClicked = PrefsBool::Create(ClickedKey(), false);
+  if (engine::Text* label = costLabel.Get()) label->text = std::to_string(cost);
+  SetInteractable(PurchaseAllowed());
+  if (engine::SceneObject* marker = adBtn.Get()) marker->SetActive(Balance() < cost);
+  engine::Ref<UIShipBuyButton> self(this);
+  if (engine::Button* widget = button.Get()) widget->onClick.Add([self] {
+      if (UIShipBuyButton* buy = self.Get()) buy->HandleBuy();
+    });
+}
+
+void UIShipBuyButton::OnDestroy() {
+  if (PrefsString* fleet = playerShips.Get()) fleet->OnValueChanged.Remove(this, &UIShipBuyButton::OnFleetChanged);
+}
+
+void UIShipBuyButton::OnFleetChanged(const std::string&, const std::string&) { SetInteractable(PurchaseAllowed()); }
+
+bool UIShipBuyButton::PurchaseAllowed() const {
+  PrefsBool* clicked = isClicked.Get();
+  const bool spent = disableOnPress && clicked && clicked->Value();
+  return !spent && ShipsCount() < FleetCap;
+}
+
+int UIShipBuyButton::ShipsCount() const {
+  PlayerData* fleet = FleetRecord::Find();
+  return fleet ? fleet->ShipsCount() : 0;
+}
+
+void UIShipBuyButton::HandleBuy() {
+  // Only a call from code reaches here while the button is closed; it must not charge.
+  if (!PurchaseAllowed()) {
+    engine::Log::Warning(kClosed);
+    return;
+  }
+  MonetizationSettings* coins = MonetizationSettings::Instance();
+  const bool paid = coins && coins->Transaction(-cost);
+  if (paid) {
+    CompletePurchase(true);
+  } else {
+    engine::Ref<UIShipBuyButton> self(this);
+    std::function<void(bool)> completion = [self](bool result) {
+      if (UIShipBuyButton* buy = self.Get()) buy->CompletePurchase(result);
+    };
+    EventisOrrinExtension::OnEvent(this, EventsGame::OnCallReward, completion);
+  }
+  if (!onClicked.Empty()) onClicked.Invoke(paid);
+}
+
+void UIShipBuyButton::CompletePurchase(bool result) {
+  if (!result) return;
+  // A completion that arrives after the button closed (a second advertisement started
+  // before the first one paid) buys nothing: the cap and the one-purchase rule hold.
+  if (!PurchaseAllowed()) {
+    engine::Log::Warning(kClosed);
+    return;
+  }
+  PlayerData* fleet = FleetRecord::Find();
+  ShipsManager* catalogue = ShipsManager::Instance();
+  PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  if (!fleet || !catalogue || !human) {
+    engine::Log::Error(kNoSide);
+    return;
+  }
+  const std::string shipID = catalogue->GetRandomShip(1);
+  fleet->AddShip(shipID);
+  auto* rules = dynamic_cast<DefaultRules*>(sharedData->Rules());
+  auto placer = rules ? std::make_unique<RandomShipPlacer>(rules)
+                      : std::make_unique<RandomShipPlacer>(RandomShipPlacer::SpotValidator{});
+  human->AddShips(placer->PlaceShips(human->Field(), std::vector<std::string>{shipID}));
+  SetInteractable(!disableOnPress && ShipsCount() < FleetCap);
+  if (PrefsBool* clicked = isClicked.Get()) clicked->SetValue(true);
+}
