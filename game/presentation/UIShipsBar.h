@@ -1,0 +1,46 @@
+#pragma once
+// UIShipsBar: a bar of ship icons for one side (the human fleet, or the enemy fleet of the
+// current stage), one item per ship in the side's ship order.
+//
+// Call order: OnInit (the level's record announced) follows the record's onStageUpdated
+// with Rebuild; enabling the bar after OnInit rebuilds it too. Rebuild destroys every
+// active object below the bar and takes the side named by `target`: a side that has ships
+// fills the bar at once, one without waits for its onShipsPlacing. Fill destroys the icons
+// below the bar, then makes one item per ship from itemPrefabs[width * depth - 1] (the
+// ship's GridScale footprint in cells) as a child of the bar and initialises it with the
+// ship and `color`. Destruction is deferred: old icons are gone at the end of the frame.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Color.h"
+#include "game/battle/BattleEnums.h"
+#include "game/battle/SharedBehaviour.h"
+
+class PlayerEntity;
+class ShipController;
+
+class UIShipsBar : public SharedBehaviour {
+ public:
+  void Rebuild();
+  void Fill(PlayerEntity* side);
+
+  // Set by the template.
+  EPlayerType target = EPlayerType::Human;
+  std::vector<std::string> itemPrefabs;  // item templates by ship size in cells, 1 first
+  engine::Color color = engine::Color::White();
+
+ protected:
+  void OnInit() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void ClearChildren();
+  void ClearItems();
+  void AddItem(ShipController& ship);
+  void Release();
+  bool IsRecordAlive() const;
+
+  PlayerEntity* player = nullptr;  // the side waited for; owned by the level's record
+};
