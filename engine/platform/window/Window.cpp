@@ -1,0 +1,112 @@
+#include "engine/platform/window/Window.h"
+
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+namespace {
+GLFWwindow* Native(void* handle) { return static_cast<GLFWwindow*>(handle); }
+Window* Owner(GLFWwindow* w) { return static_cast<Window*>(glfwGetWindowUserPointer(w)); }
+}  // namespace
+
+struct WindowCallbacks {
+  static void MouseButton(GLFWwindow* w, int button, int action, int) {
+    Window* self = Owner(w);
+    if (!self || button != GLFW_MOUSE_BUTTON_LEFT) return;
+    double cx = 0, cy = 0;
+    glfwGetCursorPos(w, &cx, &cy);
+    float x = 0, y = 0;
+    self->ToPixels(cx, cy, x, y);
+    if (action == GLFW_PRESS && !self->pressed_) {
+      self->pressed_ = true;
+      Input::PointerDown(0, {x, y});
+    } else if (action == GLFW_RELEASE && self->pressed_) {
+      self->pressed_ = false;
+      Input::PointerUp(0, {x, y});
+    }
+  }
+  static void CursorMoved(GLFWwindow* w, double cx, double cy) {
+    Window* self = Owner(w);
+    if (!self || !self->pressed_) return;
+    float x = 0, y = 0;
+    self->ToPixels(cx, cy, x, y);
+    Input::PointerMove(0, {x, y});
+  }
+  static void FramebufferResized(GLFWwindow*, int width, int height) { Screen::SetResolution(width, height); }
+};
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowSettings& settings) {
+  if (handle_) return true;
+  if (!glfwInit()) {
+    Log::Error("Window could not start GLFW");
+    return false;
+  }
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+#ifndef __EMSCRIPTEN__
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+#endif
+  GLFWwindow* w = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  if (!w) {
+    Log::Error("Window could not be created with an OpenGL ES 3.0 context");
+    glfwTerminate();
+    return false;
+  }
+  handle_ = w;
+  glfwSetWindowUserPointer(w, this);
+  glfwMakeContextCurrent(w);
+  glfwSwapInterval(1);
+  glfwSetMouseButtonCallback(w, &WindowCallbacks::MouseButton);
+  glfwSetCursorPosCallback(w, &WindowCallbacks::CursorMoved);
+  glfwSetFramebufferSizeCallback(w, &WindowCallbacks::FramebufferResized);
+  Screen::SetResolution(FramebufferWidth(), FramebufferHeight());
+  return true;
+}
+
+void Window::Close() {
+  if (!handle_) return;
+  if (pressed_) Input::PointerCancel(0);
+  pressed_ = false;
+  glfwDestroyWindow(Native(handle_));
+  handle_ = nullptr;
+  glfwTerminate();
+}
+
+bool Window::ShouldClose() const { return !handle_ || glfwWindowShouldClose(Native(handle_)); }
+
+void Window::PollEvents() { glfwPollEvents(); }
+
+void Window::SwapBuffers() {
+  if (handle_) glfwSwapBuffers(Native(handle_));
+}
+
+int Window::FramebufferWidth() const {
+  int w = 0, h = 0;
+  if (handle_) glfwGetFramebufferSize(Native(handle_), &w, &h);
+  return w;
+}
+
+int Window::FramebufferHeight() const {
+  int w = 0, h = 0;
+  if (handle_) glfwGetFramebufferSize(Native(handle_), &w, &h);
+  return h;
+}
+
+void Window::ToPixels(double windowX, double windowY, float& x, float& y) const {
+  int ww = 1, wh = 1;
+  glfwGetWindowSize(Native(handle_), &ww, &wh);
+  float sx = static_cast<float>(FramebufferWidth()) / static_cast<float>(ww > 0 ? ww : 1);
+  float sy = static_cast<float>(FramebufferHeight()) / static_cast<float>(wh > 0 ? wh : 1);
+  x = static_cast<float>(windowX) * sx;
+  y = static_cast<float>(FramebufferHeight()) - static_cast<float>(windowY) * sy;
+}
+
+}  // namespace engine
