@@ -1,0 +1,173 @@
+#include "game/battle/AIPlayerHandler.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "game/battle/DefaultRules.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/LevelSettings.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/CellNode.h"
+#include "game/ships/BaseAmmoController.h"
+#include "game/ships/ShipController.h"
+
+namespace {
+
+bool IsOpen(const CellNode* cell) { return cell && (!cell->IsRevealed() || cell->State() == ECellState::None); }
+
+using CellRefs = std::vector<engine::Ref<CellNode>>;
+
+bool Contains(const CellRefs& cells, const CellNode* cell) {
+  return std::any_of(cells.begin(), cells.end(), [cell](const engine::Ref<CellNode>& c) { return c.Get() == cell; });
+}
+
+void RemoveFirst(CellRefs& cells, const CellNode* cell) {
+  auto it = std::find_if(cells.begin(), cells.end(), [cell](const engine::Ref<CellNode>& c) { return c.Get() == cell; });
+  if (it != cells.end()) cells.erase(it);
+}
+
+// Open cells under the ship, in the field's footprint order, each once.
+void AppendOpenCells(const BaseFieldController& field, const ShipController& ship, CellRefs& out) {
+  const engine::Collider* collider = ship.Collider();
+  if (!collider) return;
+  for (CellNode* cell : field.GetNodesAs<CellNode>(collider->WorldBounds())) {
+    if (IsOpen(cell) && !Contains(out, cell)) out.push_back(cell);
+  }
+}
+
+// Null when the drawn cell's object has gone meanwhile.
+CellNode* TakeRandom(CellRefs& pool) {
+  auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+  CellNode* cell = pool[index].Get();
+  pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+  return cell;
+}
+
+}  // namespace
+
+void AIPlayerHandler::OnInit() {
+  if (sharedData && sharedData->Settings()) data = sharedData->Settings()->AiSettings();
+}
+
+bool AIPlayerHandler::ValidatePlayer(PlayerEntity* player) {
+  return player && (player == current || player->Type() == EPlayerType::AI);
+}
+
+void AIPlayerHandler::StartHandling(PlayerEntity* player) {
+  StopAllRoutines();
+  current = player;
+  EventisOrrinExtension::Subscribe(
+      this, EventsGame::OnAmmoHit,
+      Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& param) { HandleHit(param); }));
+  StartRoutine(HandleProcess());
+}
+
+void AIPlayerHandler::EndHandling() {
+  EventisOrrinExtension::Unsubscribe(this, EventsGame::OnAmmoHit, Zarn::Eventis::EventisFullCallback{});
+  StopAllRoutines();
+  current = nullptr;
+}
+
+std::vector<ShipController*> AIPlayerHandler::HittedShips() const {
+  std::vector<ShipController*> out;
+  for (const auto& ship : hittedShips) {
+    if (ShipController* s = ship.Get()) out.push_back(s);
+  }
+  return out;
+}
+
+void AIPlayerHandler::HandleHit(Zarn::Eventis::EventisParams& param) {
+  auto* ammo = param.GetParamAs<BaseAmmoController*>();
+  auto* rules = sharedData ? dynamic_cast<DefaultRules*>(sharedData->Rules()) : nullptr;
+  if (!ammo || !rules) return;
+  ShipController* ship = rules->GetHitTarget(ammo->Target());
+  if (!ship) return;
+  auto it = std::find(hittedShips.begin(), hittedShips.end(), ship);
+  bool listed = it != hittedShips.end();
+  if (ship->Health() > 0 && !listed) {
+    hittedShips.emplace_back(ship);
+  } else if (ship->Health() <= 0 && listed) {
+    hittedShips.erase(it);
+  }
+}
+
+BaseFieldController* AIPlayerHandler::OpositeField() const {
+  if (!sharedData || !current) return nullptr;
+  PlayerEntity* human = sharedData->GetOpositePlayer(current);
+  return human ? human->Field() : nullptr;
+}
+
+std::vector<engine::Ref<CellNode>> AIPlayerHandler::FollowUpNodes(const BaseFieldController& field) const {
+  CellRefs nodes;
+  for (ShipController* ship : HittedShips()) {
+    if (ship->Health() > 0) AppendOpenCells(field, *ship, nodes);
+  }
+  return nodes;
+}
+
+std::vector<engine::Ref<CellNode>> AIPlayerHandler::ShipNodes(const BaseFieldController& field) const {
+  CellRefs nodes;
+  PlayerEntity* human = sharedData ? sharedData->GetOpositePlayer(current) : nullptr;
+  if (!human) return nodes;
+  for (ShipController* ship : human->Ships()) {
+    if (ship && ship->Health() > 0) AppendOpenCells(field, *ship, nodes);
+  }
+  return nodes;
+}
+
+CellNode* AIPlayerHandler::Choose(CellRefs& shipNodes, CellRefs& freeNodes) const {
+  if (data.type == EAIShootType::Random) return freeNodes.empty() ? nullptr : TakeRandom(freeNodes);
+  float r = engine::Random::Range(0.0f, 1.0f);
+  if (!shipNodes.empty() && (freeNodes.empty() || r <= data.hitPercent)) return TakeRandom(shipNodes);
+  if (!freeNodes.empty()) return TakeRandom(freeNodes);
+  return nullptr;
+}
+
+engine::Routine AIPlayerHandler::HandleProcess() {
+  PlayerEntity* player = current;
+  CellRefs includeNodes;
+  CellRefs shipNodes;
+  CellRefs freeNodes;
+  int n = 0;
+  if (BaseFieldController* field = OpositeField()) {
+    n = std::min(player->AmmoCount(), field->Count<CellNode>([](CellNode* c) { return IsOpen(c); }));
+    includeNodes = FollowUpNodes(*field);
+    shipNodes = ShipNodes(*field);
+    for (CellNode* cell : field->GetNodesAs<CellNode>([&shipNodes](CellNode* c) { return IsOpen(c) && !Contains(shipNodes, c); })) {
+      freeNodes.emplace_back(cell);
+    }
+    if (data.type == EAIShootType::Random) freeNodes.insert(freeNodes.end(), shipNodes.begin(), shipNodes.end());
+  }
+  n = std::max(n, 0);
+
+  co_await engine::WaitSeconds{data.startDelay};
+
+  CellRefs targets;
+  for (int i = 0; i < n; ++i) {
+    CellNode* cell = nullptr;
+    if (static_cast<std::size_t>(i) < includeNodes.size()) {
+      cell = includeNodes[static_cast<std::size_t>(i)].Get();
+      RemoveFirst(shipNodes, cell);
+      RemoveFirst(freeNodes, cell);
+    } else {
+      cell = Choose(shipNodes, freeNodes);
+    }
+    if (!cell) continue;
+    EventisOrrinExtension::OnEvent(this, EventsGame::OnTargetUpdate, cell);
+    targets.emplace_back(cell);
+    co_await engine::WaitSeconds{data.humanization};
+  }
+
+  co_await engine::WaitSeconds{data.shootDelay};
+
+  std::vector<engine::Vector3> points;
+  points.reserve(targets.size());
+  for (const auto& target : targets) {
+    if (CellNode* cell = target.Get()) points.push_back(cell->Position());
+  }
+  player->Launch(points);
+}
