@@ -1,0 +1,190 @@
+#include "game/meta/TutorialStageMerging.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/input/InputData.h"
+#include "framework/input/TouchInputHandler.h"
+#include "framework/pool/PoolObject.h"
+#include "framework/util/DelayAction.h"
+#include "game/battle/DefaultRules.h"
+#include "game/battle/EventsGame.h"
+#include "game/battle/GameSettings.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/meta/PlayerData.h"
+#include "game/meta/UIFightButton.h"
+#include "game/meta/UIShipBuyButton.h"
+#include "game/ships/RandomShipPlacer.h"
+#include "game/ships/ShipController.h"
+#include "game/ships/ShipsManager.h"
+
+namespace {
+
+PlayerData* Fleet() {
+  GameSettings* settings = GameSettings::Instance();
+  return settings ? engine::AssetDatabase::Find<PlayerData>(settings->PlayerDataName()) : nullptr;
+}
+
+}  // namespace
+
+void TutorialStageMerging::OnStageInit() {
+  if (passed) passed->SetValue(true);
+  input = engine::FindComponent<TouchInputHandler>(true);
+  canvasSize = CanvasSize();
+  engine::Ref<TutorialStageMerging> self(this);
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelStart, Zarn::Eventis::EventisEmptyCallback([self] {
+                                     if (self) self->HandleLevelStart();
+                                   }));
+}
+
+void TutorialStageMerging::HandleLevelStart() {
+  if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
+  if (UIShipBuyButton* buy = buyButton.Get()) buy->SetInteractable(false);
+  engine::Ref<TutorialStageMerging> self(this);
+  DelayAction::Call([self] {
+    if (self) self->StartDemonstration();
+  }, tutorDelay);
+}
+
+bool TutorialStageMerging::ComputeEnds() {
+  PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  std::vector<ShipController*> ships = human ? human->Ships() : std::vector<ShipController*>{};
+  if (ships.size() < 2) {
+    engine::Log::Error(kTooFewShips, this);
+    return false;
+  }
+  const engine::Vector3 first = ships[0]->GetTransform().Position();
+  const engine::Vector3 second = ships[1]->GetTransform().Position();
+  from = CanvasPosition(first, canvasSize) + handleOffset;
+  to = CanvasPosition(second, canvasSize) + handleOffset;
+  screenFrom = ScreenPosition(first);
+  screenTo = ScreenPosition(second);
+  return true;
+}
+
+void TutorialStageMerging::StartDemonstration() {
+  if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(false);
+  if (!ComputeEnds()) {
+    if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(true);
+    return;
+  }
+  PlaceHand(from);
+  ShowHand(true);
+  SendInput(static_cast<int>(EInputState::Start), screenFrom);
+  RunHandMotion(false, true);
+}
+
+void TutorialStageMerging::SendInput(int state, engine::Vector3 end) {
+  InputData::ProcessInput(static_cast<EInputState>(state), screenFrom, end, this);
+}
+
+void TutorialStageMerging::RunHandMotion(bool repeat, bool simulate) {
+  engine::RectTransform* hand = handle.Get();
+  StopHandTweens();
+  engine::Ref<TutorialStageMerging> self(this);
+  engine::Ref<engine::RectTransform> handRef(hand);
+  // The held move: a fraction 0..1 of the way from `from` to `to`.
+  engine::Tween move = engine::Tween::Value<float>(0.0f, 1.0f, handleDuration, [self, handRef](float t) {
+    TutorialStageMerging* stage = self.Get();
+    if (!stage) return;
+    if (engine::RectTransform* h = handRef.Get()) h->anchoredPosition = stage->from + (stage->to - stage->from) * t;
+  });
+  if (hand) move.SetTarget(hand->GetTransform());
+  move.Pause();
+  if (simulate) {
+    move.OnUpdate([self, move]() mutable {
+      TutorialStageMerging* stage = self.Get();
+      if (!stage) return;
+      float t = move.Duration() > 0.0f ? move.Elapsed() / move.Duration() : 1.0f;
+      if (t > 1.0f) t = 1.0f;
+      stage->SendInput(static_cast<int>(EInputState::Continue), stage->screenFrom + (stage->screenTo - stage->screenFrom) * t);
+    });
+    move.OnComplete([self] {
+      TutorialStageMerging* stage = self.Get();
+      if (!stage) return;
+      stage->SendInput(static_cast<int>(EInputState::End), stage->screenTo);
+      stage->ShowHand(false);
+      if (UIFightButton* fight = stage->playButton.Get()) fight->SetInteractable(false);
+      DelayAction::Call([self] {
+        if (self) self->StartPlayerTurn();
+      }, stage->tutorDelay);
+    });
+  }
+  if (hand) {
+    hand->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    hand->anchoredPosition = from;
+  }
+  if (repeat && GetSceneObject().ActiveInHierarchy()) {
+    nextCycle = DelayAction::Call([self] {
+      if (self && self->GetSceneObject().ActiveInHierarchy()) self->RunHandMotion(true, false);
+    }, handleDuration + scaleDuration);
+  }
+  if (!hand) {
+    move.Play();
+    return;
+  }
+  engine::Tween::LocalScale(hand->GetTransform(), scaleFactor, scaleDuration)
+      .SetEase(curve)
+      .SetTarget(hand->GetTransform())
+      .OnComplete([move]() mutable { move.Play(); });
+}
+
+void TutorialStageMerging::StartPlayerTurn() {
+  if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(true);
+  ReplaceFleet();
+  playerShips = Zarn::HandyPrefs::PrefsString::Create(PlayerData::Key);
+  engine::Ref<TutorialStageMerging> self(this);
+  if (Zarn::HandyPrefs::PrefsString* ships = playerShips.Get()) {
+    fleetToken = ships->OnValueChanged.Add([self](const std::string&, const std::string&) {
+      if (self) self->OnFleetChanged();
+    });
+  }
+  if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
+  if (!ComputeEnds()) return;
+  ShowHand(true);
+  RunHandMotion(true, false);
+}
+
+void TutorialStageMerging::ReplaceFleet() {
+  PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  PlayerData* fleet = Fleet();
+  ShipsManager* catalogue = ShipsManager::Instance();
+  auto* rules = sharedData ? dynamic_cast<DefaultRules*>(sharedData->Rules()) : nullptr;
+  if (!human || !fleet || !catalogue || !rules) {
+    engine::Log::Error("TutorialStageMerging: the fleet cannot be replaced", this);
+    return;
+  }
+  for (ShipController* ship : human->Ships()) {
+    auto* pooled = ship->GetSceneObject().GetComponent<Core::Pool::PoolObject>();
+    if (pooled) fleet->RemoveShip(pooled->ID());
+    human->RemoveShip(ship);
+    engine::SceneObject::Destroy(&ship->GetSceneObject());
+  }
+  std::vector<std::string> ids;
+  for (int i = 0; i < 2; ++i) {
+    std::string id = catalogue->GetRandomShip(1);
+    if (id.empty()) continue;
+    fleet->AddShip(id);
+    ids.push_back(id);
+  }
+  placer = std::make_unique<RandomShipPlacer>(rules);
+  human->AddShips(placer->PlaceShips(human->Field(), ids));
+}
+
+void TutorialStageMerging::OnFleetChanged() {
+  if (Zarn::HandyPrefs::PrefsString* ships = playerShips.Get()) ships->OnValueChanged.Remove(fleetToken);
+  fleetToken = 0;
+  DelayAction::Abort(nextCycle);
+  StopHandTweens();
+  GetSceneObject().SetActive(false);
+}
+
+void TutorialStageMerging::OnDestroy() {
+  if (Zarn::HandyPrefs::PrefsString* ships = playerShips.Get(); ships && fleetToken) ships->OnValueChanged.Remove(fleetToken);
+  fleetToken = 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// TutorialStageShipAdds: the tutorial's ship-buying stage. While its object is enabled the
+// merge handling is off for the rest of the level. At level start ("ON_LEVEL_START") the
+// hand pulses over the buy button and the fight button is made non-interactable; the first
+// press of the buy button, whatever its result, hides the hand and sets "TUT_SHIPADD".
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/meta/TutorialStage.h"
+
+class UIFightButton;
+class UIShipBuyButton;
+
+class TutorialStageShipAdds : public TutorialStage {
+ public:
+  static constexpr const char* PassedPrefsKey = "TUT_SHIPADD";
+
+  engine::Ref<UIShipBuyButton> buyButton;
+  engine::Ref<UIFightButton> fightButton;
+  float scaleFactor = 1.2f;
+  float scaleDuration = 0.5f;  // seconds, one half of the pulse
+  engine::Easing curve = engine::Ease::InOutSine;
+
+ protected:
+  const char* PassedKey() const override { return PassedPrefsKey; }
+  void OnEnable() override;
+  void OnStageInit() override;
+  void OnDestroy() override;
+
+ private:
+  void HandleLevelStart();
+  void HandleBuyClicked();
+
+  engine::EventToken clickToken = 0;
+};

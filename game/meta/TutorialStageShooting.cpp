@@ -1,0 +1,80 @@
+#include "game/meta/TutorialStageShooting.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/battle/TurnManager.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/CellNode.h"
+#include "game/ships/ShipController.h"
+
+CellNode* TutorialStageShooting::Target() const { return target.Get(); }
+
+void TutorialStageShooting::OnStageInit() {
+  canvasSize = CanvasSize();
+  engine::Ref<TutorialStageShooting> self(this);
+  if (TurnManager* manager = TurnManager::Instance()) {
+    turns = manager;
+    turnToken = manager->onTurnStarted.Add([self](TurnSystem::ITurnObject* turn) {
+      if (self) self->HandleTurnStarted(turn);
+    });
+  }
+  human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  if (human) human->onLaunched.Add([self](PlayerEntity*) {
+      if (self) self->HandleLaunched();
+    });
+}
+
+void TutorialStageShooting::HandleTurnStarted(TurnSystem::ITurnObject* turn) {
+  handleStarted = human && turn == static_cast<TurnSystem::ITurnObject*>(human);
+  if (!handleStarted) return;
+  ShowHand(true);
+  StartPulse(scaleFactor, scaleDuration, curve);
+  target = ChooseTarget();
+  ++stage;
+}
+
+CellNode* TutorialStageShooting::ChooseTarget() {
+  PlayerEntity* enemy = sharedData ? sharedData->GetOpositePlayer(human) : nullptr;
+  BaseFieldController* field = enemy ? enemy->Field() : nullptr;
+  if (!field) return nullptr;
+  std::vector<CellNode*> shipCells;
+  for (ShipController* ship : enemy->Ships()) {
+    engine::Collider* collider = ship ? ship->Collider() : nullptr;
+    if (!collider) continue;
+    for (CellNode* cell : field->GetNodesAs<CellNode>(collider->WorldBounds())) {
+      if (cell && std::find(shipCells.begin(), shipCells.end(), cell) == shipCells.end()) shipCells.push_back(cell);
+    }
+  }
+  std::vector<CellNode*> choice;
+  if (stage == 0) {
+    choice = field->GetNodesAs<CellNode>([&shipCells](CellNode* cell) {
+      return cell && cell->State() == ECellState::None &&
+             std::find(shipCells.begin(), shipCells.end(), cell) == shipCells.end();
+    });
+  } else {
+    choice = shipCells;
+    if (passed) passed->SetValue(true);
+  }
+  if (choice.empty()) return nullptr;
+  return choice[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choice.size())))];
+}
+
+void TutorialStageShooting::OnUpdate() {
+  if (!handleStarted) return;
+  if (CellNode* cell = target.Get()) PlaceHand(CanvasPosition(cell->GetTransform().Position(), canvasSize) + handleOffset);
+}
+
+void TutorialStageShooting::HandleLaunched() {
+  handleStarted = false;
+  StopHandTweens();
+  ShowHand(false);
+}
+
+void TutorialStageShooting::OnDestroy() {
+  if (TurnManager* manager = turns.Get()) manager->onTurnStarted.Remove(turnToken);
+}
