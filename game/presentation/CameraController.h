@@ -1,0 +1,46 @@
+#pragma once
+// CameraController: picks which virtual camera frames the battle in each phase. It sits on
+// the object of the main camera, next to its CameraBrain.
+//
+// Phases: mainCamera from initialisation (shared data announced) until "ON_LEVEL_START";
+// landscapeCamera from the level start; during the battle tacticCamera on the human side's
+// turns and landscapeCamera on the computer side's; landscapeCamera again at "ON_LEVEL_END".
+//
+// The live camera has priority 1; the one it replaces drops to 0. The brain blends to it.
+// Cameras and the brain are scene objects held weakly; a missing one is skipped.
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Ref.h"
+#include "game/battle/SharedBehaviour.h"
+
+namespace TurnSystem {
+class ITurnObject;
+}
+class TurnManager;
+
+class CameraController : public SharedBehaviour {
+ public:
+  engine::Ref<engine::VirtualCamera> mainCamera;
+  engine::Ref<engine::VirtualCamera> landscapeCamera;
+  engine::Ref<engine::VirtualCamera> tacticCamera;
+  float tacticDelay = 0.0f;  // seconds; kept for authored scenes, not read
+  engine::Ref<engine::CameraBrain> brain;
+
+  // The live virtual camera (null before initialisation or once it is gone).
+  engine::VirtualCamera* Active() const { return active.Get(); }
+  // The live camera drops to priority 0, then `camera` becomes live with priority 1.
+  void SetActive(engine::VirtualCamera* camera);
+
+  void HandleLevelStart();
+  void HandleLevelEnd();
+  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
+
+ protected:
+  void OnInit() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Ref<engine::VirtualCamera> active;
+  engine::Ref<TurnManager> turnManager;
+};

@@ -1,0 +1,5 @@
+#include "game/presentation/OnEnabled.h"
+
+#include "game/presentation/TriggerInvoke.h"
+
+void OnEnabled::OnEnable() { InvokeTriggerList(*this, &OnEnabled::trigger, delay); }
