@@ -356,6 +356,23 @@ TEST_F(AIPlayerTest, HitShipsAreFinishedOffFirstAndForgottenWhenSunk) {
   EXPECT_TRUE(handler->HittedShips().empty());
 }
 
+TEST_F(AIPlayerTest, FollowUpCellsAreNotDrawnAgainInTheSameVolley) {
+  Build(kCustomSure, {{0, 0, 4, 4}, {0, 2, 1, 1}}, 5);
+  StartEnemyTurn();
+  LandHit(humanField->GetNodeAs<CellNode>(0, 0));
+  humanField->GetNodeAs<CellNode>(0, 0)->SetState(ECellState::Hitted);
+  Enemy()->EndTurn();
+  watcher->choices.clear();
+  RunTurn();
+  std::vector<CellNode*> chosen = Chosen();
+  ASSERT_EQ(chosen.size(), 5u);
+  EXPECT_EQ(std::vector<CellNode*>(chosen.begin(), chosen.begin() + 3),
+            (std::vector<CellNode*>{humanField->GetNodeAs<CellNode>(1, 0), humanField->GetNodeAs<CellNode>(2, 0),
+                                    humanField->GetNodeAs<CellNode>(3, 0)}));
+  EXPECT_EQ(chosen[3], humanField->GetNodeAs<CellNode>(0, 2));  // the only living ship cell left
+  EXPECT_TRUE(Distinct(chosen));
+}
+
 TEST_F(AIPlayerTest, EndingTheTurnBeforeTheLaunchFiresNothing) {
   Build(R"({"type": "Random", "humanization": 0.5, "shootDelay": 1, "startDelay": 1})", {{0, 0, 1, 1}}, 3);
   int launches = 0;
