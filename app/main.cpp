@@ -9,6 +9,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
 #include "engine/physics/LayerTable.h"
 #include "engine/prefs/DataFolder.h"
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
 #endif
   std::cout << "Salvo: content is valid and progress is stored in " << where
             << "; the engine and framework are built, the battle is not playable yet.\n";
+  engine::EngineRuntime::Reset();
   return 0;
 }

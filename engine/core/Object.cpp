@@ -17,9 +17,11 @@ struct Table {
   std::size_t live = 0;
 };
 
+// Never destroyed: objects held by other static state may be deleted during program exit,
+// after this file's statics would have gone.
 Table& TheTable() {
-  static Table table;
-  return table;
+  static Table* table = new Table();
+  return *table;
 }
 
 }  // namespace
