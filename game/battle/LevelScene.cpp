@@ -19,6 +19,7 @@
 #include "framework/loader/LoaderSettings.h"
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
+#include "game/battle/AIPlayerHandler.h"
 #include "game/battle/AmmoData.h"
 #include "game/battle/EnvironmentController.h"
 #include "game/battle/FieldData.h"
@@ -129,6 +130,7 @@ void BuildLevel(const LevelScene& layout, const LevelSettings* settings) {
   engine::SceneObject::Create("Environment")->AddComponent<IDEnvironmentSpot>();
   engine::SceneObject::Create("Weather")->AddComponent<IDWheatherSpot>();
   engine::SceneObject::Create("FieldsManager")->AddComponent<FieldsManager>();
+  engine::SceneObject::Create("Opponent")->AddComponent<AIPlayerHandler>();
   engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = const_cast<LevelSettings*>(settings);
 }
 
