@@ -14,6 +14,7 @@
 #include "engine/physics/LayerTable.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "game/meta/VantixConfig.h"
 
 int main(int argc, char** argv) {
   salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
+  VantixApp::Initialize();
 #ifdef __EMSCRIPTEN__
   const std::string where = "this browser's storage";
 #else

@@ -34,6 +34,7 @@
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
+#include "game/meta/VantixManager.h"
 #include "game/ships/CannonBallController.h"
 #include "game/ships/ShipTemplate.h"
 #include "game/ships/ShipsManager.h"
@@ -103,6 +104,8 @@ void BuildServices() {
   if (const GameSettings* game = GameSettings::Instance()) catalogue->shipsCollection = game->ShipIds();
   services->AddComponent<NodeFogManager>();
   services->AddComponent<MergeHandles>();
+  // Before the level controller, so its next-level handler sees the finished level's number.
+  services->AddComponent<VantixManager>();
   engine::SceneObject::Create("Shop")->AddComponent<UIShopLogic>();
   engine::SceneObject::Create("CoinToss")->AddComponent<UICoinLogic>();
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
