@@ -1,0 +1,84 @@
+#pragma once
+// HumanPlayerHandler: plays the human side's turns from the player's touches. During the
+// turn the player taps cells of the enemy field, or drags a finger across them, to mark as
+// many target cells as the side can fire at (at most the open cells left on that field);
+// tapping a marked cell takes its mark back. The last mark fires the volley at once, at the
+// marked cells in marking order. Every mark and unmark raises "ON_HUMAN_ACTION" (no
+// parameter) and "ON_TARGET_UPDATE" (the cell), both sent by the handler; the fields manager
+// toggles the cell's targeted mark on the latter. A cell is open while it is not revealed
+// or its state is None.
+//
+// Input: "ON_INPUT" (InputData) reaches the handler for the whole level and is ignored
+// outside the human side's turns (the fleet-building phase, the enemies' turns) and once
+// the volley has been fired. Cells are found by a ray from the main camera through the
+// touch's screen point against GameSettings' cell layers; only open, unmarked cells of the
+// current enemy field can be marked. A touch that unmarks a cell cannot mark it again until
+// the finger has been on another cell; a moving finger never unmarks.
+//
+// Call order: the level controller delivers the shared record (OnInit subscribes to
+// "ON_INPUT"); the turn loop calls StartHandling / EndHandling through BasePlayerHandler.
+// A turn in which nothing can be fired (no shots or no open cell) fires its empty volley
+// as soon as it starts, so the turn still ends.
+//
+// The side is owned by the level's SharedData and held only from StartHandling to
+// EndHandling; cells and the shot counter are held weakly.
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "framework/events/EventisParams.h"
+#include "game/battle/BasePlayerHandler.h"
+
+class BaseFieldController;
+class CellNode;
+class PlayerEntity;
+class UIAmmoBar;
+
+class HumanPlayerHandler : public BasePlayerHandler {
+ public:
+  void EndHandling() override;
+  void StartHandling(PlayerEntity* player) override;
+  // True for the side being played and for every human side.
+  bool ValidatePlayer(PlayerEntity* player) override;
+
+  // Handler of "ON_INPUT" (parameter: InputData).
+  void HandleInput(Zarn::Eventis::EventisParams& args);
+
+  // The cell under the screen point (pixels, origin bottom-left), or null.
+  CellNode* GetNode(engine::Vector3 point) const;
+  // Remembers the cell as the touch's last one; true when it can be marked now.
+  bool ValidateNode(CellNode* node);
+  // Marks the cell; the mark that uses the last shot fires the volley. Always true.
+  bool PickPoint(CellNode* node);
+  // Takes the cell's mark back; the current touch cannot mark it again while on it.
+  void UnpickNode(CellNode* node);
+
+  PlayerEntity* Current() const { return current; }
+  int MaxAmmo() const { return maxAmmo; }
+  // The cells marked in this turn, in marking order (gone ones left out).
+  std::vector<CellNode*> Nodes() const;
+
+  engine::Ref<UIAmmoBar> ammoBar;  // the HUD's shot counter; set by the scene
+
+  engine::Event<> onHandlingStarted;
+  engine::Event<> onHandlingEnded;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  enum class Touch { Begin, Move };
+
+  void HandleTouch(Touch touch, engine::Vector3 point);
+  BaseFieldController* OpositeField() const;
+  bool IsMarked(const CellNode* node) const;
+  void Fire();
+
+  std::vector<engine::Ref<CellNode>> nodes;
+  std::vector<engine::Ref<CellNode>> saveNodes;
+  engine::Ref<CellNode> lastNode;
+  PlayerEntity* current = nullptr;  // owned by the level's SharedData
+  int maxAmmo = 0;
+};
