@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Templates.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Screen.h"
 #include "framework/events/EventisOrrinExtension.h"
+#include "framework/pool/ObjectsPool.h"
 #include "game/battle/BaseRules.h"
 #include "game/battle/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
@@ -28,6 +30,7 @@
 #include "game/presentation/AnimatorController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraScaler.h"
+#include "game/presentation/FXSpawnerController.h"
 #include "game/presentation/OnAmmoEndReached.h"
 #include "game/presentation/OnAmmoHit.h"
 #include "game/presentation/OnAwake.h"
@@ -37,6 +40,7 @@
 #include "game/presentation/OnLevelEnd.h"
 #include "game/presentation/OnShipDamaged.h"
 #include "game/presentation/OnStart.h"
+#include "game/presentation/ParticleEffect.h"
 #include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/TriggerReseter.h"
 #include "game/presentation/VirtualCameraController.h"
@@ -663,6 +667,70 @@ TEST_F(TriggerReseterTest, EnteringTheStateResetsItsNamedTriggersOnly) {
     EXPECT_TRUE(animator->IsTriggerSet("IsBored"));  // Idle carries no reset
     animator->ResetTrigger("IsBored");
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Effect spawner
+
+class FXSpawnerTest : public salvo_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Templates::Register("Splash", [](SceneObject& root) {
+      root.AddComponent<ParticleEffect>()->duration = 0.5f;
+      SceneObject::Create("Spray", &root.GetTransform())->AddComponent<ParticleEffect>()->duration = 2.0f;
+    });
+    using Core::Pool::PoolData;
+    pool = SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(std::vector<PoolData>{
+        PoolData("Splash", Core::Pool::PoolRoot::Template("Splash"), Core::Pool::PoolSettings{1, 1, false})});
+    spot = SceneObject::Create("Spot");
+    spot->GetTransform().SetPosition(Vector3(3.0f, 0.0f, -2.0f));
+    spawner = spot->AddComponent<FXSpawnerController>();
+    spawner->Reset();
+    spawner->id = "Splash";
+  }
+  void TearDown() override {
+    engine::Templates::Clear();
+    EngineTest::TearDown();
+  }
+  Core::Pool::ObjectsPool* pool = nullptr;
+  SceneObject* spot = nullptr;
+  FXSpawnerController* spawner = nullptr;
+};
+
+TEST_F(FXSpawnerTest, SpawnedEffectPlaysAtTheSpotAndGoesBackAfterItsMainDuration) {
+  EXPECT_EQ(spawner->spot, &spot->GetTransform());
+  spawner->Spawn();
+  ASSERT_EQ(pool->FreeCount("Splash"), 0u);
+  std::vector<ParticleEffect*> effects = engine::FindComponents<ParticleEffect>(false);
+  ASSERT_EQ(effects.size(), 2u);
+  for (ParticleEffect* effect : effects) EXPECT_TRUE(effect->IsPlaying());
+  SceneObject& copy = effects[0]->GetSceneObject();  // the root comes first, its spray below
+  ASSERT_EQ(effects[1]->GetSceneObject().Parent(), &copy);
+  EXPECT_EQ(copy.GetTransform().Position(), Vector3(3.0f, 0.0f, -2.0f));
+  EXPECT_EQ(copy.GetTransform().Parent(), nullptr);  // parentin off
+
+  Seconds(0.45);
+  EXPECT_EQ(pool->FreeCount("Splash"), 0u);
+  Seconds(0.1);
+  EXPECT_EQ(pool->FreeCount("Splash"), 1u);
+  EXPECT_FALSE(copy.ActiveSelf());
+}
+
+TEST_F(FXSpawnerTest, EffectKeptWithoutKillAndParentedToTheSpotWithParentin) {
+  spawner->kill = false;
+  spawner->parentin = true;
+  spawner->Spawn();
+  ASSERT_EQ(pool->FreeCount("Splash"), 0u);
+  Seconds(3.0);
+  EXPECT_EQ(pool->FreeCount("Splash"), 0u);
+  std::vector<ParticleEffect*> effects = engine::FindComponents<ParticleEffect>(false);
+  ASSERT_FALSE(effects.empty());
+  bool underSpot = false;
+  for (ParticleEffect* effect : effects) {
+    for (const engine::Transform* t = &effect->GetTransform(); t; t = t->Parent()) underSpot |= t == &spot->GetTransform();
+  }
+  EXPECT_TRUE(underSpot);
 }
 
 }  // namespace
