@@ -9,6 +9,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
   CommandLine line;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
+    if (option == "--headless") {
+      line.headless = true;
+      continue;
+    }
     bool hasValue = i + 1 < argc;
     std::string value = hasValue ? argv[i + 1] : "";
     if (option == "--content" && hasValue) {
@@ -17,6 +21,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
       line.dataDir = value;
     } else if (option == "--prefs" && hasValue) {
       line.prefsFile = value;
+    } else if (option == "--frames" && hasValue) {
+      line.frames = std::atoi(value.c_str());
+    } else if (option == "--screenshot" && hasValue) {
+      line.screenshot = value;
     } else if (option == "--seed" && hasValue) {
       char* end = nullptr;
       unsigned long long seed = std::strtoull(value.c_str(), &end, 10);

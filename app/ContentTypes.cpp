@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/physics/LayerTable.h"
+#include "engine/render/MaterialLibrary.h"
 #include "framework/events/EventisSettings.h"
 #include "framework/loader/BaseSceneCollection.h"
 #include "framework/loader/LoaderSettings.h"
@@ -31,6 +32,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<Core::Data::Config::DefaultSceneCollection>();
   AssetTypes::Register<ConfigSceneCollection>();
   AssetTypes::Register<engine::LayerTable>();
+  AssetTypes::Register<engine::MaterialLibrary>();
   AssetTypes::Register<GameSettings>();
   AssetTypes::Register<LevelSettings>();
   AssetTypes::Register<FieldData>();

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/GameWindow.h"
 #include "app/StartupCheck.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
@@ -35,13 +36,23 @@ int main(int argc, char** argv) {
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
-#ifdef __EMSCRIPTEN__
-  const std::string where = "this browser's storage";
-#else
-  const std::string where = engine::DataFolder::Resolve();
+#ifdef SALVO_WINDOWED
+  if (!options.headless) {
+    if (salvo::RunGameWindow({options.frames, options.screenshot})) {
+      engine::EngineRuntime::Reset();
+      return 0;
+    }
+    std::cerr << "salvo: no window could be opened (no display?); try salvo_autoplay for a headless run\n";
+    return 1;
+  }
 #endif
-  std::cout << "Salvo: content is valid and progress is stored in " << where
-            << "; the engine and framework are built, the battle is not playable yet.\n";
+  std::cout << "Salvo: content is valid; progress is stored in "
+#ifdef __EMSCRIPTEN__
+            << "this browser's storage"
+#else
+            << engine::DataFolder::Resolve()
+#endif
+            << ".\n";
   engine::EngineRuntime::Reset();
   return 0;
 }

@@ -21,6 +21,7 @@
 #include "framework/pool/PoolObject.h"
 #include "game/battle/AIPlayerHandler.h"
 #include "game/battle/AmmoData.h"
+#include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/EnvironmentController.h"
 #include "game/battle/FieldData.h"
 #include "game/battle/GameSettings.h"
@@ -35,6 +36,8 @@
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
+#include "game/presentation/LevelScreens.h"
+#include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
 #include "game/ships/ShipTemplate.h"
 #include "game/ships/ShipsManager.h"
@@ -106,15 +109,14 @@ void BuildServices() {
   services->AddComponent<MergeHandles>();
   // Before the level controller, so its next-level handler sees the finished level's number.
   services->AddComponent<VantixManager>();
-  engine::SceneObject::Create("Shop")->AddComponent<UIShopLogic>();
-  engine::SceneObject::Create("CoinToss")->AddComponent<UICoinLogic>();
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
 }
 
 void BuildCamera() {
   engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-  eye->GetTransform().SetPosition({0, 24, -26});
-  eye->GetTransform().SetEulerAngles({55, 0, 0});
+  // Behind the player's own field, looking over it at the enemy's.
+  eye->GetTransform().SetPosition({0, 26, 16});
+  eye->GetTransform().SetEulerAngles({58, 180, 0});
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->isMain = true;
   eye->AddComponent<engine::CameraBrain>();
@@ -128,12 +130,14 @@ void BuildLevel(const LevelScene& layout, const LevelSettings* settings) {
   // The fields' cells lie half a field height below the field object: raising the spot puts
   // them on the water, where the ships sail.
   engine::SceneObject* fields = engine::SceneObject::Create("Fields");
-  fields->GetTransform().SetPosition({0, 0.5f, 0});
+  fields->GetTransform().SetPosition({0, 0.75f, 0});
   fields->AddComponent<IDFieldsSpot>();
   engine::SceneObject::Create("Environment")->AddComponent<IDEnvironmentSpot>();
   engine::SceneObject::Create("Weather")->AddComponent<IDWheatherSpot>();
   engine::SceneObject::Create("FieldsManager")->AddComponent<FieldsManager>();
   engine::SceneObject::Create("Opponent")->AddComponent<AIPlayerHandler>();
+  UIAmmoBar* shots = LevelScreens::Build();
+  engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>()->ammoBar = shots;
   engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = const_cast<LevelSettings*>(settings);
 }
 

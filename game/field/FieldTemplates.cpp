@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/pool/PoolObject.h"
 #include "game/field/CellFog.h"
+#include "game/field/CellFogLook.h"
 #include "game/field/CellNode.h"
 #include "game/field/CellTarget.h"
 #include "game/field/CellTileVisual.h"
@@ -61,6 +62,7 @@ void BuildCell(engine::SceneObject& root) {
   fog->AddComponent<engine::BoxCollider>()->SetSize({1, 0.3f, 1});
   fog->AddComponent<engine::Animator>()->SetController(FogAnimation());
   fog->AddComponent<CellFog>();
+  fog->AddComponent<CellFogLook>();
 
   engine::SceneObject* marker = Look(root.GetTransform(), "target", {0.5f, 0.05f, 0.5f}, "TargetMark", 0.35f);
   marker->AddComponent<CellTarget>()->revealedGap = 0.3f;

@@ -75,7 +75,7 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   auto* ship = root.AddComponent<ShipController>();
   ship->speed = speed;
   ship->rotationSpeed = rotationSpeed;
-  ship->stopDistance = 0.3f;
+  ship->stopDistance = 0.5f;  // the cells stand a little above the water line
   ship->stopAngle = 3.0f;
   ship->data = engine::AssetDatabase::Find<ShipData>(shipData);
   ship->displacementScale = hull.x * 0.4f;

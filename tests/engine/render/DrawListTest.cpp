@@ -253,6 +253,7 @@ TEST(FillGeometryTest, RadialFillsCoverTheirShareAndEmptyFillsDrawNothing) {
 }
 
 TEST_F(DrawListTest, MaterialLibraryReadsColoursAndReportsBadOnes) {
+  AssetDatabase::SetContentRoot("/nonexistent-content-root");  // only the file below
   AssetDatabase::AddFile("materials/look.json", R"({"type": "MaterialLibrary", "materials": [
       {"name": "HullBlue", "color": [0.1, 0.3, 0.8, 1]},
       {"name": "Foam", "color": [0.9, 0.9, 1.0]},

@@ -1,0 +1,24 @@
+#pragma once
+// LevelEndScreen: the end of a level's battle. Hidden until "ON_LEVEL_END"; then it shows its
+// title ("Victory" or "Defeat") and the matching button: next (raises "ON_LVLNEXT_PRESSED")
+// after a win, retry (raises "ON_LVLRESTART_PRESSED") after a loss.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+class LevelEndScreen : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> panel;
+  engine::Ref<engine::Text> title;
+  engine::Ref<engine::Button> nextButton;
+  engine::Ref<engine::Button> retryButton;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Show(bool won);
+  void Leave(const char* eventName);
+};
