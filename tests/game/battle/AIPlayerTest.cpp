@@ -116,14 +116,14 @@ class AIPlayerTest : public salvo_test::EngineTest {
     return ship;
   }
 
-  ShipController* LayShip(const ShipSpec& spec, int index) {
-    CellNode* first = humanField->GetNodeAs<CellNode>(spec.x, spec.z);
-    CellNode* last = humanField->GetNodeAs<CellNode>(spec.x + spec.length - 1, spec.z);
+  ShipController* LayShip(const ShipSpec& layout, int index) {
+    CellNode* first = humanField->GetNodeAs<CellNode>(layout.x, layout.z);
+    CellNode* last = humanField->GetNodeAs<CellNode>(layout.x + layout.length - 1, layout.z);
     ShipController* ship;
     {
       engine::LifecycleBatch batch;
-      ship = MakeShip("Human" + std::to_string(index), spec.health, 1);
-      ship->GetSceneObject().AddComponent<engine::BoxCollider>()->SetSize({static_cast<float>(spec.length) - 0.2f, 1.0f, 0.8f});
+      ship = MakeShip("Human" + std::to_string(index), layout.health, 1);
+      ship->GetSceneObject().AddComponent<engine::BoxCollider>()->SetSize({static_cast<float>(layout.length) - 0.2f, 1.0f, 0.8f});
     }
     ship->GetTransform().SetPosition((first->Position() + last->Position()) * 0.5f);
     return ship;
