@@ -3,6 +3,9 @@
 #include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/EventsGame.h"
+#include "game/battle/LevelSettings.h"
+#include "game/battle/SharedData.h"
+#include "game/meta/MonetizationSettings.h"
 
 void LevelEndScreen::OnCreate() {
   // Kept while the panel is hidden: the screen's own object stays active.
@@ -10,7 +13,10 @@ void LevelEndScreen::OnCreate() {
                                    Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& p) {
                                      Show(p.GetParamAs<bool>());
                                    }));
-  if (engine::Button* next = nextButton.Get()) next->onClick.Add([this] { Leave(EventsGame::OnNextLVLPressed); });
+  if (engine::Button* next = nextButton.Get()) next->onClick.Add([this] {
+      PayReward();
+      Leave(EventsGame::OnNextLVLPressed);
+    });
   if (engine::Button* retry = retryButton.Get()) retry->onClick.Add([this] { Leave(EventsGame::OnRestartPressed); });
   if (engine::SceneObject* p = panel.Get()) p->SetActive(false);
 }
@@ -20,6 +26,15 @@ void LevelEndScreen::Show(bool won) {
   if (engine::Text* t = title.Get()) t->text = won ? "Victory" : "Defeat";
   if (engine::Button* next = nextButton.Get()) next->GetSceneObject().SetActive(won);
   if (engine::Button* retry = retryButton.Get()) retry->GetSceneObject().SetActive(!won);
+}
+
+void LevelEndScreen::PayReward() {
+  if (paid) return;
+  paid = true;
+  const SharedData* data = SharedData::Instance();
+  const LevelSettings* settings = data ? data->Settings() : nullptr;
+  auto* coins = MonetizationSettings::Instance();
+  if (settings && coins && settings->Reward() > 0) coins->Transaction(settings->Reward());
 }
 
 void LevelEndScreen::Leave(const char* eventName) {

@@ -1,7 +1,8 @@
 #pragma once
 // LevelEndScreen: the end of a level's battle. Hidden until "ON_LEVEL_END"; then it shows its
-// title ("Victory" or "Defeat") and the matching button: next (raises "ON_LVLNEXT_PRESSED")
-// after a win, retry (raises "ON_LVLRESTART_PRESSED") after a loss.
+// title ("Victory" or "Defeat") and the matching button: next after a win (pays the level's
+// coin reward once, then raises "ON_LVLNEXT_PRESSED"), retry after a loss (raises
+// "ON_LVLRESTART_PRESSED"). The reward wheel's multiplied payout is the reward screen's.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,4 +22,7 @@ class LevelEndScreen : public engine::Component {
  private:
   void Show(bool won);
   void Leave(const char* eventName);
+  void PayReward();
+
+  bool paid = false;
 };
