@@ -122,7 +122,7 @@ void BuildCamera() {
   eye->AddComponent<engine::CameraBrain>();
 }
 
-void BuildLevel(const LevelScene& layout, const LevelSettings* settings) {
+void BuildLevel(const LevelScene& layout, LevelSettings* settings) {
   BuildSea();
   engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(layout.pool);
   BuildServices();
@@ -138,11 +138,11 @@ void BuildLevel(const LevelScene& layout, const LevelSettings* settings) {
   engine::SceneObject::Create("Opponent")->AddComponent<AIPlayerHandler>();
   UIAmmoBar* shots = LevelScreens::Build();
   engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>()->ammoBar = shots;
-  engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = const_cast<LevelSettings*>(settings);
+  engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = settings;
 }
 
-void RegisterLevel(const std::string& sceneName, const LevelSettings* settings) {
-  engine::Ref<LevelSettings> level(const_cast<LevelSettings*>(settings));
+void RegisterLevel(const std::string& sceneName, LevelSettings* settings) {
+  engine::Ref<LevelSettings> level(settings);
   engine::SceneManager::Register(sceneName, [level] {
     const LevelScene* layout = engine::AssetDatabase::Find<LevelScene>("LevelScene");
     if (!layout) {
