@@ -10,7 +10,7 @@
 #include "engine/nav/NavigationArea.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshPart.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/water/SceneWater.h"
 #include "framework/input/TouchInputHandler.h"
@@ -44,16 +44,6 @@
 
 namespace {
 
-engine::MeshRenderer* Mesh(engine::SceneObject& parent, const char* name, engine::Vector3 position, engine::Vector3 size,
-                           const char* material, const char* mesh = "Box") {
-  engine::SceneObject* part = engine::SceneObject::Create(name, &parent.GetTransform());
-  part->GetTransform().SetLocalPosition(position);
-  auto* renderer = part->AddComponent<engine::MeshRenderer>();
-  renderer->SetMesh({mesh, engine::Bounds({0, 0, 0}, size)});
-  renderer->material = material;
-  return renderer;
-}
-
 void BuildCannonBall(engine::SceneObject& root) {
   root.AddComponent<Core::Pool::PoolObject>();
   auto* ball = root.AddComponent<CannonBallController>();
@@ -61,16 +51,16 @@ void BuildCannonBall(engine::SceneObject& root) {
   ball->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 4), engine::Keyframe(0.5f, 1), engine::Keyframe(1, 0, -4, 0)});
   ball->scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
   ball->maxY = 3.0f;
-  Mesh(root, "shot", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, "Metal", "Sphere");
+  engine::AddMeshPart(root, "shot", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, "Metal", "Sphere");
 }
 
 // Islands around the fields, with the opponent's post on the largest one.
 void BuildEnvironment(engine::SceneObject& root) {
   root.AddComponent<Core::Pool::PoolObject>();
   root.AddComponent<EnvironmentController>()->skybox = "SkyDay";
-  Mesh(root, "IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder");
-  Mesh(root, "IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder");
-  Mesh(root, "PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder");
+  engine::AddMeshPart(root, "IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder");
+  engine::AddMeshPart(root, "IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder");
+  engine::AddMeshPart(root, "PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder");
   engine::SceneObject* post = engine::SceneObject::Create("CharacterSpot", &root.GetTransform());
   post->GetTransform().SetLocalPosition({18, 2, -14});
   post->AddComponent<IDCharacterSpot>();
@@ -78,8 +68,8 @@ void BuildEnvironment(engine::SceneObject& root) {
 
 void BuildCaptain(engine::SceneObject& root) {
   root.AddComponent<Core::Pool::PoolObject>();
-  Mesh(root, "Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder");
-  Mesh(root, "Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder");
+  engine::AddMeshPart(root, "Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder");
+  engine::AddMeshPart(root, "Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder");
 }
 
 void BuildWeather(engine::SceneObject& root) { root.AddComponent<Core::Pool::PoolObject>(); }

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshPart.h"
 #include "framework/pool/PoolObject.h"
 #include "game/field/CellFog.h"
 #include "game/field/CellFogLook.h"
@@ -25,14 +25,9 @@ void SetLayer(engine::SceneObject& object, const char* layer) {
   if (n >= 0) object.SetLayer(n);
 }
 
-engine::SceneObject* Look(engine::Transform& parent, const char* name, engine::Vector3 size, const char* material,
+engine::SceneObject* Look(engine::SceneObject& parent, const char* name, engine::Vector3 size, const char* material,
                           float y = 0.0f) {
-  engine::SceneObject* part = engine::SceneObject::Create(name, &parent);
-  part->GetTransform().SetLocalPosition({0, y, 0});
-  auto* mesh = part->AddComponent<engine::MeshRenderer>();
-  mesh->SetMesh({"Box", engine::Bounds({0, 0, 0}, size)});
-  mesh->material = material;
-  return part;
+  return &engine::AddMeshPart(parent, name, {0, y, 0}, size, material)->GetSceneObject();
 }
 
 std::shared_ptr<const engine::AnimatorController> FogAnimation() {
@@ -52,26 +47,26 @@ void BuildCell(engine::SceneObject& root) {
   engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
   root.AddComponent<CellNode>()->visual = &visual->GetTransform();
 
-  engine::SceneObject* tile = Look(visual->GetTransform(), "tile", {0.95f, 0.02f, 0.95f}, "Tile");
+  engine::SceneObject* tile = Look(*visual, "tile", {0.95f, 0.02f, 0.95f}, "Tile");
   auto* colours = tile->AddComponent<CellTileVisual>();
   colours->defaultColor = {0.16f, 0.42f, 0.62f, 1};
   colours->targetedColor = {0.95f, 0.75f, 0.2f, 1};
 
-  engine::SceneObject* fog = Look(root.GetTransform(), "fog", {1, 0.3f, 1}, "Fog", 0.15f);
+  engine::SceneObject* fog = Look(root, "fog", {1, 0.3f, 1}, "Fog", 0.15f);
   SetLayer(*fog, "Fog");
   fog->AddComponent<engine::BoxCollider>()->SetSize({1, 0.3f, 1});
   fog->AddComponent<engine::Animator>()->SetController(FogAnimation());
   fog->AddComponent<CellFog>();
   fog->AddComponent<CellFogLook>();
 
-  engine::SceneObject* marker = Look(root.GetTransform(), "target", {0.5f, 0.05f, 0.5f}, "TargetMark", 0.35f);
+  engine::SceneObject* marker = Look(root, "target", {0.5f, 0.05f, 0.5f}, "TargetMark", 0.35f);
   marker->AddComponent<CellTarget>()->revealedGap = 0.3f;
 
   engine::SceneObject* looks = engine::SceneObject::Create("looks", &visual->GetTransform());
   auto* look = looks->AddComponent<CellVisual>();
   look->defaultVisual = engine::SceneObject::Create("default", &looks->GetTransform());
-  look->missVisual = Look(looks->GetTransform(), "miss", {0.3f, 0.05f, 0.3f}, "MissMark", 0.05f);
-  look->hitVisual = Look(looks->GetTransform(), "hit", {0.45f, 0.1f, 0.45f}, "HitMark", 0.05f);
+  look->missVisual = Look(*looks, "miss", {0.3f, 0.05f, 0.3f}, "MissMark", 0.05f);
+  look->hitVisual = Look(*looks, "hit", {0.45f, 0.1f, 0.45f}, "HitMark", 0.05f);
 }
 
 void BuildField(engine::SceneObject& root) {

@@ -7,7 +7,7 @@
 #include "engine/nav/NavigationAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Layers.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshPart.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/ShipData.h"
 #include "game/field/GridScale.h"
@@ -20,16 +20,6 @@ namespace {
 // Hulls fill most of their cells, so neighbouring ships never touch.
 constexpr float kHullFill = 0.8f;
 constexpr float kHullHeight = 0.6f;
-
-engine::MeshRenderer* AddMesh(engine::SceneObject& parent, const char* name, engine::Vector3 position,
-                              engine::Vector3 size, const std::string& material) {
-  engine::SceneObject* part = engine::SceneObject::Create(name, &parent.GetTransform());
-  part->GetTransform().SetLocalPosition(position);
-  auto* mesh = part->AddComponent<engine::MeshRenderer>();
-  mesh->SetMesh({"Box", engine::Bounds({0, 0, 0}, size)});
-  mesh->material = material;
-  return mesh;
-}
 
 }  // namespace
 
@@ -53,17 +43,17 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   root.AddComponent<engine::NavigationAgent>();
 
   engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
-  engine::MeshRenderer* body = AddMesh(*visual, "Hull", {0, 0, 0}, hull, hullMaterial);
+  engine::MeshRenderer* body = engine::AddMeshPart(*visual, "Hull", {0, 0, 0}, hull, hullMaterial);
   body->GetSceneObject().AddComponent<SkinMapper>()->mapping = {0};
   engine::MeshRenderer* deck =
-      AddMesh(*visual, "Deck", {0, kHullHeight * 0.6f, 0}, {hull.x * 0.6f, kHullHeight * 0.4f, hull.z * 0.6f}, deckMaterial);
+      engine::AddMeshPart(*visual, "Deck", {0, kHullHeight * 0.6f, 0}, {hull.x * 0.6f, kHullHeight * 0.4f, hull.z * 0.6f}, deckMaterial);
   deck->GetSceneObject().AddComponent<SkinMapper>()->mapping = {1};
 
   for (int i = 0; i < cannons; ++i) {
     float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(cannons) - 0.5f;
     engine::SceneObject* mount = engine::SceneObject::Create("Cannon" + std::to_string(i), &root.GetTransform());
     mount->GetTransform().SetLocalPosition({along * hull.x, kHullHeight, 0});
-    AddMesh(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
+    engine::AddMeshPart(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
     engine::SceneObject* muzzle = engine::SceneObject::Create("Muzzle", &mount->GetTransform());
     muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
     auto* cannon = mount->AddComponent<CannonController>();
