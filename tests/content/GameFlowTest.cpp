@@ -7,6 +7,8 @@
 #include "app/StartupCheck.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/camera/Camera.h"
+#include "engine/platform/Input.h"
 #include "engine/prefs/MemoryStore.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/EventsGame.h"
@@ -15,6 +17,8 @@
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/battle/TurnManager.h"
+#include "game/field/CellNode.h"
+#include "game/field/GridFieldController.h"
 #include "game/ships/ShipController.h"
 #include "tests/support/EngineTest.h"
 
@@ -76,6 +80,33 @@ TEST_F(GameFlowTest, AFreshProfileStartsTheTutorialsFirstBattle) {
   EXPECT_TRUE(data->AIPlayer()->IsShipPlaced());
   EXPECT_EQ(TurnManager::Instance()->Current(), data->HumanPlayer());
   for (ShipController* ship : data->AIPlayer()->Ships()) EXPECT_FALSE(ship->IsVisible()) << "enemy ships hide under fog";
+}
+
+TEST_F(GameFlowTest, TheFirstBattleIsPlayedWithTapsOnTheEnemyField) {
+  engine::SceneManager::LoadScene(LevelScene::BootScene);
+  ASSERT_TRUE(engine::FrameLoop::RunUntil([] { return LevelController::Data != nullptr; }, 20)) << Problems();
+  SharedData* data = LevelController::Data.get();
+  auto* control = engine::SceneObject::Create("Start")->AddComponent<StartControl>();
+  EventisOrrinExtension::OnEvent(control, EventsGame::OnStartLVLPressed);
+  PlayerEntity* human = data->HumanPlayer();
+  ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return TurnManager::Instance()->Current() == human && human->IsTurnContinues(); },
+                                          60 * 20))
+      << Problems();
+  // Tap as many covered enemy cells as the fleet has shots, where the camera shows them.
+  auto* enemyField = dynamic_cast<GridFieldController*>(data->AIPlayer()->Field());
+  ASSERT_NE(enemyField, nullptr);
+  engine::Camera* camera = engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  int shots = human->AmmoCount();
+  ASSERT_GT(shots, 0);
+  for (int i = 0; i < shots; ++i) {
+    engine::Vector3 p = camera->WorldToScreenPoint(enemyField->Cells()[static_cast<std::size_t>(i)]->Position());
+    engine::Input::PointerDown(0, {p.x, p.y});
+    engine::Input::PointerUp(0, {p.x, p.y});
+    Frames(3);
+  }
+  // The last mark fires the volley: the side's turn ends once its projectiles are gone.
+  EXPECT_TRUE(engine::FrameLoop::RunUntil([&] { return !human->IsTurnContinues(); }, 60 * 10)) << Problems();
 }
 
 }  // namespace
