@@ -19,6 +19,7 @@
 #include "game/meta/UIShopLogic.h"
 #include "game/presentation/LevelEndScreen.h"
 #include "game/presentation/UIAmmoBar.h"
+#include "game/presentation/UIPlayerHealthBar.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ engine::SceneObject* Stretch(engine::SceneObject& parent, const std::string& nam
   auto* rect = o->AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
   return o;
 }
 
@@ -143,6 +145,20 @@ UIAmmoBar* BuildShotCounter(engine::SceneObject& canvas) {
   return shots;
 }
 
+// A side's health: a dark track with a fill that shrinks as the side's ships take hits.
+void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType side, float y, Color fill) {
+  engine::SceneObject* bar = Widget(canvas, name, {0.5f, 1}, {-120, y}, {560, 46});
+  bar->AddComponent<engine::Image>()->color = kPanel;
+  engine::SceneObject* front = Stretch(*bar, "Fill");
+  auto* image = front->AddComponent<engine::Image>();
+  image->color = fill;
+  image->type = engine::ImageType::Filled;
+  image->fillMethod = engine::FillMethod::Horizontal;
+  auto* health = bar->AddComponent<UIPlayerHealthBar>();
+  health->target = side;
+  health->foreground = image;
+}
+
 }  // namespace
 
 UIAmmoBar* LevelScreens::Build() {
@@ -152,6 +168,8 @@ UIAmmoBar* LevelScreens::Build() {
   c->matchWidthOrHeight = 0.5f;
   canvas->AddComponent<engine::RectTransform>();
   BuildCoins(*canvas);
+  BuildHealthBar(*canvas, "EnemyHealth", EPlayerType::AI, -70, {0.86f, 0.24f, 0.2f, 1});
+  BuildHealthBar(*canvas, "OwnHealth", EPlayerType::Human, -130, {0.2f, 0.5f, 0.9f, 1});
   BuildShop(*canvas);
   BuildCoinToss(*canvas);
   UIAmmoBar* shots = BuildShotCounter(*canvas);
