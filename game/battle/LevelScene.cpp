@@ -5,6 +5,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavigationArea.h"
@@ -36,7 +37,9 @@
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
+#include "game/presentation/CameraController.h"
 #include "game/presentation/LevelScreens.h"
+#include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
 #include "game/ships/ShipTemplate.h"
@@ -102,14 +105,35 @@ void BuildServices() {
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
 }
 
+engine::VirtualCamera* Shot(const char* name, engine::Vector3 position, engine::Vector3 euler) {
+  engine::SceneObject* o = engine::SceneObject::Create(name);
+  o->GetTransform().SetPosition(position);
+  o->GetTransform().SetEulerAngles(euler);
+  return o->AddComponent<engine::VirtualCamera>();
+}
+
+// The main camera and the three shots the camera controller switches between: the whole
+// battle while the fleet is built, the player's own field on the opponent's turns, and the
+// opponent's field (kept over the current stage's field) on the player's turns.
 void BuildCamera() {
+  const engine::Vector3 lookingBack{58, 180, 0};
+  engine::VirtualCamera* overview = Shot("OverviewCamera", {0, 26, 16}, lookingBack);
+  engine::VirtualCamera* ownField = Shot("OwnFieldCamera", {0, 19, 11}, lookingBack);
+  engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", {0, 19, -5}, lookingBack);
+  enemyField->GetSceneObject().AddComponent<TacticCameraPlacer>()->offset = {0, 19, 11};
+
   engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-  // Behind the player's own field, looking over it at the enemy's.
   eye->GetTransform().SetPosition({0, 26, 16});
-  eye->GetTransform().SetEulerAngles({58, 180, 0});
+  eye->GetTransform().SetEulerAngles(lookingBack);
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->isMain = true;
-  eye->AddComponent<engine::CameraBrain>();
+  auto* brain = eye->AddComponent<engine::CameraBrain>();
+  brain->defaultBlend.time = 0.8f;
+  auto* director = eye->AddComponent<CameraController>();
+  director->mainCamera = overview;
+  director->landscapeCamera = ownField;
+  director->tacticCamera = enemyField;
+  director->brain = brain;
 }
 
 void BuildLevel(const LevelScene& layout, LevelSettings* settings) {
