@@ -60,3 +60,13 @@ void BaseAmmoController::GiveBack() {
     engine::SceneObject::Destroy(&GetSceneObject());
   }
 }
+
+void BaseAmmoController::StepFlight(engine::Vector3 point, float progress) {
+  engine::Transform& transform = GetTransform();
+  engine::Vector3 travel = point - transform.Position();
+  if (travel.SqrMagnitude() > 0.0f) transform.SetRotation(engine::Quaternion::LookRotation(travel));
+  transform.SetPosition(point);
+  if (progress < 1.0f) return;
+  InvokeEndReach();
+  GiveBack();
+}

@@ -57,6 +57,9 @@ class BaseAmmoController : public engine::Component {
   float Rate(float distance) const;
   // Gives the projectile back to the pool once per flight.
   void GiveBack();
+  // One step of a shaped flight: moves to `point` facing along the way, and once `progress`
+  // reaches 1 announces the end and gives the projectile back.
+  void StepFlight(engine::Vector3 point, float progress);
 
   bool isLaunched = false;
   engine::Vector3 target{};

@@ -33,12 +33,6 @@ void RocketController::FlyArc() {
   percent += percentIncrease * engine::Time::DeltaTime();
   engine::Vector3 p = engine::Vector3::Lerp(startSpot, destination, percent);
   engine::Vector3 q{p.x, p.y + yCurve.Evaluate(percent) * maxY, p.z};
-  engine::Transform& transform = GetTransform();
-  engine::Vector3 travel = q - transform.Position();
-  if (travel.SqrMagnitude() > 0.0f) transform.SetRotation(engine::Quaternion::LookRotation(travel));
-  transform.SetPosition(q);
   lastSpot = q;
-  if (percent < 1.0f) return;
-  InvokeEndReach();
-  GiveBack();
+  StepFlight(q, percent);
 }

@@ -21,12 +21,6 @@ void TorpedoController::OnUpdate() {
   float x = engine::Mathf::Lerp(startSpot.x, p.x, m);
   float z = engine::Mathf::Lerp(startSpot.z, p.z, m);
   engine::Vector3 q{x, p.y + yCurve.Evaluate(percent) * maxY, z};
-  engine::Transform& transform = GetTransform();
-  engine::Vector3 travel = q - transform.Position();
-  if (travel.SqrMagnitude() > 0.0f) transform.SetRotation(engine::Quaternion::LookRotation(travel));
-  transform.SetPosition(q);
   lastSpot = q;
-  if (percent < 1.0f) return;
-  InvokeEndReach();
-  GiveBack();
+  StepFlight(q, percent);
 }
