@@ -31,6 +31,7 @@
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/ShipController.h"
+#include "tests/game/battle/SmallFieldFixture.h"
 #include "tests/support/EngineTest.h"
 
 using engine::SceneObject;
@@ -78,14 +79,10 @@ class AIPlayerTest : public salvo_test::EngineTest {
     engine::AssetDatabase::AddFile("OrrinSingletonSettings.json",
                                    R"({"type": "OrrinSingletonSettings", "persistent": false, "autoCreationBehaviour": false})");
     engine::AssetDatabase::AddFile("GameSettings.json", R"({"type": "GameSettings", "shipMask": ["Ship"]})");
-    engine::AssetDatabase::AddFile("Field4.json", R"({"type": "FieldData", "fieldType": "Grid", "size": [4, 4], "cellSize": [1, 1]})");
+    battle_test::AddFourByFourFieldContent();
     engine::Layers::SetName(kShipLayer, "Ship");
     GridScale::Init({1, 1});
-    engine::Templates::Register("Cell", [](SceneObject& root) {
-      root.AddComponent<engine::BoxCollider>();
-      SceneObject* visual = SceneObject::Create("visual", &root.GetTransform());
-      root.AddComponent<CellNode>()->visual = &visual->GetTransform();
-    });
+    battle_test::RegisterPlainCell();
     watcher = SceneObject::Create("Watcher")->AddComponent<TargetWatcher>();
   }
   void TearDown() override {
@@ -93,15 +90,7 @@ class AIPlayerTest : public salvo_test::EngineTest {
     EngineTest::TearDown();
   }
 
-  GridFieldController* MakeField(const char* name, float z) {
-    SceneObject* object = SceneObject::Create(name);
-    object->GetTransform().SetPosition({0, 0, z});
-    object->AddComponent<engine::BoxCollider>();
-    auto* field = object->AddComponent<GridFieldController>();
-    field->cellTemplate = "Cell";
-    field->Init(*engine::AssetDatabase::FindAs<FieldData>("Field4"));
-    return field;
-  }
+  static GridFieldController* MakeField(const char* name, float z) { return battle_test::MakeFourByFourField(name, z); }
 
   ShipController* MakeShip(const std::string& name, float health, int ammoCount) {
     auto shipData = std::make_unique<ShipData>();

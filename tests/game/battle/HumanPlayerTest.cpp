@@ -34,6 +34,7 @@
 #include "game/ships/BaseLauncherController.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/ShipController.h"
+#include "tests/game/battle/SmallFieldFixture.h"
 #include "tests/support/EngineTest.h"
 
 using engine::SceneObject;
@@ -88,17 +89,12 @@ class HumanPlayerTest : public salvo_test::EngineTest {
     engine::AssetDatabase::AddFile("OrrinSingletonSettings.json",
                                    R"({"type": "OrrinSingletonSettings", "persistent": false, "autoCreationBehaviour": false})");
     engine::AssetDatabase::AddFile("GameSettings.json", R"({"type": "GameSettings", "shipMask": ["Ship"], "cellMask": ["Cell"]})");
-    engine::AssetDatabase::AddFile("Field4.json", R"({"type": "FieldData", "fieldType": "Grid", "size": [4, 4], "cellSize": [1, 1]})");
+    battle_test::AddFourByFourFieldContent();
     engine::AssetDatabase::AddFile("Level.json", R"({"type": "LevelSettings", "fieldData": "Field4"})");
     engine::Layers::SetName(kShipLayer, "Ship");
     engine::Layers::SetName(kCellLayer, "Cell");
     GridScale::Init({1, 1});
-    engine::Templates::Register("Cell", [](SceneObject& root) {
-      root.SetLayer(kCellLayer);
-      root.AddComponent<engine::BoxCollider>();
-      SceneObject* visual = SceneObject::Create("visual", &root.GetTransform());
-      root.AddComponent<CellNode>()->visual = &visual->GetTransform();
-    });
+    battle_test::RegisterPlainCell(kCellLayer);
     watcher = SceneObject::Create("Watcher")->AddComponent<EventWatcher>();
   }
   void TearDown() override {
@@ -106,15 +102,7 @@ class HumanPlayerTest : public salvo_test::EngineTest {
     EngineTest::TearDown();
   }
 
-  GridFieldController* MakeField(const char* name, float z) {
-    SceneObject* object = SceneObject::Create(name);
-    object->GetTransform().SetPosition({0, 0, z});
-    object->AddComponent<engine::BoxCollider>();
-    auto* field = object->AddComponent<GridFieldController>();
-    field->cellTemplate = "Cell";
-    field->Init(*engine::AssetDatabase::FindAs<FieldData>("Field4"));
-    return field;
-  }
+  static GridFieldController* MakeField(const char* name, float z) { return battle_test::MakeFourByFourField(name, z); }
 
   ShipController* MakeShip(const std::string& name, int ammoCount, RecordingLauncher** launcher = nullptr) {
     auto shipData = std::make_unique<ShipData>();
