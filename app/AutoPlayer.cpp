@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/loader/LoaderSettings.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/LevelController.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"

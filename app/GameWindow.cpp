@@ -6,7 +6,7 @@
 #include "engine/platform/window/Window.h"
 #include "engine/render/MaterialColors.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "game/battle/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 
 namespace salvo {
 

@@ -5,7 +5,7 @@
 #include "app/ContentTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/LayerTable.h"
-#include "game/battle/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 
 namespace salvo {
 

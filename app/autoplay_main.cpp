@@ -17,7 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
-#include "game/battle/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 # Build helpers shared by every folder.
 #
-# salvo_library(<target> LAYER <engine|framework|game|app> [DEPS ...] [EXCLUDE ...])
+# salvo_library(<target> LAYER <engine|framework|game/<folder>|app> [DEPS ...] [EXCLUDE ...])
 #   One static library per source folder, made of every .cpp of that folder.
 #   The layer rule (engine includes no framework or game header, framework no game
-#   header) is checked when the project is configured, so a wrong include fails the build.
+#   header, a game folder only the game folders below it) is checked when the project is
+#   configured, so a wrong include fails the configure step with the file and the include.
 # salvo_test(<target> [DEPS ...])
 #   One GoogleTest executable per test folder, registered with CTest.
 
@@ -16,22 +17,55 @@ if(EMSCRIPTEN)
   list(APPEND SALVO_WARNINGS -Wno-deprecated-experimental-coroutine)
 endif()
 
-function(_salvo_check_layer layer files)
+# The game's folders, lowest first: a folder includes only the folders before it.
+set(SALVO_GAME_LAYERS records field ships battle meta presentation scenes)
+
+# Regex of the include prefixes a layer must not use. Layers: engine, framework, app, or
+# game/<folder> for a folder of SALVO_GAME_LAYERS.
+function(_salvo_forbidden_includes layer out)
   if(layer STREQUAL "engine")
     set(forbidden "framework/|game/|app/")
   elseif(layer STREQUAL "framework")
     set(forbidden "game/|app/")
-  elseif(layer STREQUAL "game")
+  elseif(layer MATCHES "^game/(.+)$")
+    set(folder ${CMAKE_MATCH_1})
+    list(FIND SALVO_GAME_LAYERS ${folder} at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "Unknown game layer: ${folder} (add it to SALVO_GAME_LAYERS)")
+    endif()
     set(forbidden "app/")
+    list(LENGTH SALVO_GAME_LAYERS count)
+    math(EXPR at "${at} + 1")
+    if(at LESS count)
+      foreach(i RANGE ${at} ${count})
+        if(i LESS count)
+          list(GET SALVO_GAME_LAYERS ${i} above)
+          string(APPEND forbidden "|game/${above}/")
+        endif()
+      endforeach()
+    endif()
   else()
+    set(forbidden "")
+  endif()
+  set(${out} "${forbidden}" PARENT_SCOPE)
+endfunction()
+
+function(_salvo_check_layer layer files)
+  _salvo_forbidden_includes("${layer}" forbidden)
+  if(NOT forbidden)
     return()
   endif()
+  set(broken "")
   foreach(f ${files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${forbidden})")
-    if(lines)
-      message(FATAL_ERROR "Layer rule broken: ${f} (${layer}) includes ${lines}")
-    endif()
+    foreach(line ${lines})
+      string(STRIP "${line}" line)
+      string(APPEND broken "\n  ${f} (${layer}): ${line}")
+    endforeach()
   endforeach()
+  if(broken)
+    message(FATAL_ERROR "Layer rule broken:${broken}")
+  endif()
 endfunction()
 
 function(salvo_library target)

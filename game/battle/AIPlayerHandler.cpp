@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/field/BaseFieldController.h"
@@ -82,7 +82,7 @@ std::vector<ShipController*> AIPlayerHandler::HittedShips() const {
 
 void AIPlayerHandler::HandleHit(Zarn::Eventis::EventisParams& param) {
   auto* ammo = param.GetParamAs<BaseAmmoController*>();
-  auto* rules = sharedData ? dynamic_cast<DefaultRules*>(sharedData->Rules()) : nullptr;
+  DefaultRules* rules = sharedData ? sharedData->GameRules() : nullptr;
   if (!ammo || !rules) return;
   ShipController* ship = rules->GetHitTarget(ammo->Target());
   if (!ship) return;

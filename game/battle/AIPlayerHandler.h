@@ -28,7 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/events/EventisParams.h"
-#include "game/battle/AIData.h"
+#include "game/records/AIData.h"
 #include "game/battle/BasePlayerHandler.h"
 
 class BaseFieldController;

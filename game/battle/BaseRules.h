@@ -1,15 +1,16 @@
 #pragma once
 // BaseRules: the abstract base of a level's rule set, with the win and lose notifications.
 // DefaultRules (DefaultRules.h) is the game's only rule set. The rules are owned by the
-// level's SharedData.
+// level's SharedData; they are an engine object, so handles to them read null once the
+// level's record is gone.
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class SharedData;
 
-class BaseRules {
+class BaseRules : public engine::Object {
  public:
-  virtual ~BaseRules() = default;
 
   // Stores the record the first time only.
   virtual void Init(SharedData* sharedData);

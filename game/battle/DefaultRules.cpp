@@ -6,18 +6,15 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/prefs/PrefsBool.h"
 #include "framework/util/DummyBehaviour.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/FieldData.h"
-#include "game/battle/GameSettings.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/FieldData.h"
+#include "game/records/GameSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/battle/TurnManager.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/BaseNode.h"
-#include "game/meta/MergeHandles.h"
-#include "game/meta/UICoinLogic.h"
-#include "game/meta/UIShopLogic.h"
 #include "game/ships/ShipController.h"
 
 namespace {
@@ -47,21 +44,19 @@ void DefaultRules::Init(SharedData* sharedData) {
 void DefaultRules::InvokeStart() {
   for (PlayerEntity* player : data->Players()) player->onShipsDestroyed.Add(this, &DefaultRules::HandleShipDestroy);
   data->UpdateStage();
-  if (MergeHandles* merge = MergeHandles::Instance()) merge->StartHandles();
-  UIShopLogic* shop = UIShopLogic::Instance();
-  if (shop) {
-    shop->onFightPressed.Add(this, &DefaultRules::HandleFight);
-    shop->Show();
+  IFleetPhase* phase = fleetPhase.Get();
+  if (phase) {
+    phase->FightPressed().Add(this, &DefaultRules::HandleFight);
+    phase->Open();
   }
   auto* shootingTutorial = Zarn::HandyPrefs::PrefsBool::Create("TUT_SHOOT", false);
   if (shootingTutorial && !shootingTutorial->Value()) {
-    EventisOrrinExtension::OnEvent(shop, EventsGame::OnFightPressed);
+    EventisOrrinExtension::OnEvent(phase ? phase->FightSender() : nullptr, EventsGame::OnFightPressed);
   }
 }
 
 void DefaultRules::HandleFight() {
-  if (MergeHandles* merge = MergeHandles::Instance()) merge->EndHandles();
-  if (UIShopLogic* shop = UIShopLogic::Instance()) shop->Hide();
+  if (IFleetPhase* phase = fleetPhase.Get()) phase->Close();
   if (DummyBehaviour* host = service.Get()) host->StartRoutine(PlaceShips());
 }
 
@@ -75,7 +70,7 @@ engine::Routine DefaultRules::PlaceShips() {
 }
 
 void DefaultRules::HandleCoinResult(bool result) {
-  if (UICoinLogic* coin = UICoinLogic::Instance()) coin->Hide();
+  if (IFleetPhase* phase = fleetPhase.Get()) phase->HideCoinToss();
   TurnManager* turns = TurnManager::Instance();
   if (!turns) return;
   turns->SetAscendingOrder(result);
@@ -139,4 +134,11 @@ bool DefaultRules::ValidateShipSpot(ShipController* ship) {
                                            GameSettings::Instance()->ShipMask());
   if (found.empty()) return true;
   return found.size() == 1 && ShipAbove(found.front().Get()) == ship;
+}
+
+RandomShipPlacer::SpotValidator DefaultRules::SpotValidator() {
+  return [rules = engine::Ref<DefaultRules>(this)](ShipController* ship) {
+    DefaultRules* alive = rules.Get();
+    return alive && alive->ValidateShipSpot(ship);
+  };
 }

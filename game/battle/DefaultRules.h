@@ -9,13 +9,23 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "game/battle/BaseRules.h"
+#include "game/battle/IFleetPhase.h"
+#include "game/ships/IHitResolver.h"
+#include "game/ships/RandomShipPlacer.h"
 
 class DummyBehaviour;
 class PlayerEntity;
 class ShipController;
 
-class DefaultRules : public BaseRules {
+class DefaultRules : public BaseRules, public IHitResolver {
  public:
+  const engine::Object& OwnerObject() const override { return *this; }
+
+  // The level's fleet-building phase, registered by the meta layer; without one the fight
+  // starts only when HandleFight is called.
+  void SetFleetPhase(engine::Ref<IFleetPhase> phase) { fleetPhase = phase; }
+  IFleetPhase* FleetPhase() const { return fleetPhase.Get(); }
+
   void Init(SharedData* sharedData) override;
   void InvokeStart() override;
 
@@ -26,13 +36,16 @@ class DefaultRules : public BaseRules {
   void InvokeEnd(bool result);
 
   // Resolves one landing at a world point: true when a ship there took the hit.
-  bool ValidateHit(engine::Vector3 target);
+  bool ValidateHit(engine::Vector3 target) override;
   // The ship on the cell at the point, or null.
   ShipController* GetHitTarget(engine::Vector3 target);
   // Whether the ship at its current placement keeps the clearance from every other ship.
   bool ValidateShipSpot(ShipController* ship);
+  // ValidateShipSpot for placers; judges nothing (rejects) once the rules are gone.
+  RandomShipPlacer::SpotValidator SpotValidator();
 
  private:
   engine::Ref<DummyBehaviour> service;
+  engine::Ref<IFleetPhase> fleetPhase;
   bool endResolved = false;
 };

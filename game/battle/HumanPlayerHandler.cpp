@@ -6,13 +6,12 @@
 #include "framework/input/EventsInput.h"
 #include "framework/input/InputData.h"
 #include "framework/input/TouchRaycast.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/GameSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/GameSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/CellNode.h"
-#include "game/presentation/UIAmmoBar.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void HumanPlayerHandler::StartHandling(PlayerEntity* player) {
   BaseFieldController* field = OpositeField();
   int open = field ? field->Count<CellNode>([](CellNode* c) { return IsOpen(c); }) : 0;
   maxAmmo = std::max(0, std::min(player->AmmoCount(), open));
-  if (UIAmmoBar* bar = ammoBar.Get()) bar->ShowBar(player->AmmoCount());
+  if (IShotCounter* bar = ammoBar.Get()) bar->ShowBar(player->AmmoCount());
   onHandlingStarted.Invoke();
   // Nothing to mark: no touch could ever fire, so the empty volley goes at once.
   if (maxAmmo == 0) Fire();
@@ -112,7 +111,7 @@ bool HumanPlayerHandler::ValidateNode(CellNode* node) {
 bool HumanPlayerHandler::PickPoint(CellNode* node) {
   EventisOrrinExtension::OnEvent(this, EventsGame::OnHumanAction);
   nodes.emplace_back(node);
-  if (UIAmmoBar* bar = ammoBar.Get()) bar->UpdateBar(true);
+  if (IShotCounter* bar = ammoBar.Get()) bar->UpdateBar(true);
   EventisOrrinExtension::OnEvent(this, EventsGame::OnTargetUpdate, node);
   if (static_cast<int>(nodes.size()) >= maxAmmo) Fire();
   return true;
@@ -121,7 +120,7 @@ bool HumanPlayerHandler::PickPoint(CellNode* node) {
 void HumanPlayerHandler::UnpickNode(CellNode* node) {
   EventisOrrinExtension::OnEvent(this, EventsGame::OnHumanAction);
   Remove(nodes, node);
-  if (UIAmmoBar* bar = ammoBar.Get()) bar->UpdateBar(false);
+  if (IShotCounter* bar = ammoBar.Get()) bar->UpdateBar(false);
   saveNodes.emplace_back(node);
   EventisOrrinExtension::OnEvent(this, EventsGame::OnTargetUpdate, node);
 }
@@ -135,7 +134,7 @@ BaseFieldController* HumanPlayerHandler::OpositeField() const {
 bool HumanPlayerHandler::IsMarked(const CellNode* node) const { return Contains(nodes, node); }
 
 void HumanPlayerHandler::Fire() {
-  if (UIAmmoBar* bar = ammoBar.Get()) bar->HideBar();
+  if (IShotCounter* bar = ammoBar.Get()) bar->HideBar();
   std::vector<engine::Vector3> points;
   points.reserve(nodes.size());
   for (const auto& node : nodes) {

@@ -30,11 +30,11 @@
 #include "engine/core/Vector3.h"
 #include "framework/events/EventisParams.h"
 #include "game/battle/BasePlayerHandler.h"
+#include "game/battle/IShotCounter.h"
 
 class BaseFieldController;
 class CellNode;
 class PlayerEntity;
-class UIAmmoBar;
 
 class HumanPlayerHandler : public BasePlayerHandler {
  public:
@@ -60,7 +60,7 @@ class HumanPlayerHandler : public BasePlayerHandler {
   // The cells marked in this turn, in marking order (gone ones left out).
   std::vector<CellNode*> Nodes() const;
 
-  engine::Ref<UIAmmoBar> ammoBar;  // the HUD's shot counter; set by the scene
+  engine::Ref<IShotCounter> ammoBar;  // the HUD's shot counter; set by the scene
 
   engine::Event<> onHandlingStarted;
   engine::Event<> onHandlingEnded;

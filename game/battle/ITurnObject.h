@@ -5,17 +5,16 @@
 // participant to raise onReadyEnd (once per turn, when it has finished its actions), and
 // calls EndTurn() after its end delay. The events carry the participant itself.
 //
-// TurnObjectRef holds a participant across frames. A participant that is also an engine
-// object (a component, an asset) is held weakly and reads null once it is deleted; any
-// other participant must outlive every holder (the level's sides live as long as the level
-// scene, which owns the turn manager too).
+// A participant names the engine object whose life it shares (OwnerObject; the battle's
+// sides are engine objects themselves), so holders keep it as an engine::Ref<ITurnObject>,
+// which reads null once that object is deleted.
 
 #include "engine/core/Event.h"
-#include "engine/core/Object.h"
+#include "engine/core/Interface.h"
 
 namespace TurnSystem {
 
-class ITurnObject {
+class ITurnObject : public engine::Interface {
  public:
   ITurnObject(const ITurnObject&) = delete;
   ITurnObject& operator=(const ITurnObject&) = delete;
@@ -35,30 +34,6 @@ class ITurnObject {
 
  protected:
   ITurnObject() = default;
-};
-
-class TurnObjectRef {
- public:
-  TurnObjectRef() = default;
-  explicit TurnObjectRef(ITurnObject* object)
-      : pointer_(object), owner_(OwnerId(object)), tracked_(!owner_.IsNull()) {}
-
-  // Null for an empty handle and for a deleted engine-object participant.
-  ITurnObject* Get() const {
-    if (tracked_ && !engine::ObjectRegistry::IsAlive(owner_)) return nullptr;
-    return pointer_;
-  }
-  explicit operator bool() const { return Get() != nullptr; }
-
- private:
-  static engine::ObjectId OwnerId(ITurnObject* object) {
-    const auto* engineObject = dynamic_cast<const engine::Object*>(object);
-    return engineObject ? engineObject->Id() : engine::ObjectId{};
-  }
-
-  ITurnObject* pointer_ = nullptr;
-  engine::ObjectId owner_;
-  bool tracked_ = false;
 };
 
 }  // namespace TurnSystem

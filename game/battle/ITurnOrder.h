@@ -3,10 +3,11 @@
 //
 // A cycle is one pass over the participants: CreateQueue starts one, GetNext hands them
 // out one by one until IsNextExists reads false. The order holds the queued participants
-// as TurnObjectRef handles; a participant deleted while queued counts as gone.
+// as engine::Ref handles; a participant deleted while queued counts as gone.
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/battle/ITurnObject.h"
 
 namespace TurnSystem {

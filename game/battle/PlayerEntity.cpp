@@ -5,8 +5,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/PlayerSkinData.h"
-#include "game/battle/ShipData.h"
+#include "game/battle/SharedData.h"
+#include "game/records/PlayerSkinData.h"
+#include "game/records/ShipData.h"
 #include "game/field/BaseFieldController.h"
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/IShipPlacer.h"
@@ -118,10 +119,13 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
   }
 }
 
+void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }
+
 void PlayerEntity::HandleLaunch(ShipController*, BaseAmmoController* ammo) {
   if (!ammo) return;
   auto* pooled = ammo->GetSceneObject().GetComponent<Core::Pool::PoolObject>();
   if (!pooled) return;
+  ammo->SetHitResolver(hitResolver);
   pooled->onDestroy.Add(this, &PlayerEntity::HandleAmmoDestroy);
   inFlight.emplace_back(pooled);
 }

@@ -6,9 +6,10 @@
 // reports damage and destruction of its ships.
 //
 // Ownership: a side owns its placer; it lives as long as the level (SharedData owns the
-// sides). Ships, field, skin and projectiles are engine objects held weakly: a ship gone
-// from the scene drops out of Ships(). The side unhooks itself from live ships and
-// projectiles when it is destroyed.
+// sides). A side is an engine object: the turn manager, the handlers and the HUD hold it
+// through a Ref. Ships, field, skin, record, hit resolver and projectiles are held weakly:
+// a ship gone from the scene drops out of Ships(). The side unhooks itself from live ships
+// and projectiles when it is destroyed.
 //
 // Call order: construct (the ships get the skin), StartPlacing (the placer later ends it in
 // EndPlacing, which hooks the ships' events once per ship however often they are placed and
@@ -22,10 +23,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 #include "game/battle/ITurnObject.h"
+#include "game/ships/IHitResolver.h"
 
 namespace Core::Pool {
 class PoolObject;
@@ -37,8 +40,10 @@ class PlayerSkinData;
 class SharedData;
 class ShipController;
 
-class PlayerEntity : public TurnSystem::ITurnObject {
+class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
  public:
+  const engine::Object& OwnerObject() const override { return *this; }
+
   PlayerEntity(BaseFieldController* field, EPlayerType type, const std::vector<ShipController*>& ships,
                std::unique_ptr<IShipPlacer> placer, const PlayerSkinData* skin);
   ~PlayerEntity() override;
@@ -83,9 +88,11 @@ class PlayerEntity : public TurnSystem::ITurnObject {
   // The side's ships still in the scene, dead ones included, in creation order.
   std::vector<ShipController*> Ships() const;
   void SetShips(const std::vector<ShipController*>& ships);
-  SharedData* GetSharedData() const { return sharedData; }
-  void SetSharedData(SharedData* data) { sharedData = data; }
+  SharedData* GetSharedData() const { return sharedData.Get(); }
+  void SetSharedData(SharedData* data);
   IShipPlacer* Placer() const { return placer.get(); }
+  // Installed on every projectile the side fires (the level's rules; see IHitResolver).
+  void SetHitResolver(engine::Ref<IHitResolver> resolver) { hitResolver = resolver; }
   const PlayerSkinData* Skin() const { return skin.Get(); }
   bool IsShipPlaced() const { return isShipPlaced; }
 
@@ -105,7 +112,8 @@ class PlayerEntity : public TurnSystem::ITurnObject {
 
   std::unique_ptr<IShipPlacer> placer;
   engine::Ref<const PlayerSkinData> skin;
-  SharedData* sharedData = nullptr;  // the level's record, which owns this side
+  engine::Ref<SharedData> sharedData;  // the level's record, which owns this side
+  engine::Ref<IHitResolver> hitResolver;
   EPlayerType type;
   engine::Ref<BaseFieldController> field;
   std::vector<engine::Ref<ShipController>> ships;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 #include "game/battle/ITurnOrder.h"
 
 template <class Side>
@@ -29,7 +29,7 @@ class PlayerTypeTurnOrderOf : public TurnSystem::ITurnOrder {
   void SetAscendingOrder(bool ascending) override { ascendingOrder = ascending; }
 
   bool IsNextExists() const override {
-    return std::any_of(queue.begin(), queue.end(), [](const TurnSystem::TurnObjectRef& r) { return bool(r); });
+    return std::any_of(queue.begin(), queue.end(), [](const engine::Ref<TurnSystem::ITurnObject>& r) { return bool(r); });
   }
 
   void CreateQueue(const std::vector<TurnSystem::ITurnObject*>& objects) override {
@@ -67,7 +67,7 @@ class PlayerTypeTurnOrderOf : public TurnSystem::ITurnOrder {
     return sides;
   }
 
-  std::deque<TurnSystem::TurnObjectRef> queue;
+  std::deque<engine::Ref<TurnSystem::ITurnObject>> queue;
   bool ascendingOrder = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 
 void SharedBehaviour::Init() {
   if (isInternalInited) return;

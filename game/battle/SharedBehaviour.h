@@ -8,9 +8,11 @@
 // stores it, unsubscribes, marks the component inited and calls OnInit(). A component
 // created after the announcement, or never given Init(), stays uninited.
 //
-// The record is owned by the level (LevelController::Data); sharedData is only read.
+// The record is owned by the level (LevelController::Data); sharedData is a weak handle to
+// it and reads null once the record is gone.
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "framework/events/EventisParams.h"
 
 class SharedData;
@@ -24,13 +26,13 @@ class SharedBehaviour : public engine::Component {
 
   // True once the record was delivered.
   bool IsInited() const { return isInited; }
-  SharedData* GetSharedData() const { return sharedData; }
+  SharedData* GetSharedData() const { return sharedData.Get(); }
 
  protected:
   // The derived component's own set-up; sharedData is set when it runs.
   virtual void OnInit() {}
 
-  SharedData* sharedData = nullptr;
+  engine::Ref<SharedData> sharedData;
   bool isInternalInited = false;
 
  private:

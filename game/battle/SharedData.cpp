@@ -1,13 +1,18 @@
 #include "game/battle/SharedData.h"
 
-#include "game/battle/BaseRules.h"
-#include "game/battle/EnvironmentController.h"
+#include "game/battle/DefaultRules.h"
+#include "game/field/EnvironmentController.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/field/BaseFieldController.h"
 
 namespace {
-SharedData* current = nullptr;
+
+engine::Ref<SharedData>& NewestRecord() {
+  static engine::Ref<SharedData> current;
+  return current;
 }
+
+}  // namespace
 
 SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
                        const LevelSettings* settings, EnvironmentController* environment,
@@ -15,7 +20,25 @@ SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::
     : players(std::move(players)), settings(settings), environment(environment), rules(std::move(rules)) {
   this->fields.reserve(fields.size());
   for (BaseFieldController* field : fields) this->fields.emplace_back(field);
-  current = this;
+  SetInstance(this);
+}
+
+SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
+                       const LevelSettings* settings, EnvironmentController* environment,
+                       std::unique_ptr<DefaultRules> rules)
+    : SharedData(std::move(players), std::move(fields), settings, environment, std::unique_ptr<BaseRules>(rules.get())) {
+  // The record's `rules` owns the object from here; this handle only types it.
+  gameRules = rules.release();
+}
+
+void SharedData::SetInstance(SharedData* record) {
+  NewestRecord() = record;
+  ShipsLevel::SetCurrent(record);
+}
+
+float SharedData::GetWaterDisplacement(engine::Vector3 point) const {
+  const EnvironmentController* environment = Environment();
+  return environment ? environment->GetWaterDisplacement(point) : 0.0f;
 }
 
 void SharedData::SetField(std::size_t i, BaseFieldController* field) {
@@ -28,11 +51,9 @@ void SharedData::SetPlayer(std::size_t i, std::unique_ptr<PlayerEntity> player) 
   players[i] = std::move(player);
 }
 
-SharedData::~SharedData() {
-  if (current == this) current = nullptr;
-}
+SharedData::~SharedData() = default;
 
-SharedData* SharedData::Instance() { return current; }
+SharedData* SharedData::Instance() { return NewestRecord().Get(); }
 
 BaseFieldController* SharedData::Field(std::size_t i) const { return i < fields.size() ? fields[i].Get() : nullptr; }
 

@@ -3,33 +3,42 @@
 // human side, 1..N the enemy fleets of the level's N stages in stage order), the rules, the
 // level's settings and environment, and the current stage (0 until the battle starts).
 //
-// Ownership: the record owns the sides and the rules (plain objects made by battle setup for
-// this level); fields and environment are scene objects of the level scene, held weakly.
-// The newest record is SharedData::Instance() until the next level's record replaces it;
-// the level controller keeps it alive (LevelController::Data).
+// Ownership: the record owns the sides and the rules (engine objects made by battle setup
+// for this level); fields and environment are scene objects of the level scene, held
+// weakly. The level controller owns the record (LevelController::Data, its only owner);
+// SharedData::Instance() is a weak handle to the newest record, which reads null once that
+// record is gone. The record is an engine object, so components hold it through a Ref.
+//
+// It is also the ships' view of the running level (ShipsLevel): the environment's water and
+// the fields. The newest record is the current ShipsLevel.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/ships/ShipsLevel.h"
 
 class BaseFieldController;
 class BaseRules;
+class DefaultRules;
 class EnvironmentController;
 class LevelSettings;
 class PlayerEntity;
 
-class SharedData {
+class SharedData : public engine::Object, public ShipsLevel {
  public:
   SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
              const LevelSettings* settings, EnvironmentController* environment, std::unique_ptr<BaseRules> rules);
-  ~SharedData();
-  SharedData(const SharedData&) = delete;
-  SharedData& operator=(const SharedData&) = delete;
+  // The same with the game's rule set, which also becomes GameRules().
+  SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
+             const LevelSettings* settings, EnvironmentController* environment, std::unique_ptr<DefaultRules> rules);
+  ~SharedData() override;
 
-  // The record of the current level (null before the first level).
+  // The record of the current level (null before the first level and once it is gone).
   static SharedData* Instance();
+  static void SetInstance(SharedData* record);
 
   // Field i is the one on which side i was created; null once its object is gone.
   BaseFieldController* Field(std::size_t i) const;
@@ -41,6 +50,9 @@ class SharedData {
   std::vector<PlayerEntity*> Players() const;
 
   BaseRules* Rules() const { return rules.get(); }
+  // The rules as the game's rule set, for the callers that need its checks (hit targets,
+  // ship spots, the fleet phase); null for other rule sets.
+  DefaultRules* GameRules() const { return gameRules; }
   const LevelSettings* Settings() const { return settings; }
   EnvironmentController* Environment() const { return environment.Get(); }
   int Stage() const { return stage; }
@@ -60,11 +72,16 @@ class SharedData {
   void UpdateStage();
   engine::Event<> onStageUpdated;
 
+  const engine::Object& OwnerObject() const override { return *this; }
+  float GetWaterDisplacement(engine::Vector3 point) const override;
+  std::vector<BaseFieldController*> GetFields() const override { return Fields(); }
+
  private:
   std::vector<std::unique_ptr<PlayerEntity>> players;
   std::vector<engine::Ref<BaseFieldController>> fields;
   const LevelSettings* settings;
   engine::Ref<EnvironmentController> environment;
   std::unique_ptr<BaseRules> rules;
+  DefaultRules* gameRules = nullptr;  // the rules above, typed; owned by `rules`
   int stage = 0;
 };

@@ -9,10 +9,10 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/pool/ObjectsPool.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EnvironmentController.h"
-#include "game/battle/FieldData.h"
-#include "game/battle/GameSettings.h"
-#include "game/battle/LevelSettings.h"
+#include "game/field/EnvironmentController.h"
+#include "game/records/FieldData.h"
+#include "game/records/GameSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/PlayerTypeTurnOrder.h"
@@ -20,8 +20,7 @@
 #include "game/battle/TurnManager.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/GridScale.h"
-#include "game/meta/MergeHandles.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/RandomSmoothShipPlacer.h"
 #include "game/ships/ShipsManager.h"
@@ -96,18 +95,20 @@ std::shared_ptr<SharedData> SharedDataGenerator::Generate(IDFieldsSpot& fieldSpo
   PlaceWeather(*pool, weatherSpot, settings);
 
   for (std::size_t i = 0; i < sides; ++i) data->SetField(i, MakeField(*pool, fieldSpot, *fieldData, static_cast<int>(i)));
-  RandomShipPlacer spawner(defaultRules);
+  RandomShipPlacer spawner(defaultRules->SpotValidator());
   for (std::size_t i = 0; i < sides; ++i) {
     bool human = i == 0;
     std::vector<ShipController*> ships = spawner.PlaceShips(data->Field(i), FleetOf(i, settings));
-    auto placer = std::make_unique<RandomSmoothShipPlacer>(defaultRules, human);
+    auto placer = std::make_unique<RandomSmoothShipPlacer>(defaultRules->SpotValidator(), human);
     data->SetPlayer(i, std::make_unique<PlayerEntity>(data->Field(i), human ? EPlayerType::Human : EPlayerType::AI, ships,
                                                       std::move(placer), human ? game->HumanSkin() : game->AiSkin()));
   }
-  for (PlayerEntity* player : data->Players()) player->SetSharedData(data.get());
+  for (PlayerEntity* player : data->Players()) {
+    player->SetSharedData(data.get());
+    player->SetHitResolver(defaultRules);
+  }
   if (TurnManager* turns = TurnManager::Instance()) {
     turns->Init(std::make_unique<PlayerTypeTurnOrder>(), game->TurnDelays());
   }
-  if (MergeHandles* merge = MergeHandles::Instance()) merge->Init(data.get());
   return data;
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 
 using TurnSystem::ITurnObject;
-using TurnSystem::TurnObjectRef;
 
 void TurnManager::Init(std::unique_ptr<TurnSystem::ITurnOrder> newOrder, engine::Vector2 newDelays) {
   if (isInited) return;
@@ -25,7 +24,7 @@ void TurnManager::StartTurn(const std::vector<ITurnObject*>& newObjects) {
   ITurnObject* next = order->GetNext();
   // Every participant is gone (or none was given): there is no turn to start.
   if (!next) return;
-  current = TurnObjectRef(next);
+  current = engine::Ref<ITurnObject>(next);
   StartRoutine(StartTurn(current, delays.x));
   isTurnsStarted = true;
 }
@@ -36,7 +35,7 @@ void TurnManager::EndTurn() {
 }
 
 void TurnManager::HandleReadyEnd(ITurnObject* obj) {
-  StartRoutine(EndTurn(TurnObjectRef(obj), delays.y));
+  StartRoutine(EndTurn(engine::Ref<ITurnObject>(obj), delays.y));
   obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);
 }
 
@@ -46,7 +45,7 @@ void TurnManager::SetAscendingOrder(bool ascending) {
   if (order) order->SetAscendingOrder(ascending);
 }
 
-engine::Routine TurnManager::StartTurn(TurnObjectRef obj, float delay) {
+engine::Routine TurnManager::StartTurn(engine::Ref<ITurnObject> obj, float delay) {
   co_await engine::WaitSeconds{delay};
   ITurnObject* participant = obj.Get();
   if (!participant) co_return;
@@ -59,7 +58,7 @@ engine::Routine TurnManager::StartTurn(TurnObjectRef obj, float delay) {
   onTurnStarted.Invoke(participant);
 }
 
-engine::Routine TurnManager::EndTurn(TurnObjectRef obj, float delay) {
+engine::Routine TurnManager::EndTurn(engine::Ref<ITurnObject> obj, float delay) {
   co_await engine::WaitSeconds{delay};
   if (ITurnObject* participant = obj.Get()) {
     participant->EndTurn();
@@ -70,7 +69,7 @@ engine::Routine TurnManager::EndTurn(TurnObjectRef obj, float delay) {
 
 std::vector<ITurnObject*> TurnManager::LiveObjects() const {
   std::vector<ITurnObject*> live;
-  for (const TurnObjectRef& object : objects) {
+  for (const engine::Ref<ITurnObject>& object : objects) {
     if (ITurnObject* o = object.Get()) live.push_back(o);
   }
   return live;

@@ -11,7 +11,7 @@
 // runs, the next participant's turn is started. Both waits are routines hosted here; they
 // end with this component's object.
 //
-// The manager owns its turn order. Participants are held as TurnObjectRef handles (see
+// The manager owns its turn order. Participants are held as engine::Ref handles (see
 // ITurnObject.h for what that asks of their lifetime).
 
 #include <memory>
@@ -51,14 +51,14 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
   engine::Event<TurnSystem::ITurnObject*> onTurnEnded;
 
  private:
-  engine::Routine StartTurn(TurnSystem::TurnObjectRef obj, float delay);
-  engine::Routine EndTurn(TurnSystem::TurnObjectRef obj, float delay);
+  engine::Routine StartTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
+  engine::Routine EndTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
   std::vector<TurnSystem::ITurnObject*> LiveObjects() const;
 
   std::unique_ptr<TurnSystem::ITurnOrder> order;
-  std::vector<TurnSystem::TurnObjectRef> objects;
+  std::vector<engine::Ref<TurnSystem::ITurnObject>> objects;
   engine::Vector2 delays;
   bool isInited = false;
   bool isTurnsStarted = false;
-  TurnSystem::TurnObjectRef current;
+  engine::Ref<TurnSystem::ITurnObject> current;
 };

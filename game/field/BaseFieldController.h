@@ -20,8 +20,8 @@
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/Bounds.h"
-#include "game/battle/BattleEnums.h"
-#include "game/battle/FieldData.h"
+#include "game/records/BattleEnums.h"
+#include "game/records/FieldData.h"
 #include "game/field/BaseNode.h"
 
 class BaseFieldController : public engine::Component {

@@ -14,7 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 #include "game/field/BaseNode.h"
 
 class CellNode : public BaseNode {

@@ -4,11 +4,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/battle/GameSettings.h"
+#include "game/records/GameSettings.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/CellFog.h"
 #include "game/field/CellNode.h"
-#include "game/ships/ShipController.h"
+#include "game/field/FogHideable.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ std::vector<CellNode*> NodeFogManager::CoveredCells(const BaseFieldController* f
 
 void NodeFogManager::UpdateHiddenShips() {
   RemoveDestroyedFogs();
-  std::vector<ShipController*> found = FindShipsUnderFog();
-  for (ShipController* ship : found) {
+  std::vector<FogHideable*> found = FindShipsUnderFog();
+  for (FogHideable* ship : found) {
     auto at = FindRef(hiddenShips, ship);
     if (at != hiddenShips.end()) {
       hiddenShips.erase(at);
@@ -59,14 +59,14 @@ void NodeFogManager::UpdateHiddenShips() {
       ship->UpdateVisual(false);
     }
   }
-  for (const engine::Ref<ShipController>& left : hiddenShips) {
-    if (ShipController* ship = left.Get()) ship->UpdateVisual(true);
+  for (const engine::Ref<FogHideable>& left : hiddenShips) {
+    if (FogHideable* ship = left.Get()) ship->UpdateVisual(true);
   }
   hiddenShips.assign(found.begin(), found.end());
 }
 
-std::vector<ShipController*> NodeFogManager::FindShipsUnderFog() {
-  std::vector<ShipController*> found;
+std::vector<FogHideable*> NodeFogManager::FindShipsUnderFog() {
+  std::vector<FogHideable*> found;
   const GameSettings* settings = GameSettings::Instance();
   if (!settings || fogs.empty()) return found;
   const engine::LayerMask mask = settings->ShipMask();
@@ -77,7 +77,7 @@ std::vector<ShipController*> NodeFogManager::FindShipsUnderFog() {
     const engine::Transform& t = fog->GetTransform();
     engine::Physics::OverlapBox(t.Position(), fog->Bounds().extents, t.Rotation(), mask, hits);
     for (const engine::Ref<engine::Collider>& hit : hits) {
-      ShipController* ship = hit ? hit->GetSceneObject().GetComponentInParent<ShipController>() : nullptr;
+      FogHideable* ship = hit ? hit->GetSceneObject().GetComponentInParent<FogHideable>() : nullptr;
       if (ship && std::find(found.begin(), found.end(), ship) == found.end()) found.push_back(ship);
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
-// NodeFogManager: keeps the fog covers that are down and hides every ship standing under
-// one. A component singleton of the level scene (no declaration of its own: the default
+// NodeFogManager: keeps the fog covers that are down and hides every ship (every
+// FogHideable) standing under one. A component singleton of the level scene (no declaration of its own: the default
 // singleton options, which let it end with its level scene, taking its lists along).
 //
 // Per fixed physics step: one box overlap per covered fog (centred on the fog object, half
@@ -20,7 +20,7 @@
 class CellFog;
 class CellNode;
 class BaseFieldController;
-class ShipController;
+class FogHideable;
 
 class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogManager> {
  public:
@@ -32,7 +32,7 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   // The covered fogs, in the order they went down (null entries for fogs destroyed since).
   const std::vector<engine::Ref<CellFog>>& Fogs() const { return fogs; }
   // The ships hidden at the last physics step.
-  const std::vector<engine::Ref<ShipController>>& HiddenShips() const { return hiddenShips; }
+  const std::vector<engine::Ref<FogHideable>>& HiddenShips() const { return hiddenShips; }
   bool IsCovered(const CellFog* fog) const;
   // The cells of the covered fogs that belong to the field, in Fogs() order.
   std::vector<CellNode*> CoveredCells(const BaseFieldController* field) const;
@@ -44,9 +44,9 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   void OnFixedStep() override { UpdateHiddenShips(); }
 
  private:
-  std::vector<ShipController*> FindShipsUnderFog();
+  std::vector<FogHideable*> FindShipsUnderFog();
   void RemoveDestroyedFogs();
 
   std::vector<engine::Ref<CellFog>> fogs;
-  std::vector<engine::Ref<ShipController>> hiddenShips;
+  std::vector<engine::Ref<FogHideable>> hiddenShips;
 };

@@ -1,8 +1,8 @@
 #include "game/meta/FleetRecord.h"
 
 #include "engine/assets/AssetDatabase.h"
-#include "game/battle/GameSettings.h"
-#include "game/meta/PlayerData.h"
+#include "game/records/GameSettings.h"
+#include "game/ships/PlayerData.h"
 
 PlayerData* FleetRecord::Find() {
   GameSettings* settings = GameSettings::Instance();

@@ -13,11 +13,11 @@
 #include "framework/pool/PoolObject.h"
 #include "framework/pool/TransformData.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/GameSettings.h"
+#include "game/records/GameSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/field/GridScale.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "game/ships/RandomSmoothShipPlacer.h"
 #include "game/ships/ShipController.h"
 #include "game/ships/ShipsManager.h"
@@ -148,7 +148,7 @@ PlayerData* MergeHandles::Fleet() {
 
 bool MergeHandles::Merge(ShipController& shipA, ShipController& shipB) {
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
-  auto* rules = data ? dynamic_cast<DefaultRules*>(data->Rules()) : nullptr;
+  DefaultRules* rules = data ? data->GameRules() : nullptr;
   PlayerData* fleet = Fleet();
   Core::Pool::ObjectsPool* pool = Core::Pool::ObjectsPool::Instance();
   ShipsManager* catalogue = ShipsManager::Instance();
@@ -177,7 +177,7 @@ bool MergeHandles::Merge(ShipController& shipA, ShipController& shipB) {
     engine::Log::Error(kNoNewShip);
     return true;
   }
-  placers.push_back(std::make_unique<RandomSmoothShipPlacer>(rules, true));
+  placers.push_back(std::make_unique<RandomSmoothShipPlacer>(rules->SpotValidator(), true));
   placers.back()->PlaceShips(human->Field(), std::vector<ShipController*>{merged});
   human->AddShips({merged});
   return true;

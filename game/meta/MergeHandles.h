@@ -4,7 +4,8 @@
 // into one random ship kind with one deck more; any other drop puts it back where the drag
 // began. A component singleton of the level scene with the default options.
 //
-// Call order: battle setup calls Init(data) once per level; the rules call StartHandles()
+// Call order: the fleet phase (FleetPhase) calls Init(data) once per level when the record
+// is announced; the rules, through that phase, call StartHandles()
 // when the fleet-building phase opens and EndHandles() when the fight starts. In between,
 // every "ON_INPUT" (an InputData) goes to HandleInput, which runs the whole merge inside
 // the delivery of the touch's End.
@@ -37,7 +38,7 @@ class MergeHandles : public Zarn::OrrinSingleton::BehaviourSingleton<MergeHandle
   MergeHandles();
   ~MergeHandles() override;
 
-  // Stores the level's record (owned by the level controller; must outlive the merges).
+  // Stores the level's record (held weakly; merges need it alive).
   void Init(SharedData* sharedData);
   // Subscribes HandleInput to "ON_INPUT" (an ordinary subscription).
   void StartHandles();
@@ -68,7 +69,7 @@ class MergeHandles : public Zarn::OrrinSingleton::BehaviourSingleton<MergeHandle
   bool Merge(ShipController& shipA, ShipController& shipB);
   static PlayerData* Fleet();
 
-  SharedData* data = nullptr;  // not owned
+  engine::Ref<SharedData> data;  // the level's record, owned by the level controller
   engine::Ref<ShipController> current;
   engine::Vector3 startSpot;
   engine::Vector3 offset;

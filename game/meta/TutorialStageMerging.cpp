@@ -12,11 +12,11 @@
 #include "framework/pool/PoolObject.h"
 #include "framework/util/DelayAction.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/GameSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/GameSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"
 #include "game/ships/RandomShipPlacer.h"
@@ -154,7 +154,7 @@ void TutorialStageMerging::ReplaceFleet() {
   PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
   PlayerData* fleet = Fleet();
   ShipsManager* catalogue = ShipsManager::Instance();
-  auto* rules = sharedData ? dynamic_cast<DefaultRules*>(sharedData->Rules()) : nullptr;
+  DefaultRules* rules = sharedData ? sharedData->GameRules() : nullptr;
   if (!human || !fleet || !catalogue || !rules) {
     engine::Log::Error("TutorialStageMerging: the fleet cannot be replaced", this);
     return;
@@ -172,7 +172,7 @@ void TutorialStageMerging::ReplaceFleet() {
     fleet->AddShip(id);
     ids.push_back(id);
   }
-  placer = std::make_unique<RandomShipPlacer>(rules);
+  placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), ids));
 }
 

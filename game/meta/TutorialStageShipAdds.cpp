@@ -1,7 +1,7 @@
 #include "game/meta/TutorialStageShipAdds.h"
 
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"

@@ -12,8 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/util/DelayAction.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/SharedData.h"
 #include "game/meta/MonetizationSettings.h"
 

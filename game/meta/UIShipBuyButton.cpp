@@ -7,12 +7,12 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/loader/LoaderSettings.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/meta/FleetRecord.h"
 #include "game/meta/MonetizationSettings.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/ShipsManager.h"
 
@@ -105,15 +105,14 @@ void UIShipBuyButton::CompletePurchase(bool result) {
   PlayerData* fleet = FleetRecord::Find();
   ShipsManager* catalogue = ShipsManager::Instance();
   PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
-  if (!fleet || !catalogue || !human) {
+  DefaultRules* rules = sharedData ? sharedData->GameRules() : nullptr;
+  if (!fleet || !catalogue || !human || !rules) {
     engine::Log::Error(kNoSide);
     return;
   }
   const std::string shipID = catalogue->GetRandomShip(1);
   fleet->AddShip(shipID);
-  auto* rules = dynamic_cast<DefaultRules*>(sharedData->Rules());
-  auto placer = rules ? std::make_unique<RandomShipPlacer>(rules)
-                      : std::make_unique<RandomShipPlacer>(RandomShipPlacer::SpotValidator{});
+  auto placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), std::vector<std::string>{shipID}));
   SetInteractable(!disableOnPress && ShipsCount() < FleetCap);
   if (PrefsBool* clicked = isClicked.Get()) clicked->SetValue(true);

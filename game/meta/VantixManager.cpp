@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/loader/LoaderSettings.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/meta/VantixConfig.h"
 #include "game/meta/VantixSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/TurnManager.h"
 

@@ -1,19 +1,19 @@
 #pragma once
-// UIAmmoBar: the shot counter shown while the player picks target cells. The human
-// player's handler drives it: ShowBar with the side's shot count when the turn starts,
-// UpdateBar(true) per picked cell, UpdateBar(false) per released cell, HideBar after the
-// last pick. Showing and hiding switch the bar's own object on and off.
+// UIAmmoBar: the shot counter shown while the player picks target cells (IShotCounter, which
+// the human player's handler drives). Showing and hiding switch the bar's own object on and
+// off.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/battle/IShotCounter.h"
 
-class UIAmmoBar : public engine::Component {
+class UIAmmoBar : public engine::Component, public IShotCounter {
  public:
-  void ShowBar(int ammoes);
-  // One shot fewer when `reduce`, one more otherwise.
-  void UpdateBar(bool reduce);
-  void HideBar();
+  const engine::Object& OwnerObject() const override { return *this; }
+  void ShowBar(int ammoes) override;
+  void UpdateBar(bool reduce) override;
+  void HideBar() override;
 
   int CurrentAmmoes() const { return currentAmmoes; }
 

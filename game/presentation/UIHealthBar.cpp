@@ -2,7 +2,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/ships/ShipController.h"
 
 void UIHealthBar::BeforeFirstFrame() {

@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 #include "game/battle/SharedBehaviour.h"
 
 class PlayerEntity;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 #include "game/battle/SharedBehaviour.h"
 
 class PlayerEntity;

@@ -4,9 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/SharedData.h"
+#include "game/records/EventsGame.h"
 
 void BaseAmmoController::OnCreate() {
   poolObject = GetSceneObject().GetComponent<Core::Pool::PoolObject>();
@@ -37,10 +35,8 @@ void BaseAmmoController::InvokeMiss() {
 }
 
 bool BaseAmmoController::ResolveHit(engine::Vector3 point) {
-  if (hitResolver) return hitResolver(point);
-  SharedData* level = SharedData::Instance();
-  auto* rules = level ? dynamic_cast<DefaultRules*>(level->Rules()) : nullptr;
-  return rules && rules->ValidateHit(point);
+  IHitResolver* resolver = hitResolver.Get();
+  return resolver && resolver->ValidateHit(point);
 }
 
 float BaseAmmoController::Speed() const { return data ? data->Speed() : 1.0f; }

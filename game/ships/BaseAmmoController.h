@@ -7,16 +7,16 @@
 // Bus events, sender the projectile, parameter the projectile as a BaseAmmoController*:
 // "ON_AMMO_HIT" (InvokeHit, then onHited) and "ON_AMMO_MISS" (InvokeMiss, then onMissed).
 //
-// The hit question of an arriving cannon ball goes through ResolveHit: `hitResolver` when
-// set, else the level rules' ValidateHit (a miss without a level or without those rules).
-
-#include <functional>
+// The hit question of an arriving projectile goes through ResolveHit: the hit resolver
+// installed on this projectile by the side that fired it (a miss without one, or once the
+// resolver's level is gone).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "game/battle/AmmoData.h"
+#include "game/records/AmmoData.h"
+#include "game/ships/IHitResolver.h"
 
 namespace Core::Pool {
 class PoolObject;
@@ -36,9 +36,11 @@ class BaseAmmoController : public engine::Component {
   bool IsLaunched() const { return isLaunched; }
   engine::Vector3 Target() const { return target; }
 
-  // Whether a ship at the point took the hit (deals the damage).
-  static bool ResolveHit(engine::Vector3 point);
-  static inline std::function<bool(engine::Vector3)> hitResolver;
+  // Whether a ship at the point took the hit (the resolver deals the damage).
+  bool ResolveHit(engine::Vector3 point);
+  // Kept until replaced: a pooled projectile gets its firing side's resolver at every launch.
+  void SetHitResolver(engine::Ref<IHitResolver> resolver) { hitResolver = resolver; }
+  engine::Ref<IHitResolver> HitResolver() const { return hitResolver; }
 
   // Set by the template; Speed in world units per second.
   engine::Ref<AmmoData> data;
@@ -66,4 +68,5 @@ class BaseAmmoController : public engine::Component {
 
  private:
   engine::Ref<Core::Pool::PoolObject> poolObject;
+  engine::Ref<IHitResolver> hitResolver;
 };

@@ -1,21 +1,20 @@
 #pragma once
 // IShipPlacer: puts ships on a sea field at free spots. A placement ends, one or more
 // frames after the call, with onShipsPlaced carrying the placed ships (valid for the call).
-// PlaceShips(field, ships) raises it once per call.
+// PlaceShips(field, ships) raises it once per call. A placer is an engine object: routines
+// that outlive it hold it through a Ref and skip their ending once it is gone.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 class BaseFieldController;
 class ShipController;
 
-class IShipPlacer {
+class IShipPlacer : public engine::Object {
  public:
-  IShipPlacer(const IShipPlacer&) = delete;
-  IShipPlacer& operator=(const IShipPlacer&) = delete;
-  virtual ~IShipPlacer() = default;
 
   engine::Event<const std::vector<ShipController*>&> onShipsPlaced;
 

@@ -42,11 +42,11 @@ void RandomShipPlacer::PlaceShips(BaseFieldController* field, const std::vector<
 
 engine::Routine RandomShipPlacer::PlaceShipsProcess(BaseFieldController* field, std::vector<ShipController*> ships,
                                                     bool invokeEnd) {
-  std::weak_ptr<int> alive = Lifetime();
+  engine::Ref<RandomShipPlacer> self(this);
   std::vector<engine::Ref<ShipController>> sorted;
   for (ShipController* ship : Search(*field, ships)) sorted.emplace_back(ship);
   co_await engine::NextFrame{};
-  if (!invokeEnd || alive.expired()) co_return;
+  if (!invokeEnd || !self) co_return;
   std::vector<ShipController*> placed;
   for (const auto& ship : sorted) {
     if (ship) placed.push_back(ship.Get());

@@ -5,8 +5,8 @@
 // The search (PlaceShipsProcess) runs as a routine hosted by the field object: its first
 // step, the whole search, runs inside the PlaceShips call; one frame later onShipsPlaced is
 // raised with the ships sorted by deck count, largest first. The routine stops with the
-// field object; it never touches a placer that has been destroyed meanwhile (placers are
-// short-lived objects of their callers), it only skips the event then.
+// field object; it holds the placer through a Ref and only skips the event when the placer
+// has been destroyed meanwhile.
 //
 // Search: up to kAttempts attempts. An attempt deactivates every ship, then activates and
 // places them one after the other, drawing spots until the validator accepts one or the
@@ -16,17 +16,15 @@
 // goes on, and the last attempt, which goes on silently so that no ship is left inactive.
 //
 // The spot validator says whether a ship at its current placement keeps its clearance from
-// every other active ship: DefaultRules::ValidateShipSpot for the game, any function in
-// tests. It is called only during PlaceShips.
+// every other active ship: the level rules' check for the game (handed in by battle setup),
+// any function in tests. It is called only during PlaceShips.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2Int.h"
-#include "game/battle/DefaultRules.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/Spot.h"
 
@@ -41,9 +39,6 @@ class RandomShipPlacer : public IShipPlacer {
   static constexpr int kMaxTries = 300;
   static constexpr int kReportAttempt = 10;
 
-  // Judges spots with the rules (which must outlive the placer's PlaceShips calls).
-  explicit RandomShipPlacer(DefaultRules* rules)
-      : RandomShipPlacer(SpotValidator([rules](ShipController* ship) { return rules->ValidateShipSpot(ship); })) {}
   explicit RandomShipPlacer(SpotValidator validator);
   ~RandomShipPlacer() override = default;
 
@@ -67,8 +62,6 @@ class RandomShipPlacer : public IShipPlacer {
   static std::vector<ShipController*> TakeShips(const std::vector<std::string>& ids);
   // Runs the whole search; returns the ships sorted by deck count, largest first.
   std::vector<ShipController*> Search(const BaseFieldController& field, const std::vector<ShipController*>& ships) const;
-  // Expires when the placer is destroyed; routines hold a weak copy.
-  std::weak_ptr<int> Lifetime() const { return lifetime; }
 
  private:
   // Without a validator every spot is accepted.
@@ -76,5 +69,4 @@ class RandomShipPlacer : public IShipPlacer {
   bool RunAttempt(const BaseFieldController& field, const std::vector<ShipController*>& ships, int attempt) const;
 
   SpotValidator validator;
-  std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/FieldData.h"
+#include "game/records/FieldData.h"
 #include "game/field/BaseFieldController.h"
 #include "game/ships/ShipController.h"
 
@@ -50,7 +50,7 @@ void RandomSmoothShipPlacer::PlaceShips(BaseFieldController* field, const std::v
 
 engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* field, std::vector<ShipController*> ships,
                                                           bool invokeEnd) {
-  std::weak_ptr<int> alive = Lifetime();
+  engine::Ref<RandomShipPlacer> self(this);
   field->StartRoutine(RandomShipPlacer::PlaceShipsProcess(field, ships, false));
   std::vector<engine::Ref<ShipController>> sailing;
   for (std::size_t i = 0; i < ships.size(); ++i) {
@@ -68,7 +68,7 @@ engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* f
     }
     return true;
   }};
-  if (!invokeEnd || alive.expired()) co_return;
+  if (!invokeEnd || !self) co_return;
   std::vector<ShipController*> placed;
   for (const auto& ship : sailing) {
     if (ship) placed.push_back(ship.Get());

@@ -17,8 +17,6 @@
 
 class RandomSmoothShipPlacer : public RandomShipPlacer {
  public:
-  RandomSmoothShipPlacer(DefaultRules* rules, bool inversePlacing)
-      : RandomShipPlacer(rules), inversePlacing(inversePlacing) {}
   RandomSmoothShipPlacer(SpotValidator validator, bool inversePlacing)
       : RandomShipPlacer(std::move(validator)), inversePlacing(inversePlacing) {}
 

@@ -15,12 +15,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/field/FogHideable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/ships/Spot.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ class BaseAmmoController;
 class BaseLauncherController;
 class PlayerSkinData;
 
-class ShipController : public engine::Component {
+class ShipController : public FogHideable {
  public:
   // Initialises every launcher with this ship and data's LaunchShift.
   void Init();
@@ -55,7 +55,7 @@ class ShipController : public engine::Component {
   BaseLauncherController* GetFreeCannon() const;
   // Tweens the visual child's local scale to one (visible) or zero over
   // visualUpdateDuration seconds.
-  void UpdateVisual(bool visible);
+  void UpdateVisual(bool visible) override;
 
   bool IsSpotReached() const { return IsPositionReached() && IsRotationReached(); }
   bool IsPositionReached() const;

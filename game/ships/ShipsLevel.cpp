@@ -1,17 +1,28 @@
 #include "game/ships/ShipsLevel.h"
 
-#include "game/battle/EnvironmentController.h"
-#include "game/battle/SharedData.h"
+namespace {
+
+engine::Ref<ShipsLevel>& CurrentLevel() {
+  static engine::Ref<ShipsLevel> current;
+  return current;
+}
+
+}  // namespace
+
+ShipsLevel* ShipsLevel::Current() { return CurrentLevel().Get(); }
+
+void ShipsLevel::SetCurrent(engine::Ref<ShipsLevel> level) { CurrentLevel() = level; }
 
 float ShipsLevel::WaterDisplacement(engine::Vector3 point) {
-  if (waterDisplacement) return waterDisplacement(point);
-  SharedData* level = SharedData::Instance();
-  EnvironmentController* environment = level ? level->Environment() : nullptr;
-  return environment ? environment->GetWaterDisplacement(point) : 0.0f;
+  const ShipsLevel* level = Current();
+  return level ? level->GetWaterDisplacement(point) : 0.0f;
 }
 
 std::vector<BaseFieldController*> ShipsLevel::Fields() {
-  if (fields) return fields();
-  SharedData* level = SharedData::Instance();
-  return level ? level->Fields() : std::vector<BaseFieldController*>{};
+  const ShipsLevel* level = Current();
+  return level ? level->GetFields() : std::vector<BaseFieldController*>{};
 }
+
+ShipsLevel::Override::Override(ShipsLevel& level) : previous(CurrentLevel()) { CurrentLevel() = &level; }
+
+ShipsLevel::Override::~Override() { CurrentLevel() = previous; }

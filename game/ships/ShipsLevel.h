@@ -1,32 +1,50 @@
 #pragma once
-// ShipsLevel: the two questions ships and launchers ask of the running level, behind
-// replaceable functions so that they can be answered without a whole battle.
+// ShipsLevel: the two questions ships and launchers ask of the running level.
 //
 //   WaterDisplacement(point)  the water surface's height offset at a world point, world
-//                             units: the level environment's, 0 without a level or an
-//                             environment (flat sea).
-//   Fields()                  the level's sea fields (null entries are skipped by callers);
-//                             empty without a level.
+//                             units;
+//   Fields()                  the level's sea fields (null entries are skipped by callers).
 //
-// Setting `waterDisplacement` or `fields` replaces the level's answer until it is reset to
-// an empty function (tests do this). The hiding of ships under fog needs no question of its
-// own: a hidden ship is one whose IsVisible is false, and a covered cell is one whose
-// IsRevealed is false (the fog keeps both up to date).
+// The level record of the battle implements it and makes itself the current level when it
+// is made (SetCurrent). Without a current level (or once it is gone) the sea is flat and
+// there are no fields. A test puts its own level in place for a scope with Override, which
+// restores the previous one when it ends.
+//
+// The hiding of ships under fog needs no question of its own: a hidden ship is one whose
+// IsVisible is false, and a covered cell is one whose IsRevealed is false.
 
-#include <functional>
 #include <vector>
 
+#include "engine/core/Interface.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
 class BaseFieldController;
 
-class ShipsLevel {
+class ShipsLevel : public engine::Interface {
  public:
-  ShipsLevel() = delete;
+  virtual float GetWaterDisplacement(engine::Vector3 point) const = 0;
+  virtual std::vector<BaseFieldController*> GetFields() const = 0;
 
+  // The questions asked of the current level.
   static float WaterDisplacement(engine::Vector3 point);
   static std::vector<BaseFieldController*> Fields();
 
-  static inline std::function<float(engine::Vector3)> waterDisplacement;
-  static inline std::function<std::vector<BaseFieldController*>()> fields;
+  static ShipsLevel* Current();
+  static void SetCurrent(engine::Ref<ShipsLevel> level);
+
+  // Makes `level` current until the override ends; the previous level comes back then.
+  class Override {
+   public:
+    explicit Override(ShipsLevel& level);
+    ~Override();
+    Override(const Override&) = delete;
+    Override& operator=(const Override&) = delete;
+
+   private:
+    engine::Ref<ShipsLevel> previous;
+  };
+
+ protected:
+  ~ShipsLevel() = default;
 };

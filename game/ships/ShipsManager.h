@@ -15,7 +15,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/singletons/BehaviourSingleton.h"
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PoolIDCollection.h"
 
 namespace engine {
 class SceneObject;

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/battle/PlayerSkinData.h"
+#include "game/records/PlayerSkinData.h"
 
 namespace engine {
 class Renderer;

@@ -18,12 +18,12 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/AIPlayerHandler.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/PlayerTypeTurnOrder.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/battle/TurnManager.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
@@ -192,7 +192,7 @@ class AIPlayerTest : public salvo_test::EngineTest {
 
   // A hit landing on the cell, after the damage the rules deal there.
   void LandHit(CellNode* cell) {
-    ASSERT_TRUE(BaseAmmoController::ResolveHit(cell->Position()));
+    ASSERT_TRUE(data->GameRules()->ValidateHit(cell->Position()));
     auto* ball = SceneObject::Create("Ball")->AddComponent<BaseAmmoController>();
     ball->Launch(cell->Position());
     ball->InvokeHit();

@@ -20,17 +20,17 @@
 #include "framework/input/InputData.h"
 #include "framework/input/TouchInputHandler.h"
 #include "game/battle/DefaultRules.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/HumanPlayerHandler.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/field/CellNode.h"
-#include "game/field/FieldsManager.h"
+#include "game/battle/FieldsManager.h"
 #include "game/field/GridFieldController.h"
 #include "game/field/GridScale.h"
-#include "game/presentation/UIAmmoBar.h"
+#include "game/battle/IShotCounter.h"
 #include "game/ships/BaseLauncherController.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/ShipController.h"
@@ -43,6 +43,22 @@ namespace {
 
 constexpr int kShipLayer = 8;
 constexpr int kCellLayer = 9;
+
+// The HUD's shot counter as the handler sees it: the count shown, and whether it is shown.
+class CountingBar : public engine::Component, public IShotCounter {
+ public:
+  const engine::Object& OwnerObject() const override { return *this; }
+  void ShowBar(int ammoes) override {
+    count = ammoes;
+    GetSceneObject().SetActive(true);
+  }
+  void UpdateBar(bool reduce) override { count += reduce ? -1 : 1; }
+  void HideBar() override { GetSceneObject().SetActive(false); }
+  int CurrentAmmoes() const { return count; }
+
+ private:
+  int count = 0;
+};
 
 class IdlePlacer : public IShipPlacer {
  public:
@@ -136,7 +152,7 @@ class HumanPlayerTest : public salvo_test::EngineTest {
     data->Rules()->Init(data.get());
     data->UpdateStage();
 
-    bar = SceneObject::Create("AmmoBar")->AddComponent<UIAmmoBar>();
+    bar = SceneObject::Create("AmmoBar")->AddComponent<CountingBar>();
     auto* fields = SceneObject::Create("Fields")->AddComponent<FieldsManager>();
     handler = SceneObject::Create("Human")->AddComponent<HumanPlayerHandler>();
     handler->ammoBar = bar;
@@ -201,7 +217,7 @@ class HumanPlayerTest : public salvo_test::EngineTest {
   GridFieldController* humanField = nullptr;
   GridFieldController* enemyField = nullptr;
   HumanPlayerHandler* handler = nullptr;
-  UIAmmoBar* bar = nullptr;
+  CountingBar* bar = nullptr;
   engine::Camera* camera = nullptr;
   RecordingLauncher* launcher = nullptr;
   EventWatcher* watcher = nullptr;

@@ -11,7 +11,7 @@
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/PlayerEntity.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/field/GridFieldController.h"
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/BaseLauncherController.h"

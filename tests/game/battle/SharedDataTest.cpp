@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/BaseRules.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedBehaviour.h"
 #include "game/battle/SharedData.h"
@@ -38,7 +38,7 @@ class CountingBehaviour : public SharedBehaviour {
  protected:
   void OnInit() override {
     ++inits;
-    seen = sharedData;
+    seen = sharedData.Get();
     activeAtInit = GetSceneObject().ActiveInHierarchy();
   }
 };

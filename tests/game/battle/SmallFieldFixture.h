@@ -7,7 +7,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/battle/FieldData.h"
+#include "game/records/FieldData.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 

@@ -28,6 +28,7 @@ struct JournalEntry {
 
 class FakeSide : public engine::Component, public ITurnObject {
  public:
+  const engine::Object& OwnerObject() const override { return *this; }
   EPlayerType Type() const { return type; }
   bool IsTurnContinues() const override { return turnContinues; }
   bool IsReadyEnd() const override { return readyEnd; }
@@ -56,8 +57,9 @@ class FakeSide : public engine::Component, public ITurnObject {
 };
 
 // A participant without a side type.
-class PlainParticipant : public ITurnObject {
+class PlainParticipant : public engine::Object, public ITurnObject {
  public:
+  const engine::Object& OwnerObject() const override { return *this; }
   bool IsTurnContinues() const override { return false; }
   bool IsReadyEnd() const override { return false; }
   void StartTurn() override {}

@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/battle/FieldData.h"
+#include "game/records/FieldData.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "tests/support/EngineTest.h"

@@ -13,7 +13,7 @@
 #include "framework/loader/BaseSceneCollection.h"
 #include "framework/loader/LoaderSettings.h"
 #include "framework/prefs/HandyPrefsSettings.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/meta/VantixManager.h"
 #include "game/meta/VantixSettings.h"
 #include "tests/support/EngineTest.h"

@@ -8,7 +8,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/MonetizationSettings.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "tests/game/ships/ShipsFixture.h"
 
 namespace meta_test {

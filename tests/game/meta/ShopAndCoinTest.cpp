@@ -2,7 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 #include "tests/support/EngineTest.h"

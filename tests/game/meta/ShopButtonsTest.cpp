@@ -15,18 +15,18 @@
 #include "framework/loader/LoaderSettings.h"
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/BaseRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/FieldData.h"
+#include "game/battle/DefaultRules.h"
+#include "game/records/EventsGame.h"
+#include "game/records/FieldData.h"
 #include "game/battle/PlayerEntity.h"
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PoolIDCollection.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "game/field/GridScale.h"
 #include "game/meta/MonetizationSettings.h"
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"
 #include "game/ships/IShipPlacer.h"
@@ -44,11 +44,6 @@ class IdlePlacer : public IShipPlacer {
  public:
   std::vector<ShipController*> PlaceShips(BaseFieldController*, const std::vector<std::string>&) override { return {}; }
   void PlaceShips(BaseFieldController*, const std::vector<ShipController*>&) override {}
-};
-
-class IdleRules : public BaseRules {
- public:
-  void InvokeStart() override {}
 };
 
 // Hears the rewarded-advertisement requests like the advertising hooks do.
@@ -142,7 +137,8 @@ class ShopButtonsTest : public salvo_test::EngineTest {
     players.push_back(std::make_unique<PlayerEntity>(field, EPlayerType::Human, std::vector<ShipController*>{},
                                                      std::make_unique<IdlePlacer>(), nullptr));
     record = std::make_unique<SharedData>(std::move(players), std::vector<BaseFieldController*>{field}, nullptr,
-                                          nullptr, std::make_unique<IdleRules>());
+                                          nullptr, std::make_unique<DefaultRules>());
+    record->Rules()->Init(record.get());
     EventisOrrinExtension::OnEvent(hooks, EventsGame::OnSharedDataCreated, record.get());
   }
 

@@ -11,7 +11,7 @@
 #include "framework/prefs/HandyPrefsSettings.h"
 #include "framework/prefs/PrefsBool.h"
 #include "framework/prefs/PrefsInt.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/SharedData.h"
 #include "game/meta/MergeHandles.h"
 #include "game/meta/TutorialController.h"

@@ -6,8 +6,8 @@
 #include "engine/prefs/MemoryStore.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/BaseRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/meta/MonetizationSettings.h"
@@ -36,7 +36,7 @@ class LevelEndScreenTest : public salvo_test::EngineTest {
     engine::AssetDatabase::AddFile("MonetizationSettings.json", R"({"type": "MonetizationSettings"})");
     engine::AssetDatabase::AddFile("L.json", R"({"type": "LevelSettings", "reward": 40})");
     data = std::make_unique<SharedData>(std::vector<std::unique_ptr<PlayerEntity>>{}, std::vector<BaseFieldController*>{},
-                                        engine::AssetDatabase::FindAs<LevelSettings>("L"), nullptr, nullptr);
+                                        engine::AssetDatabase::FindAs<LevelSettings>("L"), nullptr, std::unique_ptr<BaseRules>());
     engine::SceneObject* host = engine::SceneObject::Create("End", nullptr, false);
     panel = engine::SceneObject::Create("Panel", &host->GetTransform());
     title = engine::SceneObject::Create("Title", &panel->GetTransform())->AddComponent<engine::Text>();

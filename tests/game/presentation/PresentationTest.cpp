@@ -21,7 +21,7 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/pool/ObjectsPool.h"
 #include "game/battle/BaseRules.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/PlayerTypeTurnOrder.h"
 #include "game/battle/SharedData.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "tests/game/ships/WeaponsFixture.h"
 
 namespace weapons_test {
@@ -45,6 +45,7 @@ class ProjectileTest : public WeaponsTest {
     ammo->onEndReached.Add([this] { journal.push_back("onEndReached"); });
     ammo->GetSceneObject().GetComponent<Core::Pool::PoolObject>()->onDestroy.Add(
         [this](Core::Pool::PoolObject*) { journal.push_back("given back"); });
+    ammo->SetHitResolver(level);
     ammo->Launch(target);
     return ammo;
   }
@@ -104,7 +105,7 @@ TEST_F(ProjectileTest, CannonBallHitResolvesAtTheTargetBeforeRaisingTheHit) {
   LandingListener* listener = Listen();
   Frames(1);
   hitAnswer = true;
-  BaseAmmoController::hitResolver = [this](Vector3) {
+  level->resolve = [this](Vector3) {
     journal.push_back("rules");
     return true;
   };

@@ -5,7 +5,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/PlayerSkinData.h"
+#include "game/records/PlayerSkinData.h"
 #include "game/ships/SkinMapper.h"
 #include "tests/game/ships/WeaponsFixture.h"
 

@@ -13,7 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PoolIDCollection.h"
 #include "game/field/GridScale.h"
 #include "game/ships/ShipsManager.h"
 #include "tests/support/EngineTest.h"

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/AmmoData.h"
-#include "game/battle/FieldData.h"
-#include "game/battle/ShipData.h"
+#include "game/records/AmmoData.h"
+#include "game/records/FieldData.h"
+#include "game/records/ShipData.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "game/ships/BaseAmmoController.h"
@@ -35,6 +36,21 @@
 #include "tests/support/EngineTest.h"
 
 namespace weapons_test {
+
+// The test's level: water, fields and hit answers come from the functions the test sets.
+class TestLevel : public engine::Component, public ShipsLevel, public IHitResolver {
+ public:
+  const engine::Object& OwnerObject() const override { return *this; }
+  float GetWaterDisplacement(engine::Vector3 p) const override { return water ? water(p) : 0.0f; }
+  std::vector<BaseFieldController*> GetFields() const override { return fields ? fields() : std::vector<BaseFieldController*>{}; }
+  bool ValidateHit(engine::Vector3 p) override { return resolve && resolve(p); }
+
+  TestLevel* level = nullptr;
+  std::optional<ShipsLevel::Override> levelScope;
+  std::function<float(engine::Vector3)> water;
+  std::function<std::vector<BaseFieldController*>()> fields;
+  std::function<bool(engine::Vector3)> resolve;
+};
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
@@ -62,12 +78,14 @@ class WeaponsTest : public salvo_test::EngineTest {
     engine::AssetDatabase::SetContentRoot("/nonexistent");
     engine::AssetDatabase::AddFile("OrrinSingletonSettings.json",
                                    R"({"type": "OrrinSingletonSettings", "persistent": false, "autoCreationBehaviour": false})");
-    ShipsLevel::waterDisplacement = [this](engine::Vector3 p) { return water ? water(p) : 0.0f; };
-    ShipsLevel::fields = [this] { return fields; };
-    BaseAmmoController::hitResolver = [this](engine::Vector3 p) {
+    level = engine::SceneObject::Create("Level")->AddComponent<TestLevel>();
+    level->water = [this](engine::Vector3 p) { return water ? water(p) : 0.0f; };
+    level->fields = [this] { return fields; };
+    level->resolve = [this](engine::Vector3 p) {
       resolved.push_back(p);
       return hitAnswer;
     };
+    levelScope.emplace(*level);
     engine::SceneObject::Create("Sea")->AddComponent<engine::NavigationArea>()->AddRectangle({0, 0}, {400, 400});
     ballData = Speed(10.0f);
     RegisterAmmo();
@@ -76,9 +94,7 @@ class WeaponsTest : public salvo_test::EngineTest {
   }
 
   void TearDown() override {
-    ShipsLevel::waterDisplacement = nullptr;
-    ShipsLevel::fields = nullptr;
-    BaseAmmoController::hitResolver = nullptr;
+    levelScope.reset();
     EngineTest::TearDown();
   }
 
@@ -147,6 +163,8 @@ class WeaponsTest : public salvo_test::EngineTest {
       ship->visual = visual;
       ship->visualUpdateDuration = 0.5f;
     }
+    // As a side does: the projectiles a ship fires ask this level where they land.
+    ship->onLaunched.Add([this](ShipController*, BaseAmmoController* ammo) { ammo->SetHitResolver(level); });
     return ship;
   }
 
@@ -196,6 +214,8 @@ class WeaponsTest : public salvo_test::EngineTest {
     return field;
   }
 
+  TestLevel* level = nullptr;
+  std::optional<ShipsLevel::Override> levelScope;
   std::function<float(engine::Vector3)> water;
   std::vector<BaseFieldController*> fields;
   std::vector<engine::Vector3> resolved;

@@ -1,8 +1,8 @@
-#include "game/field/FieldsManager.h"
+#include "game/battle/FieldsManager.h"
 
 #include "engine/physics/Collider.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/field/BaseFieldController.h"

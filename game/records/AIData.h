@@ -1,7 +1,7 @@
 #pragma once
 // The opponent's behaviour in a level (a record inside LevelSettings). Delays in seconds.
 
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 
 namespace engine {
 class ContentReader;

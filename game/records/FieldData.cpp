@@ -1,4 +1,4 @@
-#include "game/battle/FieldData.h"
+#include "game/records/FieldData.h"
 
 #include "engine/assets/ContentReader.h"
 

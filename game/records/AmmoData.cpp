@@ -1,4 +1,4 @@
-#include "game/battle/AmmoData.h"
+#include "game/records/AmmoData.h"
 
 #include "engine/assets/ContentReader.h"
 

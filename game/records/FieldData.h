@@ -8,7 +8,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2Int.h"
-#include "game/battle/BattleEnums.h"
+#include "game/records/BattleEnums.h"
 
 class FieldData : public engine::Asset {
  public:

@@ -1,4 +1,4 @@
-#include "game/battle/LevelScene.h"
+#include "game/scenes/LevelScene.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
@@ -21,28 +21,29 @@
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/AIPlayerHandler.h"
-#include "game/battle/AmmoData.h"
+#include "game/records/AmmoData.h"
 #include "game/battle/HumanPlayerHandler.h"
-#include "game/battle/EnvironmentController.h"
-#include "game/battle/FieldData.h"
-#include "game/battle/GameSettings.h"
+#include "game/field/EnvironmentController.h"
+#include "game/records/FieldData.h"
+#include "game/records/GameSettings.h"
 #include "game/battle/LevelController.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/TurnManager.h"
-#include "game/field/FieldTemplates.h"
-#include "game/field/FieldsManager.h"
+#include "game/scenes/FieldTemplates.h"
+#include "game/battle/FieldsManager.h"
 #include "game/field/NodeFogManager.h"
+#include "game/meta/FleetPhase.h"
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
 #include "game/presentation/CameraController.h"
-#include "game/presentation/LevelScreens.h"
+#include "game/scenes/LevelScreens.h"
 #include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
-#include "game/ships/ShipTemplate.h"
+#include "game/scenes/ShipTemplate.h"
 #include "game/ships/ShipsManager.h"
 
 namespace {
@@ -100,6 +101,7 @@ void BuildServices() {
   if (const GameSettings* game = GameSettings::Instance()) catalogue->shipsCollection = game->ShipIds();
   services->AddComponent<NodeFogManager>();
   services->AddComponent<MergeHandles>();
+  services->AddComponent<FleetPhase>();
   // Before the level controller, so its next-level handler sees the finished level's number.
   services->AddComponent<VantixManager>();
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();

@@ -1,4 +1,4 @@
-#include "game/ships/ShipTemplate.h"
+#include "game/scenes/ShipTemplate.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
@@ -9,7 +9,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshPart.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/field/GridScale.h"
 #include "game/ships/CannonController.h"
 #include "game/ships/ShipController.h"

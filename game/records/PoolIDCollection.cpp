@@ -1,4 +1,4 @@
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PoolIDCollection.h"
 
 #include "engine/assets/ContentReader.h"
 

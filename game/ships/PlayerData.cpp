@@ -1,4 +1,4 @@
-#include "game/meta/PlayerData.h"
+#include "game/ships/PlayerData.h"
 
 #include <algorithm>
 

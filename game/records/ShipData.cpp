@@ -1,4 +1,4 @@
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 
 #include "engine/assets/ContentReader.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/PlayerSkinData.h"
+#include "game/records/PlayerSkinData.h"
 
 #include "engine/assets/ContentReader.h"
 

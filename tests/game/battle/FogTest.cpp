@@ -1,4 +1,4 @@
-#include "tests/game/field/FogFixture.h"
+#include "tests/game/battle/FogFixture.h"
 
 using namespace fog_test;
 using Strings = std::vector<std::string>;

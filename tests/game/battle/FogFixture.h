@@ -20,15 +20,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/BaseRules.h"
-#include "game/battle/EventsGame.h"
-#include "game/battle/GameSettings.h"
+#include "game/records/EventsGame.h"
+#include "game/records/GameSettings.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/field/CellFog.h"
 #include "game/field/CellTarget.h"
 #include "game/field/CellTileVisual.h"
 #include "game/field/CellVisual.h"
-#include "game/field/FieldsManager.h"
+#include "game/battle/FieldsManager.h"
 #include "game/field/NodeFogManager.h"
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/IShipPlacer.h"
@@ -95,7 +95,7 @@ class FogTest : public salvo_test::EngineTest {
     players.push_back(std::make_unique<PlayerEntity>(human, EPlayerType::Human, std::vector<ShipController*>{}, nullptr, nullptr));
     players.push_back(std::make_unique<PlayerEntity>(enemy, EPlayerType::AI, std::vector<ShipController*>{}, nullptr, nullptr));
     data = std::make_unique<SharedData>(std::move(players), std::vector<BaseFieldController*>{human, enemy}, nullptr,
-                                        nullptr, nullptr);
+                                        nullptr, std::unique_ptr<BaseRules>());
     manager = engine::SceneObject::Create("Fields")->AddComponent<FieldsManager>();
     manager->Init();
     EventisOrrinExtension::OnEvent(nullptr, EventsGame::OnSharedDataCreated, data.get());

@@ -1,4 +1,4 @@
-#include "game/battle/LevelSettings.h"
+#include "game/records/LevelSettings.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"

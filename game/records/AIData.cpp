@@ -1,4 +1,4 @@
-#include "game/battle/AIData.h"
+#include "game/records/AIData.h"
 
 #include "engine/assets/ContentReader.h"
 

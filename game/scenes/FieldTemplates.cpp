@@ -1,4 +1,4 @@
-#include "game/field/FieldTemplates.h"
+#include "game/scenes/FieldTemplates.h"
 
 #include <memory>
 

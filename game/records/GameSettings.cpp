@@ -1,4 +1,4 @@
-#include "game/battle/GameSettings.h"
+#include "game/records/GameSettings.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"

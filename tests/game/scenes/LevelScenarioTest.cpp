@@ -19,21 +19,22 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/pool/ObjectsPool.h"
 #include "framework/pool/PoolObject.h"
-#include "game/battle/AmmoData.h"
-#include "game/battle/EnvironmentController.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/AmmoData.h"
+#include "game/field/EnvironmentController.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/LevelController.h"
-#include "game/battle/LevelSettings.h"
+#include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/PlayerEntity.h"
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PoolIDCollection.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/ShipData.h"
+#include "game/records/ShipData.h"
 #include "game/battle/TurnManager.h"
 #include "game/field/CellNode.h"
-#include "game/field/FieldsManager.h"
+#include "game/battle/FieldsManager.h"
 #include "game/field/GridFieldController.h"
 #include "game/field/GridScale.h"
+#include "game/meta/FleetPhase.h"
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
@@ -172,6 +173,7 @@ class LevelScenarioTest : public salvo_test::EngineTest {
     managers->AddComponent<TurnManager>();
     managers->AddComponent<ShipsManager>()->shipsCollection = engine::AssetDatabase::FindAs<PoolIDCollection>("ShipIds");
     managers->AddComponent<MergeHandles>();
+    managers->AddComponent<FleetPhase>();
     engine::SceneObject::Create("Shop")->AddComponent<UIShopLogic>();
     engine::SceneObject::Create("Coin")->AddComponent<UICoinLogic>();
     engine::SceneObject::Create("Fields")->AddComponent<IDFieldsSpot>();

@@ -1,4 +1,4 @@
-#include "game/battle/EnvironmentController.h"
+#include "game/field/EnvironmentController.h"
 
 #include "engine/water/SceneWater.h"
 

@@ -11,9 +11,9 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Ref.h"
-#include "game/battle/AIData.h"
-#include "game/battle/FieldData.h"
-#include "game/battle/ShipsCollectionData.h"
+#include "game/records/AIData.h"
+#include "game/records/FieldData.h"
+#include "game/records/ShipsCollectionData.h"
 
 class LevelSettings : public engine::Asset {
  public:

@@ -1,4 +1,4 @@
-#include "game/presentation/LevelScreens.h"
+#include "game/scenes/LevelScreens.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventisSender.h"
-#include "game/battle/EventsGame.h"
+#include "game/records/EventsGame.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UICurrency.h"
 #include "game/meta/UIFightButton.h"

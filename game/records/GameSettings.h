@@ -15,8 +15,8 @@
 #include "engine/physics/Layers.h"
 #include "framework/singletons/ScriptableSingleton.h"
 #include "framework/util/VectorLabelsAttribute.h"
-#include "game/battle/PlayerSkinData.h"
-#include "game/battle/PoolIDCollection.h"
+#include "game/records/PlayerSkinData.h"
+#include "game/records/PoolIDCollection.h"
 
 class GameSettings : public Zarn::OrrinSingleton::ScriptableSingleton<GameSettings> {
  public:
