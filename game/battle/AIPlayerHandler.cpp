@@ -97,7 +97,7 @@ void AIPlayerHandler::HandleHit(Zarn::Eventis::EventisParams& param) {
 
 BaseFieldController* AIPlayerHandler::OpositeField() const {
   if (!sharedData || !current) return nullptr;
-  PlayerEntity* human = sharedData->GetOpositePlayer(current);
+  PlayerEntity* human = sharedData->GetOpositePlayer(current.Get());
   return human ? human->Field() : nullptr;
 }
 
@@ -111,7 +111,7 @@ std::vector<engine::Ref<CellNode>> AIPlayerHandler::FollowUpNodes(const BaseFiel
 
 std::vector<engine::Ref<CellNode>> AIPlayerHandler::ShipNodes(const BaseFieldController& field) const {
   CellRefs nodes;
-  PlayerEntity* human = sharedData ? sharedData->GetOpositePlayer(current) : nullptr;
+  PlayerEntity* human = sharedData ? sharedData->GetOpositePlayer(current.Get()) : nullptr;
   if (!human) return nodes;
   for (ShipController* ship : human->Ships()) {
     if (ship && ship->Health() > 0) AppendOpenCells(field, *ship, nodes);
@@ -128,7 +128,7 @@ CellNode* AIPlayerHandler::Choose(CellRefs& shipNodes, CellRefs& freeNodes) cons
 }
 
 engine::Routine AIPlayerHandler::HandleProcess() {
-  PlayerEntity* player = current;
+  PlayerEntity* player = current.Get();
   CellRefs includeNodes;
   CellRefs shipNodes;
   CellRefs freeNodes;

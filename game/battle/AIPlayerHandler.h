@@ -47,7 +47,7 @@ class AIPlayerHandler : public BasePlayerHandler {
   void HandleHit(Zarn::Eventis::EventisParams& param);
 
   const AIData& Data() const { return data; }
-  PlayerEntity* Current() const { return current; }
+  PlayerEntity* Current() const { return current.Get(); }
   // Human ships hit and still afloat, in first-hit order (gone ones dropped).
   std::vector<ShipController*> HittedShips() const;
 
@@ -65,5 +65,5 @@ class AIPlayerHandler : public BasePlayerHandler {
 
   std::vector<engine::Ref<ShipController>> hittedShips;
   AIData data;
-  PlayerEntity* current = nullptr;  // owned by the level's SharedData
+  engine::Ref<PlayerEntity> current;  // owned by the level's SharedData
 };

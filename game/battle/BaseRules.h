@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 class SharedData;
 
@@ -24,6 +25,6 @@ class BaseRules : public engine::Object {
   engine::Event<> onLose;
 
  protected:
-  SharedData* data = nullptr;  // owns this object
+  engine::Ref<SharedData> data;  // the record that owns this object
   bool isInited = false;
 };

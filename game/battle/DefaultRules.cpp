@@ -116,7 +116,7 @@ ShipController* DefaultRules::GetHitTarget(engine::Vector3 target) {
   }
   BaseNode* cell = field ? field->GetNode(target) : nullptr;
   if (!cell) return nullptr;
-  engine::Vector2 cellSize = CellSize(data);
+  engine::Vector2 cellSize = CellSize(data.Get());
   engine::Vector3 halfExtents{cellSize.x / 2, kHitBoxHalfHeight, cellSize.y / 2};
   auto found = engine::Physics::OverlapBox(cell->Position(), halfExtents, cell->GetTransform().Rotation(),
                                            GameSettings::Instance()->ShipMask());
@@ -127,7 +127,7 @@ bool DefaultRules::ValidateShipSpot(ShipController* ship) {
   engine::Collider* own = ship ? ship->Collider() : nullptr;
   if (!own) return false;
   engine::Bounds bounds = own->WorldBounds();
-  engine::Vector2 cellSize = CellSize(data);
+  engine::Vector2 cellSize = CellSize(data.Get());
   float clearance = GameSettings::Instance()->ShipsClearence();
   engine::Vector3 halfExtents = bounds.extents + engine::Vector3{cellSize.x, 1.0f, cellSize.y} * clearance;
   auto found = engine::Physics::OverlapBox(bounds.center, halfExtents, engine::Quaternion::Identity(),

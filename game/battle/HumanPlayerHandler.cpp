@@ -127,7 +127,7 @@ void HumanPlayerHandler::UnpickNode(CellNode* node) {
 
 BaseFieldController* HumanPlayerHandler::OpositeField() const {
   if (!sharedData || !current) return nullptr;
-  PlayerEntity* enemy = sharedData->GetOpositePlayer(current);
+  PlayerEntity* enemy = sharedData->GetOpositePlayer(current.Get());
   return enemy ? enemy->Field() : nullptr;
 }
 
@@ -140,5 +140,5 @@ void HumanPlayerHandler::Fire() {
   for (const auto& node : nodes) {
     if (CellNode* cell = node.Get()) points.push_back(cell->Position());
   }
-  if (PlayerEntity* player = current) player->Launch(points);
+  if (PlayerEntity* player = current.Get()) player->Launch(points);
 }

@@ -55,7 +55,7 @@ class HumanPlayerHandler : public BasePlayerHandler {
   // Takes the cell's mark back; the current touch cannot mark it again while on it.
   void UnpickNode(CellNode* node);
 
-  PlayerEntity* Current() const { return current; }
+  PlayerEntity* Current() const { return current.Get(); }
   int MaxAmmo() const { return maxAmmo; }
   // The cells marked in this turn, in marking order (gone ones left out).
   std::vector<CellNode*> Nodes() const;
@@ -79,6 +79,6 @@ class HumanPlayerHandler : public BasePlayerHandler {
   std::vector<engine::Ref<CellNode>> nodes;
   std::vector<engine::Ref<CellNode>> saveNodes;
   engine::Ref<CellNode> lastNode;
-  PlayerEntity* current = nullptr;  // owned by the level's SharedData
+  engine::Ref<PlayerEntity> current;  // owned by the level's SharedData
   int maxAmmo = 0;
 };

@@ -30,7 +30,7 @@ void TutorialStageShooting::OnStageInit() {
 }
 
 void TutorialStageShooting::HandleTurnStarted(TurnSystem::ITurnObject* turn) {
-  handleStarted = human && turn == static_cast<TurnSystem::ITurnObject*>(human);
+  handleStarted = human && turn == static_cast<TurnSystem::ITurnObject*>(human.Get());
   if (!handleStarted) return;
   ShowHand(true);
   StartPulse(scaleFactor, scaleDuration, curve);
@@ -39,7 +39,7 @@ void TutorialStageShooting::HandleTurnStarted(TurnSystem::ITurnObject* turn) {
 }
 
 CellNode* TutorialStageShooting::ChooseTarget() {
-  PlayerEntity* enemy = sharedData ? sharedData->GetOpositePlayer(human) : nullptr;
+  PlayerEntity* enemy = sharedData ? sharedData->GetOpositePlayer(human.Get()) : nullptr;
   BaseFieldController* field = enemy ? enemy->Field() : nullptr;
   if (!field) return nullptr;
   std::vector<CellNode*> shipCells;

@@ -51,5 +51,5 @@ class TutorialStageShooting : public TutorialStage {
   bool handleStarted = false;
   engine::Ref<TurnManager> turns;
   engine::EventToken turnToken = 0;
-  PlayerEntity* human = nullptr;  // owned by the level's record, which outlives the scene's components
+  engine::Ref<PlayerEntity> human;  // owned by the level's record
 };

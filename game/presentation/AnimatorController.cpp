@@ -31,9 +31,9 @@ void AnimatorController::OnDestroy() {
     manager->onTurnStarted.Remove(this, &AnimatorController::HandleTurnStarted);
     manager->onTurnEnded.Remove(this, &AnimatorController::HandleTurnEnded);
   }
-  // An older record may already be deleted; only the current one is known to be alive.
-  if (shared && shared == SharedData::Instance()) {
-    for (PlayerEntity* side : shared->Players()) {
+  // The handle reads null once the record is deleted.
+  if (SharedData* record = shared.Get()) {
+    for (PlayerEntity* side : record->Players()) {
       if (side) side->onShipDamaged.RemoveAll(this);
     }
   }

@@ -32,7 +32,7 @@ class AnimatorController : public engine::Component {
  public:
   float getBoredDelay = 5.0f;   // game seconds
   float lastActionTime = 0.0f;  // game time
-  SharedData* shared = nullptr;
+  engine::Ref<SharedData> shared;
   bool isTurnStarted = false;
   bool isInited = false;
   engine::Ref<engine::Animator> animator;

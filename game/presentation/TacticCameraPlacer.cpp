@@ -10,10 +10,8 @@ void TacticCameraPlacer::OnInit() {
 }
 
 void TacticCameraPlacer::OnDestroy() {
-  // An older record may already be deleted; only the current one is known to be alive.
-  if (sharedData && sharedData == SharedData::Instance()) {
-    sharedData->onStageUpdated.Remove(this, &TacticCameraPlacer::HandleStageUpdated);
-  }
+  // The handle reads null once the record is deleted.
+  if (SharedData* record = sharedData.Get()) record->onStageUpdated.Remove(this, &TacticCameraPlacer::HandleStageUpdated);
 }
 
 void TacticCameraPlacer::HandleStageUpdated() {

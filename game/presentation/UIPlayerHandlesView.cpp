@@ -17,7 +17,7 @@ void UIPlayerHandlesView::OnEnable() {
 }
 
 void UIPlayerHandlesView::OnDestroy() {
-  if (sharedData && SharedData::Instance() == sharedData) sharedData->onStageUpdated.RemoveAll(this);
+  if (SharedData* data = sharedData.Get()) data->onStageUpdated.RemoveAll(this);
 }
 
 void UIPlayerHandlesView::HandleStageUpdated() { clearOnEnable = true; }

@@ -64,5 +64,5 @@ class UIPlayerHandlesView : public engine::Component {
   engine::Ref<engine::SceneObject> MakeMark(const std::string& templateName, engine::Vector3 point);
   engine::Vector2 HalfExtent() const;
 
-  SharedData* sharedData = nullptr;  // the record followed; owned by the level
+  engine::Ref<SharedData> sharedData;  // the record followed; owned by the level
 };

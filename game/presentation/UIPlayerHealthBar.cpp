@@ -50,7 +50,7 @@ void UIPlayerHealthBar::Release() {
 }
 
 // The sides belong to the level's record, which may be gone before this component.
-bool UIPlayerHealthBar::IsRecordAlive() const { return sharedData && SharedData::Instance() == sharedData; }
+bool UIPlayerHealthBar::IsRecordAlive() const { return bool(sharedData); }
 
 void UIPlayerHealthBar::OnDestroy() {
   if (!IsRecordAlive()) return;

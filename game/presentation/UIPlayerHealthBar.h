@@ -26,7 +26,7 @@ class UIPlayerHealthBar : public SharedBehaviour {
   void UpdateBar();
 
   // The side the bar shows now (null before the first stage update).
-  PlayerEntity* Player() const { return player; }
+  PlayerEntity* Player() const { return player.Get(); }
 
   // Set by the template.
   EPlayerType target = EPlayerType::Human;
@@ -41,6 +41,6 @@ class UIPlayerHealthBar : public SharedBehaviour {
   void Release();
   bool IsRecordAlive() const;
 
-  PlayerEntity* player = nullptr;  // owned by the level's record
+  engine::Ref<PlayerEntity> player;  // owned by the level's record
   engine::Tween fill;
 };

@@ -72,7 +72,7 @@ void UIShipsBar::Release() {
 }
 
 // The sides belong to the level's record, which may be gone before this component.
-bool UIShipsBar::IsRecordAlive() const { return sharedData && SharedData::Instance() == sharedData; }
+bool UIShipsBar::IsRecordAlive() const { return bool(sharedData); }
 
 void UIShipsBar::OnDestroy() {
   if (!IsRecordAlive()) return;

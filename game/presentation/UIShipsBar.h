@@ -42,5 +42,5 @@ class UIShipsBar : public SharedBehaviour {
   void Release();
   bool IsRecordAlive() const;
 
-  PlayerEntity* player = nullptr;  // the side waited for; owned by the level's record
+  engine::Ref<PlayerEntity> player;  // the side waited for; owned by the level's record
 };
