@@ -15,6 +15,7 @@
 #include "game/field/GridFieldController.h"
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/BaseLauncherController.h"
+#include "game/ships/IHitResolver.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/ShipController.h"
 #include "tests/support/EngineTest.h"
@@ -53,6 +54,17 @@ class RecordingPlacer : public IShipPlacer {
 
   std::vector<BaseFieldController*> fields;
   std::vector<ShipController*> last;
+};
+
+// A level's answer to where projectiles land: a hit everywhere, counting the questions.
+class HitEverywhere : public engine::Object, public IHitResolver {
+ public:
+  const engine::Object& OwnerObject() const override { return *this; }
+  bool ValidateHit(Vector3) override {
+    ++asked;
+    return true;
+  }
+  int asked = 0;
 };
 
 class PlayerEntityTest : public salvo_test::EngineTest {
@@ -256,6 +268,24 @@ TEST_F(PlayerEntityTest, SideGoneBeforeItsProjectilesIsNotCalled) {
   GiveBack(balls[0]);
   a->ReceiveDamage(5.0f);
   EXPECT_EQ(readyEnds, 0);
+}
+
+TEST_F(PlayerEntityTest, ProjectilesAskOnlyTheirSidesLevelAndMissOnceThatLevelIsGone) {
+  auto level = std::make_unique<HitEverywhere>();
+  auto armed = MakeSide({MakeShip("A", 1)});
+  armed->SetHitResolver(level.get());
+  Place(*armed);
+  auto unarmed = MakeSide({MakeShip("B", 1)}, EPlayerType::AI);
+  Place(*unarmed);
+  armed->Launch({{1, 0, 0}});
+  unarmed->Launch({{2, 0, 0}});
+  Frames(2);
+  ASSERT_EQ(balls.size(), 2u);
+  EXPECT_TRUE(balls[0]->ResolveHit({1, 0, 0}));
+  EXPECT_FALSE(balls[1]->ResolveHit({2, 0, 0}));
+  EXPECT_EQ(level->asked, 1);
+  level.reset();
+  EXPECT_FALSE(balls[0]->ResolveHit({1, 0, 0}));
 }
 
 }  // namespace
