@@ -84,8 +84,25 @@ void DefaultRules::HandleShipDestroy(PlayerEntity* player, ShipController* ship)
     InvokeEnd(player == data->AIPlayer());
     return;
   }
+  if (TurnManager* turns = TurnManager::Instance()) {
+    turns->EndTurn();
+    turns->DropQueue();
+  }
+  if (DummyBehaviour* host = service.Get()) host->StartRoutine(NextStage());
+}
+
+engine::Routine DefaultRules::NextStage() {
+  co_await engine::WaitUntil{[this] { return !IsTurnInProgress(); }};
+  if (endResolved) co_return;
   data->UpdateStage();
-  if (DummyBehaviour* host = service.Get()) host->StartRoutine(PlaceShips());
+  co_await PlaceShips();
+}
+
+bool DefaultRules::IsTurnInProgress() const {
+  for (PlayerEntity* player : data->Players()) {
+    if (player && player->IsTurnContinues()) return true;
+  }
+  return false;
 }
 
 void DefaultRules::InvokeEnd(bool result) {

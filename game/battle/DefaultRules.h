@@ -4,6 +4,12 @@
 // ships, runs the turns with the human side first, resolves where projectiles land,
 // advances through the stages and decides win or lose once. Its timed routines run on a
 // "RULES_SERVICE" object of the level scene.
+//
+// A stage change (an enemy fleet before the last sunk) stops the turn loop at once, waits
+// until the turn in progress is over (its last projectiles have landed: they land on the
+// field the human fleet moves to next), then advances the stage and places both sides; the
+// next stage's first turn starts when both are placed, as at the fight's start. No turn runs
+// while a side is placing.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -31,6 +37,10 @@ class DefaultRules : public BaseRules, public IHitResolver {
 
   void HandleFight();
   engine::Routine PlaceShips();
+  // The stage change after an enemy fleet before the last was sunk.
+  engine::Routine NextStage();
+  // Whether some side's turn is still running (its volley in flight or its end pending).
+  bool IsTurnInProgress() const;
   void HandleCoinResult(bool result);
   void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
   void InvokeEnd(bool result);

@@ -28,6 +28,25 @@ void SetFieldRevealed(const BaseFieldController* field, bool revealed) {
 void FieldsManager::OnInit() {
   SubscribeToPlayers();
   SubscribeToEvents();
+  if (sharedData) sharedData->onStageUpdated.Add(this, &FieldsManager::HandleStageUpdated);
+}
+
+void FieldsManager::HandleStageUpdated() {
+  SharedData* data = sharedData.Get();
+  if (!data || data->Stage() < 2) return;
+  ClearField(data->Field(static_cast<std::size_t>(data->Stage() - 1)));
+  HandleFight();
+}
+
+void FieldsManager::ClearField(const BaseFieldController* field) {
+  if (!field) return;
+  field->ForEachNode<CellNode>([](CellNode* cell) {
+    if (!cell) return;
+    cell->SetIsTargeted(false);
+    // A covered cell keeps only None: uncover before the state is reset.
+    cell->SetIsRevealed(true);
+    cell->SetState(ECellState::None);
+  });
 }
 
 void FieldsManager::SubscribeToPlayers() {

@@ -5,8 +5,13 @@
 // When it initialises: for every side in SharedData order it follows the side's
 // onShipsDestroyed and reveals every cell of the side's field; then it subscribes to
 // "ON_TARGET_UPDATE", "ON_AMMO_HIT", "ON_AMMO_MISS" and "ON_FIGHT_PRESSED" on the bus
-// (delivered while its object is active). Nothing unsubscribes: the subscriptions end
-// with the object, the side subscriptions with the level's sides.
+// (delivered while its object is active), and to the record's stage updates. Nothing
+// unsubscribes: the subscriptions end with the object, the side and record subscriptions
+// with the level's sides and record.
+//
+// From stage 2 on, a stage update prepares the fields as the fight's start does: the field
+// the human fleet moves onto (the one it has just fought on) is cleared, and the new
+// opponent's field is covered.
 //
 // Cell state changes go through the cells' setters, which raise their events only on
 // real changes.
@@ -15,6 +20,7 @@
 #include "framework/events/EventisParams.h"
 #include "game/battle/SharedBehaviour.h"
 
+class BaseFieldController;
 class PlayerEntity;
 class ShipController;
 
@@ -23,6 +29,10 @@ class FieldsManager : public SharedBehaviour {
   // Covers every cell of the current opponent's field (SharedData::AIPlayer); cell states
   // are left alone.
   void HandleFight();
+  // From stage 2: ClearField on the human side's next field, then HandleFight's cover.
+  void HandleStageUpdated();
+  // Every cell of the field untargeted, uncovered and without a result.
+  static void ClearField(const BaseFieldController* field);
   // Marks the ring of cells around the sunk ship as missed: cells of the side's field next
   // to the cells under the ship's collider bounds, which hold no result, are revealed and
   // set Missed. Cells that hold a result keep it; the ship's own cells are not changed.

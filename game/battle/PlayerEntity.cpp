@@ -40,6 +40,7 @@ std::vector<ShipController*> PlayerEntity::Ships() const {
 }
 
 void PlayerEntity::SetShips(const std::vector<ShipController*>& value) {
+  for (ShipController* ship : Ships()) Unhook(*ship);
   ships.clear();
   AddShips(value);
 }
@@ -50,15 +51,13 @@ void PlayerEntity::StartPlacing(BaseFieldController* target) {
   if (!placer) return;
   if (!isPlacing) placer->onShipsPlaced.Add(this, &PlayerEntity::EndPlacing);
   isPlacing = true;
-  placer->PlaceShips(field.Get(), Ships());
+  placer->PlaceShips(field.Get(), LivingShips());
   onShipsPlacing.Invoke(this);
 }
 
 void PlayerEntity::EndPlacing(const std::vector<ShipController*>& placed) {
   for (ShipController* ship : placed) {
-    if (!ship) continue;
-    Hook(*ship);
-    ship->Init();
+    if (ship) ship->Init();
   }
   if (placer) placer->onShipsPlaced.Remove(this, &PlayerEntity::EndPlacing);
   isPlacing = false;
@@ -153,8 +152,18 @@ void PlayerEntity::HandleDestroyed(ShipController* ship) { onShipsDestroyed.Invo
 
 void PlayerEntity::AddShips(const std::vector<ShipController*>& added) {
   for (ShipController* ship : added) {
-    if (ship) ships.emplace_back(ship);
+    if (!ship) continue;
+    ships.emplace_back(ship);
+    Hook(*ship);
   }
+}
+
+std::vector<ShipController*> PlayerEntity::LivingShips() const {
+  std::vector<ShipController*> out;
+  for (ShipController* ship : Ships()) {
+    if (ship->Health() > 0.0f) out.push_back(ship);
+  }
+  return out;
 }
 
 void PlayerEntity::RemoveShip(ShipController* ship) {

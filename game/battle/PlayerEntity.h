@@ -12,8 +12,10 @@
 // and projectiles when it is destroyed.
 //
 // Call order: construct (the ships get the skin), StartPlacing (the placer later ends it in
-// EndPlacing, which hooks the ships' events once per ship however often they are placed and
-// calls each ship's Init), then turns: StartTurn, Launch(targets), ready-end, EndTurn.
+// EndPlacing, which calls each placed ship's Init), then turns: StartTurn, Launch(targets),
+// ready-end, EndTurn. A ship's events are hooked once, when it joins the side (at
+// construction or AddShips), so its damage is reported whenever it happens, also while it
+// sails to its spot. Placing moves the living ships only: a sunk ship stays where it sank.
 //
 // Volley: Ammoes counts the projectiles handed out and not yet gone. A volley that hands
 // out nothing (no targets, no available ship) is over at once: the side raises its
@@ -48,7 +50,7 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
                std::unique_ptr<IShipPlacer> placer, const PlayerSkinData* skin);
   ~PlayerEntity() override;
 
-  // Makes `field`, when given, the side's field; then places every ship on the side's field.
+  // Makes `field`, when given, the side's field; then places every living ship on it.
   void StartPlacing(BaseFieldController* field = nullptr);
   // Handler of the placer's onShipsPlaced.
   void EndPlacing(const std::vector<ShipController*>& ships);
@@ -66,6 +68,8 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   void RemoveShip(ShipController* ship);
   bool IsShipOwned(const ShipController* ship) const;
   bool IsHasAliveShips() const;
+  // Ships with Health above 0, in Ships() order.
+  std::vector<ShipController*> LivingShips() const;
   // Alive ships that are not launching, in Ships() order.
   std::vector<ShipController*> GetAvailibleShips() const;
 

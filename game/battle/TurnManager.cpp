@@ -34,6 +34,10 @@ void TurnManager::EndTurn() {
   isTurnsStarted = false;
 }
 
+void TurnManager::DropQueue() {
+  if (order) order->CreateQueue({});
+}
+
 void TurnManager::HandleReadyEnd(ITurnObject* obj) {
   StartRoutine(EndTurn(engine::Ref<ITurnObject>(obj), delays.y));
   obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);

@@ -37,6 +37,9 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
   // Stops the loop: pending starts and ends are dropped. The current participant is not
   // told; its ready-end hook stays, so its turn still ends the usual way (without a next).
   void EndTurn();
+  // Forgets the cycle still queued, so that the next StartTurn begins a fresh cycle with the
+  // participants it is given (a new stage's sides, not the last stage's).
+  void DropQueue();
   // Handler of a participant's onReadyEnd.
   void HandleReadyEnd(TurnSystem::ITurnObject* obj);
 
