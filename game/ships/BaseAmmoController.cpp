@@ -63,6 +63,15 @@ void BaseAmmoController::StepFlight(engine::Vector3 point, float progress) {
   if (travel.SqrMagnitude() > 0.0f) transform.SetRotation(engine::Quaternion::LookRotation(travel));
   transform.SetPosition(point);
   if (progress < 1.0f) return;
+  Land();
+}
+
+void BaseAmmoController::Land() {
+  if (ResolveHit(target)) {
+    InvokeHit();
+  } else {
+    InvokeMiss();
+  }
   InvokeEndReach();
   GiveBack();
 }

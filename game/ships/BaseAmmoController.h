@@ -60,8 +60,11 @@ class BaseAmmoController : public engine::Component {
   // Gives the projectile back to the pool once per flight.
   void GiveBack();
   // One step of a shaped flight: moves to `point` facing along the way, and once `progress`
-  // reaches 1 announces the end and gives the projectile back.
+  // reaches 1 lands.
   void StepFlight(engine::Vector3 point, float progress);
+  // The arrival at the target, the same for every kind: the hit question (ResolveHit, which
+  // deals the damage), the hit or the miss, onEndReached, then the give-back to the pool.
+  void Land();
 
   bool isLaunched = false;
   engine::Vector3 target{};

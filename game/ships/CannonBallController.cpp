@@ -22,12 +22,4 @@ void CannonBallController::OnUpdate() {
   if (percent >= 1.0f) Arrive();
 }
 
-void CannonBallController::Arrive() {
-  if (ResolveHit(target)) {
-    InvokeHit();
-  } else {
-    InvokeMiss();
-  }
-  InvokeEndReach();
-  GiveBack();
-}
+void CannonBallController::Arrive() { Land(); }

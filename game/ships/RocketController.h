@@ -1,8 +1,8 @@
 #pragma once
 // RocketController: a projectile that first flies straight along the forward axis of its
 // start pose for `stableDistance` world units, then arcs from there to the target (the
-// height profile `yCurve` times `maxY`), facing its direction of travel. On arrival it
-// raises onEndReached and gives itself back to the pool; it reports no hit or miss.
+// height profile `yCurve` times `maxY`), facing its direction of travel. It lands like every
+// projectile (BaseAmmoController::Land: the hit or the miss, onEndReached, the give-back).
 
 #include "engine/tween/AnimationCurve.h"
 #include "game/ships/BaseAmmoController.h"

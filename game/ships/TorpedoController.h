@@ -2,8 +2,7 @@
 // TorpedoController: a projectile that runs from its start to the target along shaped
 // curves: `moveCurve` shapes the horizontal progress (x and z go percent x moveCurve of
 // the way), the height follows the straight line plus `yCurve` times `maxY`. It faces its
-// direction of travel; on arrival it raises onEndReached and gives itself back to the
-// pool. It reports no hit or miss.
+// direction of travel and lands like every projectile (BaseAmmoController::Land).
 
 #include "engine/tween/AnimationCurve.h"
 #include "game/ships/BaseAmmoController.h"

@@ -135,6 +135,7 @@ TEST_F(ProjectileTest, RocketFliesStraightForItsStableDistanceThenArcsToTheTarge
     landed = rocket->GetTransform().Position();
   });
   Vector3 target{0, 0, 20};
+  rocket->SetHitResolver(level);
   rocket->Launch(target);
   Frames(29);  // speed 8: 4 units take 0.5 s, straight along the start heading
   Vector3 straight = rocket->GetTransform().Position();
@@ -148,7 +149,7 @@ TEST_F(ProjectileTest, RocketFliesStraightForItsStableDistanceThenArcsToTheTarge
   EXPECT_NEAR(arc, 2.0f, kFrame + 1e-3f);
   EXPECT_EQ(journal, (std::vector<std::string>{"onEndReached"}));
   ExpectNear(landed, target, 1e-3f);
-  EXPECT_TRUE(resolved.empty());
+  EXPECT_EQ(resolved, (std::vector<Vector3>{target}));
 }
 
 TEST_F(ProjectileTest, TorpedoRunsAlongItsCurvesToTheTarget) {
@@ -163,9 +164,25 @@ TEST_F(ProjectileTest, TorpedoRunsAlongItsCurvesToTheTarget) {
   EXPECT_NEAR(Vector3::Distance({midway.x, 0, midway.z}, start), 2.5f, 0.15f);
   EXPECT_LT(midway.y, 0.0f);
   EXPECT_NEAR(FlightTime(torpedo), 1.0f, kFrame + 1e-3f);
-  EXPECT_EQ(journal, (std::vector<std::string>{"onEndReached", "given back"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"onMissed", "onEndReached", "given back"}));
   ExpectNear(landed, target, 1e-3f);
-  EXPECT_TRUE(resolved.empty());
+  EXPECT_EQ(resolved, (std::vector<Vector3>{target}));
+}
+
+TEST_F(ProjectileTest, RocketsAndTorpedoesResolveTheirLandingBeforeRaisingTheHit) {
+  hitAnswer = true;
+  for (const char* id : {"Rocket", "Torpedo"}) {
+    journal.clear();
+    resolved.clear();
+    LandingListener* listener = Listen();
+    BaseAmmoController* ammo = Fire(id, {0, 0, 0}, {0, 0, 6});
+    ASSERT_NE(ammo, nullptr);
+    Seconds(4.0);
+    EXPECT_EQ(resolved, (std::vector<Vector3>{{0, 0, 6}})) << id;
+    EXPECT_EQ(journal, (std::vector<std::string>{"ON_AMMO_HIT", "onHited", "onEndReached", "given back"})) << id;
+    EXPECT_EQ(listener->params, (std::vector<BaseAmmoController*>{ammo})) << id;
+    engine::SceneObject::DestroyImmediate(&listener->GetSceneObject());
+  }
 }
 
 }  // namespace
