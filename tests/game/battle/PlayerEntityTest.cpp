@@ -288,4 +288,21 @@ TEST_F(PlayerEntityTest, ProjectilesAskOnlyTheirSidesLevelAndMissOnceThatLevelIs
   EXPECT_FALSE(balls[0]->ResolveHit({1, 0, 0}));
 }
 
+TEST_F(PlayerEntityTest, DamageAndSinkingWhileSailingAreReportedAndSunkShipsAreNotPlacedAgain) {
+  ShipController* a = MakeShip("A", 1, 1.0f);
+  ShipController* b = MakeShip("B", 1, 2.0f);
+  auto side = MakeSide({a, b});
+  std::vector<std::string> reports;
+  side->onShipDamaged.Add([&](PlayerEntity*, ShipController* s) { reports.push_back("damaged " + s->GetSceneObject().Name()); });
+  side->onShipsDestroyed.Add([&](PlayerEntity*, ShipController* s) { reports.push_back("sunk " + s->GetSceneObject().Name()); });
+  side->StartPlacing();
+  a->ReceiveDamage(1.0f);
+  EXPECT_EQ(reports, (std::vector<std::string>{"damaged A", "sunk A"}));
+  placer->Finish();
+  EXPECT_TRUE(side->IsShipPlaced());
+  side->StartPlacing(fieldB);
+  EXPECT_EQ(placer->last, (std::vector<ShipController*>{b}));
+  EXPECT_EQ(placer->fields.back(), fieldB);
+}
+
 }  // namespace

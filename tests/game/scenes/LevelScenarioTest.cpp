@@ -308,4 +308,86 @@ TEST_F(LevelScenarioTest, SinkingTheFirstOfTwoFleetsMovesTheBattleToTheNextField
   EXPECT_EQ(humanFieldPerStage, (std::vector<int>{0, 1}));
 }
 
+// Stage changes over the real frame loop: a three-stage level played to its end, the enemy
+// side firing at the human fleet from stage `enemyFiresFrom` on.
+struct StageCase {
+  int enemyFiresFrom;
+  const char* end;
+  int endStage;
+};
+
+TEST_F(LevelScenarioTest, StagesBeginCoveredAndClearedAndTheirTurnsNeverOverlap) {
+  for (StageCase c : {StageCase{99, "ON_LEVEL_END won", 3}, StageCase{2, "ON_LEVEL_END lost", 2}}) {
+    SetUp();
+    engine::AssetDatabase::AddFile("L1.json", R"({"type": "LevelSettings", "fieldData": "Field4", "environmentID": "Env",
+        "characterID": "Captain", "weatherID": "Clear",
+        "ships": [{"ships": ["Boat"]}, {"ships": ["Boat"]}, {"ships": ["Boat", "Boat"]}]})");
+    engine::SceneManager::Register("Level", [] {
+      BuildLevel();
+      auto* pool = engine::FindComponent<Core::Pool::ObjectsPool>(true);
+      pool->datas.push_back(Entry("GridField", 2));
+      pool->datas.push_back(Entry("Boat", 2));
+    });
+    engine::SceneManager::LoadScene("Level");
+    Frames(1);
+    SharedData* data = LevelController::Data.get();
+    ASSERT_NE(data, nullptr) << Problems();
+    PlayerEntity* human = data->HumanPlayer();
+    std::vector<std::string> faults;
+    int lastStageSeen = 0;
+    TurnManager::Instance()->onTurnStarted.Add([&](TurnSystem::ITurnObject* turn) {
+      auto* side = static_cast<PlayerEntity*>(turn);
+      const std::string at = " at stage " + std::to_string(data->Stage());
+      if (side != human && side != data->AIPlayer()) faults.push_back("a sunk fleet got a turn" + at);
+      for (PlayerEntity* other : data->Players()) {
+        if (other != side && other->IsTurnContinues()) faults.push_back("turns overlap" + at);
+        if (!other->IsShipPlaced() && (other == human || other == data->AIPlayer())) faults.push_back("a turn while placing" + at);
+      }
+      if (side != human) {
+        std::vector<engine::Vector3> targets;
+        if (data->Stage() >= c.enemyFiresFrom) {
+          for (ShipController* ship : human->Ships()) {
+            if (ship->Health() > 0) targets.push_back(human->Field()->GetNode(ship->GetTransform().Position())->Position());
+          }
+        }
+        side->Launch(targets);
+        return;
+      }
+      if (data->Stage() != lastStageSeen) {
+        lastStageSeen = data->Stage();
+        // The stage's first turn: its opponent's field is all fog, the human field is fresh.
+        data->AIPlayer()->Field()->ForEachNode<CellNode>([&](CellNode* cell) {
+          if (cell->IsRevealed()) faults.push_back("an opponent cell in plain view" + at);
+        });
+        human->Field()->ForEachNode<CellNode>([&](CellNode* cell) {
+          if (cell->State() != ECellState::None || cell->IsTargeted() || !cell->IsRevealed()) {
+            faults.push_back("a used cell under the human fleet" + at);
+          }
+        });
+      }
+      std::vector<engine::Vector3> targets;
+      // From the stage the enemy fires at, the human side holds its fire and is sunk.
+      for (ShipController* ship : data->AIPlayer()->Ships()) {
+        if (ship->Health() > 0 && data->Stage() < c.enemyFiresFrom) {
+          targets.push_back(data->AIPlayer()->Field()->GetNode(ship->GetTransform().Position())->Position());
+        }
+      }
+      human->Launch(targets);
+    });
+    PressStart();
+    bool ended = engine::FrameLoop::RunUntil([&] {
+      const auto& e = Watcher().events;
+      return std::find_if(e.begin(), e.end(), [](const std::string& s) { return s.rfind("ON_LEVEL_END", 0) == 0; }) != e.end();
+    }, 60 * 60);
+    ASSERT_TRUE(ended) << c.end << "\n" << Problems();
+    const auto& e = Watcher().events;
+    EXPECT_NE(std::find(e.begin(), e.end(), c.end), e.end()) << c.end;
+    EXPECT_EQ(data->Stage(), c.endStage) << c.end;
+    std::string seen;
+    for (const std::string& f : faults) seen += f + "\n";
+    EXPECT_TRUE(faults.empty()) << c.end << ":\n" << seen;
+    TearDown();
+  }
+}
+
 }  // namespace
