@@ -11,7 +11,10 @@
 #include "game/records/AmmoData.h"
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
+#include "game/scenes/CellLayout.h"
+#include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/LevelScreensLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
@@ -42,6 +45,10 @@ void RegisterContentTypes() {
   AssetTypes::Register<PoolIDCollection>();
   AssetTypes::Register<ShipTemplate>();
   AssetTypes::Register<LevelScene>();
+  // Optional: the scene builders fall back to the layouts' built-in values.
+  AssetTypes::Register<LevelLayout>();
+  AssetTypes::Register<LevelScreensLayout>();
+  AssetTypes::Register<CellLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
   AssetTypes::Register<VantixSettings>();

@@ -17,6 +17,8 @@
 #include "game/field/CellTileVisual.h"
 #include "game/field/CellVisual.h"
 #include "game/field/GridFieldController.h"
+#include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/CellLayout.h"
 
 namespace {
 
@@ -40,33 +42,38 @@ std::shared_ptr<const engine::AnimatorController> FogAnimation() {
   return controller;
 }
 
+engine::SceneObject* Look(engine::SceneObject& parent, const char* name, const CellLookLayout& look, const char* material) {
+  return Look(parent, name, look.size, material, look.height);
+}
+
 // Cells are unit-sized; the field scales their visual to the cell size and pad.
 void BuildCell(engine::SceneObject& root) {
+  const CellLayout& layout = AuthoredLayout<CellLayout>::Find(CellLayout::AssetName);
   SetLayer(root, "Cell");
   root.AddComponent<engine::BoxCollider>()->SetSize({1, 0.05f, 1});
   engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
   root.AddComponent<CellNode>()->visual = &visual->GetTransform();
 
-  engine::SceneObject* tile = Look(*visual, "tile", {0.95f, 0.02f, 0.95f}, "Tile");
+  engine::SceneObject* tile = Look(*visual, "tile", layout.tileSize, "Tile");
   auto* colours = tile->AddComponent<CellTileVisual>();
-  colours->defaultColor = {0.16f, 0.42f, 0.62f, 1};
-  colours->targetedColor = {0.95f, 0.75f, 0.2f, 1};
+  colours->defaultColor = layout.tileColor;
+  colours->targetedColor = layout.targetedColor;
 
-  engine::SceneObject* fog = Look(root, "fog", {1, 0.3f, 1}, "Fog", 0.15f);
+  engine::SceneObject* fog = Look(root, "fog", layout.fog, "Fog");
   SetLayer(*fog, "Fog");
-  fog->AddComponent<engine::BoxCollider>()->SetSize({1, 0.3f, 1});
+  fog->AddComponent<engine::BoxCollider>()->SetSize(layout.fog.size);
   fog->AddComponent<engine::Animator>()->SetController(FogAnimation());
   fog->AddComponent<CellFog>();
   fog->AddComponent<CellFogLook>();
 
-  engine::SceneObject* marker = Look(root, "target", {0.5f, 0.05f, 0.5f}, "TargetMark", 0.35f);
-  marker->AddComponent<CellTarget>()->revealedGap = 0.3f;
+  engine::SceneObject* marker = Look(root, "target", layout.target, "TargetMark");
+  marker->AddComponent<CellTarget>()->revealedGap = layout.revealedGap;
 
   engine::SceneObject* looks = engine::SceneObject::Create("looks", &visual->GetTransform());
   auto* look = looks->AddComponent<CellVisual>();
   look->defaultVisual = engine::SceneObject::Create("default", &looks->GetTransform());
-  look->missVisual = Look(*looks, "miss", {0.3f, 0.05f, 0.3f}, "MissMark", 0.05f);
-  look->hitVisual = Look(*looks, "hit", {0.45f, 0.1f, 0.45f}, "HitMark", 0.05f);
+  look->missVisual = Look(*looks, "miss", layout.miss, "MissMark");
+  look->hitVisual = Look(*looks, "hit", layout.hit, "HitMark");
 }
 
 void BuildField(engine::SceneObject& root) {

@@ -30,7 +30,9 @@
 #include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/TurnManager.h"
+#include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/FieldTemplates.h"
+#include "game/scenes/LevelLayout.h"
 #include "game/battle/FieldsManager.h"
 #include "game/field/NodeFogManager.h"
 #include "game/meta/FleetPhase.h"
@@ -48,32 +50,34 @@
 
 namespace {
 
+const LevelLayout& Layout() { return AuthoredLayout<LevelLayout>::Find(LevelLayout::AssetName); }
+
 void BuildCannonBall(engine::SceneObject& root) {
+  const LevelLayout& layout = Layout();
   root.AddComponent<Core::Pool::PoolObject>();
   auto* ball = root.AddComponent<CannonBallController>();
   ball->data = engine::AssetDatabase::Find<AmmoData>("Ball");
+  // The arc's shape over the flight, height and time both 0..1; the layout sets its height.
   ball->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 4), engine::Keyframe(0.5f, 1), engine::Keyframe(1, 0, -4, 0)});
   ball->scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
-  ball->maxY = 3.0f;
-  engine::AddMeshPart(root, "shot", {0, 0, 0}, {0.3f, 0.3f, 0.3f}, "Metal", "Sphere");
+  ball->maxY = layout.cannonBallArcHeight;
+  engine::AddMeshPart(root, "shot", {0, 0, 0}, layout.cannonBallSize, "Metal", "Sphere");
 }
 
-// Islands around the fields, with the opponent's post on the largest one.
+// Islands around the fields, with the opponent's post on one of them.
 void BuildEnvironment(engine::SceneObject& root) {
+  const LevelLayout& layout = Layout();
   root.AddComponent<Core::Pool::PoolObject>();
-  root.AddComponent<EnvironmentController>()->skybox = "SkyDay";
-  engine::AddMeshPart(root, "IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder");
-  engine::AddMeshPart(root, "IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder");
-  engine::AddMeshPart(root, "PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder");
+  root.AddComponent<EnvironmentController>()->skybox = layout.skybox;
+  for (const MeshPartLayout& part : layout.islandParts) part.AddTo(root);
   engine::SceneObject* post = engine::SceneObject::Create("CharacterSpot", &root.GetTransform());
-  post->GetTransform().SetLocalPosition({18, 2, -14});
+  post->GetTransform().SetLocalPosition(layout.characterSpot);
   post->AddComponent<IDCharacterSpot>();
 }
 
 void BuildCaptain(engine::SceneObject& root) {
   root.AddComponent<Core::Pool::PoolObject>();
-  engine::AddMeshPart(root, "Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder");
-  engine::AddMeshPart(root, "Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder");
+  for (const MeshPartLayout& part : Layout().captainParts) part.AddTo(root);
 }
 
 void BuildWeather(engine::SceneObject& root) { root.AddComponent<Core::Pool::PoolObject>(); }
@@ -83,15 +87,16 @@ void SetLayer(engine::SceneObject& object, const char* layer) {
   if (n >= 0) object.SetLayer(n);
 }
 
-// The water the ships sail on: wide enough for every field of the longest level.
-void BuildSea() {
+// The water the ships sail on (the layout makes it wide enough for every field of the
+// longest level), and the plane above it that a dragged ship follows the finger on.
+void BuildSea(const LevelLayout& layout) {
   engine::SceneObject* sea = engine::SceneObject::Create("Sea");
-  sea->AddComponent<engine::NavigationArea>()->AddRectangle({0, -40}, {160, 200});
+  sea->AddComponent<engine::NavigationArea>()->AddRectangle(layout.seaCenter, layout.seaSize);
   sea->AddComponent<engine::SceneWater>()->surface = engine::WaterSurface::GentleSea();
   engine::SceneObject* plane = engine::SceneObject::Create("DragPlane");
   SetLayer(*plane, "MovePlane");
-  plane->GetTransform().SetPosition({0, 0.5f, -40});
-  plane->AddComponent<engine::BoxCollider>()->SetSize({160, 0.05f, 200});
+  plane->GetTransform().SetPosition({layout.seaCenter.x, layout.dragPlaneHeight, layout.seaCenter.y});
+  plane->AddComponent<engine::BoxCollider>()->SetSize({layout.seaSize.x, 0.05f, layout.seaSize.y});
 }
 
 void BuildServices() {
@@ -107,30 +112,29 @@ void BuildServices() {
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
 }
 
-engine::VirtualCamera* Shot(const char* name, engine::Vector3 position, engine::Vector3 euler) {
+engine::VirtualCamera* Shot(const char* name, const CameraShotLayout& pose) {
   engine::SceneObject* o = engine::SceneObject::Create(name);
-  o->GetTransform().SetPosition(position);
-  o->GetTransform().SetEulerAngles(euler);
+  o->GetTransform().SetPosition(pose.position);
+  o->GetTransform().SetEulerAngles(pose.rotation);
   return o->AddComponent<engine::VirtualCamera>();
 }
 
 // The main camera and the three shots the camera controller switches between: the whole
 // battle while the fleet is built, the player's own field on the opponent's turns, and the
 // opponent's field (kept over the current stage's field) on the player's turns.
-void BuildCamera() {
-  const engine::Vector3 lookingBack{58, 180, 0};
-  engine::VirtualCamera* overview = Shot("OverviewCamera", {0, 26, 16}, lookingBack);
-  engine::VirtualCamera* ownField = Shot("OwnFieldCamera", {0, 19, 11}, lookingBack);
-  engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", {0, 19, -5}, lookingBack);
-  enemyField->GetSceneObject().AddComponent<TacticCameraPlacer>()->offset = {0, 19, 11};
+void BuildCamera(const LevelLayout& layout) {
+  engine::VirtualCamera* overview = Shot("OverviewCamera", layout.overviewShot);
+  engine::VirtualCamera* ownField = Shot("OwnFieldCamera", layout.ownFieldShot);
+  engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", layout.enemyFieldShot);
+  enemyField->GetSceneObject().AddComponent<TacticCameraPlacer>()->offset = layout.enemyShotOverField;
 
   engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-  eye->GetTransform().SetPosition({0, 26, 16});
-  eye->GetTransform().SetEulerAngles(lookingBack);
+  eye->GetTransform().SetPosition(layout.overviewShot.position);
+  eye->GetTransform().SetEulerAngles(layout.overviewShot.rotation);
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->isMain = true;
   auto* brain = eye->AddComponent<engine::CameraBrain>();
-  brain->defaultBlend.time = 0.8f;
+  brain->defaultBlend.time = layout.blendTime;
   auto* director = eye->AddComponent<CameraController>();
   director->mainCamera = overview;
   director->landscapeCamera = ownField;
@@ -138,11 +142,12 @@ void BuildCamera() {
   director->brain = brain;
 }
 
-void BuildLevel(const LevelScene& layout, LevelSettings* settings) {
-  BuildSea();
-  engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(layout.pool);
+void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
+  const LevelLayout& layout = Layout();
+  BuildSea(layout);
+  engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(scene.pool);
   BuildServices();
-  BuildCamera();
+  BuildCamera(layout);
   // The fields' cells lie half a field height below the field object: raising the spot puts
   // them on the water, where the ships sail.
   engine::SceneObject* fields = engine::SceneObject::Create("Fields");
@@ -160,12 +165,12 @@ void BuildLevel(const LevelScene& layout, LevelSettings* settings) {
 void RegisterLevel(const std::string& sceneName, LevelSettings* settings) {
   engine::Ref<LevelSettings> level(settings);
   engine::SceneManager::Register(sceneName, [level] {
-    const LevelScene* layout = engine::AssetDatabase::Find<LevelScene>("LevelScene");
-    if (!layout) {
+    const LevelScene* scene = engine::AssetDatabase::Find<LevelScene>("LevelScene");
+    if (!scene) {
       engine::Log::Error("LevelScene: the content has no LevelScene asset");
       return;
     }
-    BuildLevel(*layout, level.Get());
+    BuildLevel(*scene, level.Get());
   });
 }
 

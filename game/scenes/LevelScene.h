@@ -6,7 +6,10 @@
 // and the level's settings: sea and water, the object pool, the per-level services (turns,
 // ship catalogue, fog, merging, shop and coin screens), the marker spots, the fields manager,
 // the camera and touch input, the drag plane, and the level controller. The battle's looks
-// come from the object templates registered by RegisterTemplates().
+// come from the object templates registered by RegisterTemplates(). Where things stand (the
+// sea, the camera shots, the islands, the captain, the cannon ball; the screens' widgets;
+// the cells' looks) comes from the LevelLayout, LevelScreensLayout and CellLayout assets,
+// or from their built-in values when the content has none.
 //   {"type": "LevelScene", "name": "LevelScene", "pool": [{"id": "GridField", "template": "GridField",
 //    "preparedInstances": 3, "maxInstances": 6, "runtimeInstantiante": true}, ...]}
 

@@ -20,20 +20,23 @@
 #include "game/presentation/LevelEndScreen.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/presentation/UIPlayerHealthBar.h"
+#include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/LevelScreensLayout.h"
 
 namespace {
 
-using engine::Color;
-using engine::Vector2;
-
-// Sizes are pixels of the 1080 x 1920 reference screen.
-engine::SceneObject* Widget(engine::SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
+engine::SceneObject* Widget(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
   engine::SceneObject* o = engine::SceneObject::Create(name, &parent.GetTransform());
   auto* rect = o->AddComponent<engine::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = position;
-  rect->sizeDelta = size;
+  rect->anchorMin = rect->anchorMax = layout.anchor;
+  rect->anchoredPosition = layout.position;
+  rect->sizeDelta = layout.size;
+  return o;
+}
+
+engine::SceneObject* ImageWidget(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
+  engine::SceneObject* o = Widget(parent, name, layout);
+  o->AddComponent<engine::Image>()->color = layout.color;
   return o;
 }
 
@@ -46,32 +49,26 @@ engine::SceneObject* Stretch(engine::SceneObject& parent, const std::string& nam
   return o;
 }
 
-engine::Text* Label(engine::SceneObject& parent, const std::string& text, int size, Color color = Color::White()) {
+// The widget's label, filling it: the layout's text, font size and text colour.
+engine::Text* Label(engine::SceneObject& parent, const WidgetLayout& layout) {
   engine::SceneObject* o = Stretch(parent, "Label");
   auto* label = o->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = color;
+  label->text = layout.text;
+  label->fontSize = layout.fontSize;
+  label->color = layout.textColor;
   label->alignment = engine::TextAlignment::MiddleCenter;
   return label;
 }
 
-engine::Button* ButtonWidget(engine::SceneObject& parent, const std::string& name, const std::string& text, Vector2 anchor,
-                             Vector2 position, Vector2 size, Color color) {
-  engine::SceneObject* o = Widget(parent, name, anchor, position, size);
-  o->AddComponent<engine::Image>()->color = color;
+engine::Button* ButtonWidget(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
+  engine::SceneObject* o = ImageWidget(parent, name, layout);
   auto* button = o->AddComponent<engine::Button>();
-  Label(*o, text, 64);
+  Label(*o, layout);
   return button;
 }
 
-const Color kPanel{0.04f, 0.12f, 0.2f, 0.82f};
-const Color kGo{0.15f, 0.62f, 0.3f, 1};
-const Color kBuy{0.9f, 0.62f, 0.15f, 1};
-const Color kRetry{0.75f, 0.25f, 0.2f, 1};
-
-void BuildStart(engine::SceneObject& canvas) {
-  engine::Button* start = ButtonWidget(canvas, "StartButton", "Start", {0.5f, 0.12f}, {0, 0}, {520, 170}, kGo);
+void BuildStart(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  engine::Button* start = ButtonWidget(canvas, "StartButton", layout.startButton);
   auto* sender = start->GetSceneObject().AddComponent<Zarn::Eventis::EventisSender>();
   engine::Ref<Zarn::Eventis::EventisSender> ref(sender);
   start->onClick.Add([ref] {
@@ -81,23 +78,20 @@ void BuildStart(engine::SceneObject& canvas) {
   });
 }
 
-void BuildShop(engine::SceneObject& canvas) {
+void BuildShop(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
   engine::SceneObject* shop = Stretch(canvas, "Shop");
-  engine::SceneObject* fight = Widget(*shop, "FightButton", {0.5f, 0.12f}, {180, 0}, {420, 170});
-  fight->AddComponent<engine::Image>()->color = kGo;
+  engine::SceneObject* fight = ImageWidget(*shop, "FightButton", layout.fightButton);
   auto* fightButton = fight->AddComponent<engine::Button>();
   fight->AddComponent<engine::CanvasGroup>();
-  Label(*fight, "Fight", 64);
+  Label(*fight, layout.fightButton);
   auto* fightLogic = fight->AddComponent<UIFightButton>();
   fightLogic->button = fightButton;
 
-  engine::SceneObject* buy = Widget(*shop, "BuyButton", {0.5f, 0.12f}, {-260, 0}, {420, 170});
-  buy->AddComponent<engine::Image>()->color = kBuy;
+  engine::SceneObject* buy = ImageWidget(*shop, "BuyButton", layout.buyButton);
   auto* buyButton = buy->AddComponent<engine::Button>();
   buy->AddComponent<engine::CanvasGroup>();
-  engine::Text* cost = Label(*buy, "", 56);
-  engine::SceneObject* ad = Widget(*buy, "AdMark", {1, 1}, {-30, -30}, {60, 60});
-  ad->AddComponent<engine::Image>()->color = {0.95f, 0.95f, 0.95f, 1};
+  engine::Text* cost = Label(*buy, layout.buyButton);
+  engine::SceneObject* ad = ImageWidget(*buy, "AdMark", layout.adMark);
   auto* buyLogic = buy->AddComponent<UIShipBuyButton>();
   buyLogic->cost = 100;
   buyLogic->costLabel = cost;
@@ -108,10 +102,9 @@ void BuildShop(engine::SceneObject& canvas) {
   shop->AddComponent<UIShopLogic>();
 }
 
-void BuildCoins(engine::SceneObject& canvas) {
-  engine::SceneObject* coins = Widget(canvas, "Coins", {1, 1}, {-170, -90}, {300, 110});
-  coins->AddComponent<engine::Image>()->color = kPanel;
-  engine::Text* label = Label(*coins, "0", 56, {1.0f, 0.85f, 0.3f, 1});
+void BuildCoins(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  engine::SceneObject* coins = ImageWidget(canvas, "Coins", layout.coins);
+  engine::Text* label = Label(*coins, layout.coins);
   coins->AddComponent<UICurrency>()->label = label;
 }
 
@@ -120,14 +113,13 @@ void BuildCoinToss(engine::SceneObject& canvas) {
   toss->AddComponent<UICoinLogic>();
 }
 
-void BuildEnd(engine::SceneObject& canvas) {
+void BuildEnd(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
   engine::SceneObject* host = Stretch(canvas, "LevelEnd");
-  engine::SceneObject* panel = Widget(*host, "Panel", {0.5f, 0.5f}, {0, 0}, {860, 640});
-  panel->AddComponent<engine::Image>()->color = kPanel;
-  engine::SceneObject* titleBox = Widget(*panel, "Title", {0.5f, 0.72f}, {0, 0}, {760, 180});
-  engine::Text* title = Label(*titleBox, "", 110);
-  engine::Button* next = ButtonWidget(*panel, "Next", "Next", {0.5f, 0.25f}, {0, 0}, {460, 160}, kGo);
-  engine::Button* retry = ButtonWidget(*panel, "Retry", "Retry", {0.5f, 0.25f}, {0, 0}, {460, 160}, kRetry);
+  engine::SceneObject* panel = ImageWidget(*host, "Panel", layout.endPanel);
+  engine::SceneObject* titleBox = Widget(*panel, "Title", layout.endTitle);
+  engine::Text* title = Label(*titleBox, layout.endTitle);
+  engine::Button* next = ButtonWidget(*panel, "Next", layout.nextButton);
+  engine::Button* retry = ButtonWidget(*panel, "Retry", layout.retryButton);
   auto* screen = host->AddComponent<LevelEndScreen>();
   screen->panel = panel;
   screen->title = title;
@@ -135,10 +127,9 @@ void BuildEnd(engine::SceneObject& canvas) {
   screen->retryButton = retry;
 }
 
-UIAmmoBar* BuildShotCounter(engine::SceneObject& canvas) {
-  engine::SceneObject* bar = Widget(canvas, "Shots", {0.5f, 0.12f}, {0, 0}, {520, 150});
-  bar->AddComponent<engine::Image>()->color = kPanel;
-  engine::Text* count = Label(*bar, "", 72, {1.0f, 0.85f, 0.3f, 1});
+UIAmmoBar* BuildShotCounter(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  engine::SceneObject* bar = ImageWidget(canvas, "Shots", layout.shotCounter);
+  engine::Text* count = Label(*bar, layout.shotCounter);
   auto* shots = bar->AddComponent<UIAmmoBar>();
   shots->ammoes = count;
   bar->SetActive(false);  // shown by the player's handler on its turn
@@ -146,12 +137,11 @@ UIAmmoBar* BuildShotCounter(engine::SceneObject& canvas) {
 }
 
 // A side's health: a dark track with a fill that shrinks as the side's ships take hits.
-void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType side, float y, Color fill) {
-  engine::SceneObject* bar = Widget(canvas, name, {0.5f, 1}, {-120, y}, {560, 46});
-  bar->AddComponent<engine::Image>()->color = kPanel;
+void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType side, const WidgetLayout& layout) {
+  engine::SceneObject* bar = ImageWidget(canvas, name, layout);
   engine::SceneObject* front = Stretch(*bar, "Fill");
   auto* image = front->AddComponent<engine::Image>();
-  image->color = fill;
+  image->color = layout.fillColor;
   image->type = engine::ImageType::Filled;
   image->fillMethod = engine::FillMethod::Horizontal;
   auto* health = bar->AddComponent<UIPlayerHealthBar>();
@@ -162,18 +152,19 @@ void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType s
 }  // namespace
 
 UIAmmoBar* LevelScreens::Build() {
+  const LevelScreensLayout& layout = AuthoredLayout<LevelScreensLayout>::Find(LevelScreensLayout::AssetName);
   engine::SceneObject* canvas = engine::SceneObject::Create("Screens");
   auto* c = canvas->AddComponent<engine::Canvas>();
-  c->referenceResolution = {1080, 1920};
-  c->matchWidthOrHeight = 0.5f;
+  c->referenceResolution = layout.referenceResolution;
+  c->matchWidthOrHeight = layout.matchWidthOrHeight;
   canvas->AddComponent<engine::RectTransform>();
-  BuildCoins(*canvas);
-  BuildHealthBar(*canvas, "EnemyHealth", EPlayerType::AI, -70, {0.86f, 0.24f, 0.2f, 1});
-  BuildHealthBar(*canvas, "OwnHealth", EPlayerType::Human, -130, {0.2f, 0.5f, 0.9f, 1});
-  BuildShop(*canvas);
+  BuildCoins(*canvas, layout);
+  BuildHealthBar(*canvas, "EnemyHealth", EPlayerType::AI, layout.enemyHealth);
+  BuildHealthBar(*canvas, "OwnHealth", EPlayerType::Human, layout.ownHealth);
+  BuildShop(*canvas, layout);
   BuildCoinToss(*canvas);
-  UIAmmoBar* shots = BuildShotCounter(*canvas);
-  BuildStart(*canvas);
-  BuildEnd(*canvas);
+  UIAmmoBar* shots = BuildShotCounter(*canvas, layout);
+  BuildStart(*canvas, layout);
+  BuildEnd(*canvas, layout);
   return shots;
 }

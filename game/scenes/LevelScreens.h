@@ -3,7 +3,8 @@
 // start button (raises "ON_LVLSTART_PRESSED" and hides), the shop (UIShopLogic) with its fight
 // and buy buttons and the coin label, the coin toss screen, and the end screen that shows
 // "Victory" with the next button or "Defeat" with the retry button on "ON_LEVEL_END", and
-// the shot counter shown while the player marks targets.
+// the shot counter shown while the player marks targets. Widget rectangles, colours and texts
+// come from the LevelScreensLayout asset "LevelScreens" (or its built-in values).
 
 class UIAmmoBar;
 

@@ -1,0 +1,75 @@
+#include "game/scenes/LevelLayout.h"
+
+#include "engine/assets/ContentReader.h"
+#include "game/scenes/LayoutReading.h"
+
+namespace {
+
+void ReadShot(engine::ContentReader& cameras, const char* key, CameraShotLayout& shot, engine::Vector3* overField = nullptr) {
+  cameras.ReadObject(key, [&](engine::ContentReader& r) {
+    r.Read("position", shot.position);
+    r.Read("rotation", shot.rotation);
+    if (overField) r.Read("overField", *overField);
+    r.Finish();
+  });
+}
+
+}  // namespace
+
+void LevelLayout::Read(engine::ContentReader& reader) {
+  ReadSea(reader);
+  ReadCameras(reader);
+  ReadIslands(reader);
+  ReadCaptain(reader);
+  ReadCannonBall(reader);
+}
+
+void LevelLayout::ReadSea(engine::ContentReader& reader) {
+  reader.ReadObject("sea", [this](engine::ContentReader& r) {
+    r.Read("center", seaCenter);
+    engine::Vector2 size = seaSize;
+    r.Read("size", size);
+    if (size.x > 0 && size.y > 0) {
+      seaSize = size;
+    } else {
+      r.Problem("size", "the sea needs a size above 0 on both axes, found " + LayoutReading::Describe(size.x) + " x " +
+                            LayoutReading::Describe(size.y));
+    }
+    r.Read("dragPlaneHeight", dragPlaneHeight, -100.0f, 100.0f);
+    r.Finish();
+  });
+}
+
+void LevelLayout::ReadCameras(engine::ContentReader& reader) {
+  reader.ReadObject("cameras", [this](engine::ContentReader& r) {
+    r.Read("blendTime", blendTime, 0.0f, 10.0f);
+    ReadShot(r, "overview", overviewShot);
+    ReadShot(r, "ownField", ownFieldShot);
+    ReadShot(r, "enemyField", enemyFieldShot, &enemyShotOverField);
+    r.Finish();
+  });
+}
+
+void LevelLayout::ReadIslands(engine::ContentReader& reader) {
+  reader.ReadObject("islands", [this](engine::ContentReader& r) {
+    r.Read("skybox", skybox);
+    r.Read("characterSpot", characterSpot);
+    MeshPartLayout::ReadList(r, "parts", islandParts);
+    r.Finish();
+  });
+}
+
+void LevelLayout::ReadCaptain(engine::ContentReader& reader) {
+  reader.ReadObject("captain", [this](engine::ContentReader& r) {
+    MeshPartLayout::ReadList(r, "parts", captainParts);
+    r.Finish();
+  });
+}
+
+void LevelLayout::ReadCannonBall(engine::ContentReader& reader) {
+  reader.ReadObject("cannonBall", [this](engine::ContentReader& r) {
+    LayoutReading::ReadPositiveSize(r, "size", cannonBallSize);
+    r.Read("arcHeight", cannonBallArcHeight, 0.0f, 100.0f);
+    r.Finish();
+  });
+}

@@ -1,0 +1,70 @@
+#pragma once
+// LevelLayout: where a level scene puts its world, authored as content/Game/Layout/LevelLayout.json:
+//   {"type": "LevelLayout", "name": "LevelLayout",
+//    "sea": {"center": [0, -40], "size": [160, 200], "dragPlaneHeight": 0.5},
+//    "cameras": {"blendTime": 0.8,
+//                "overview": {"position": [0, 26, 16], "rotation": [58, 180, 0]},
+//                "ownField": {...}, "enemyField": {..., "overField": [0, 19, 11]}},
+//    "islands": {"skybox": "SkyDay", "characterSpot": [18, 2, -14], "parts": [<mesh part>, ...]},
+//    "captain": {"parts": [<mesh part>, ...]},
+//    "cannonBall": {"size": [0.3, 0.3, 0.3], "arcHeight": 3}}
+// Every value is optional; the member initialisers below are the defaults. World units and
+// world axes throughout; rotations are Euler angles in degrees.
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "game/scenes/MeshPartLayout.h"
+
+struct CameraShotLayout {
+  engine::Vector3 position;
+  engine::Vector3 rotation;
+};
+
+class LevelLayout : public engine::Asset {
+ public:
+  static constexpr const char* AssetName = "LevelLayout";
+
+  void Read(engine::ContentReader& reader) override;
+
+  // The sea's navigation area and the drag plane over it: a rectangle on the x/z plane.
+  engine::Vector2 seaCenter{0, -40};
+  engine::Vector2 seaSize{160, 200};
+  float dragPlaneHeight = 0.5f;
+
+  // The shots the camera controller switches between; the main camera starts at the overview.
+  CameraShotLayout overviewShot{{0, 26, 16}, {58, 180, 0}};
+  CameraShotLayout ownFieldShot{{0, 19, 11}, {58, 180, 0}};
+  CameraShotLayout enemyFieldShot{{0, 19, -5}, {58, 180, 0}};
+  engine::Vector3 enemyShotOverField{0, 19, 11};  // from the current enemy field's position
+  float blendTime = 0.8f;                          // seconds
+
+  // The "Islands" environment template.
+  std::string skybox = "SkyDay";
+  std::vector<MeshPartLayout> islandParts{
+      {"IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder"},
+      {"IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder"},
+      {"PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder"},
+  };
+  engine::Vector3 characterSpot{18, 2, -14};  // the opponent's post, on the largest island
+
+  // The "Captain" character template.
+  std::vector<MeshPartLayout> captainParts{
+      {"Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder"},
+      {"Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder"},
+  };
+
+  // The "Ball" projectile template.
+  engine::Vector3 cannonBallSize{0.3f, 0.3f, 0.3f};
+  float cannonBallArcHeight = 3.0f;  // highest point of the flight above its straight line
+
+ private:
+  void ReadSea(engine::ContentReader& reader);
+  void ReadCameras(engine::ContentReader& reader);
+  void ReadIslands(engine::ContentReader& reader);
+  void ReadCaptain(engine::ContentReader& reader);
+  void ReadCannonBall(engine::ContentReader& reader);
+};
