@@ -24,6 +24,7 @@
 #include "game/records/AmmoData.h"
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/field/EnvironmentController.h"
+#include "game/field/GridScale.h"
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
 #include "game/battle/LevelController.h"
@@ -45,6 +46,8 @@
 #include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
+#include "game/ships/RocketController.h"
+#include "game/ships/TorpedoController.h"
 #include "game/scenes/ShipTemplate.h"
 #include "game/ships/ShipsManager.h"
 
@@ -62,6 +65,29 @@ void BuildCannonBall(engine::SceneObject& root) {
   ball->scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
   ball->maxY = layout.cannonBallArcHeight;
   engine::AddMeshPart(root, "shot", {0, 0, 0}, layout.cannonBallSize, "Metal", "Sphere");
+}
+
+// A rocket climbs out of its rack, then arcs down onto the cell.
+void BuildRocket(engine::SceneObject& root) {
+  const LevelLayout& layout = Layout();
+  root.AddComponent<Core::Pool::PoolObject>();
+  auto* rocket = root.AddComponent<RocketController>();
+  rocket->data = engine::AssetDatabase::Find<AmmoData>("Rocket");
+  rocket->stableDistance = 1.5f;
+  rocket->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 3), engine::Keyframe(0.4f, 1), engine::Keyframe(1, 0, -3, 0)});
+  rocket->maxY = layout.cannonBallArcHeight * 1.5f;
+  engine::AddMeshPart(root, "body", {0, 0, 0}, {0.14f, 0.14f, 0.5f}, "Metal");
+}
+
+// A torpedo runs low through the water, slow to start and quick at the end.
+void BuildTorpedo(engine::SceneObject& root) {
+  root.AddComponent<Core::Pool::PoolObject>();
+  auto* torpedo = root.AddComponent<TorpedoController>();
+  torpedo->data = engine::AssetDatabase::Find<AmmoData>("Torpedo");
+  torpedo->moveCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  torpedo->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0), engine::Keyframe(0.5f, 1), engine::Keyframe(1, 0)});
+  torpedo->maxY = -0.3f;
+  engine::AddMeshPart(root, "body", {0, 0, 0}, {0.16f, 0.16f, 0.7f}, "Metal");
 }
 
 // Islands around the fields, with the opponent's post on one of them.
@@ -142,8 +168,16 @@ void BuildCamera(const LevelLayout& layout) {
   director->brain = brain;
 }
 
+// Ship hulls are sized, and their footprints measured, in the level's cells: the cell size
+// is set before the pool builds its prepared copies, so no copy depends on build order.
+void UseLevelCellSize(const LevelSettings* settings) {
+  const FieldData* field = settings ? settings->GetFieldData() : nullptr;
+  if (field) GridScale::Init(field->CellSize());
+}
+
 void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   const LevelLayout& layout = Layout();
+  UseLevelCellSize(settings);
   BuildSea(layout);
   engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(scene.pool);
   BuildServices();
@@ -180,6 +214,8 @@ void LevelScene::RegisterTemplates() {
   FieldTemplates::Register();
   ShipTemplate::RegisterAll();
   engine::Templates::Register("Ball", BuildCannonBall);
+  engine::Templates::Register("Rocket", BuildRocket);
+  engine::Templates::Register("Torpedo", BuildTorpedo);
   engine::Templates::Register("Islands", BuildEnvironment);
   engine::Templates::Register("Captain", BuildCaptain);
   engine::Templates::Register("Clear", BuildWeather);

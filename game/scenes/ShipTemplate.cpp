@@ -12,6 +12,7 @@
 #include "game/records/ShipData.h"
 #include "game/field/GridScale.h"
 #include "game/ships/CannonController.h"
+#include "game/ships/TorpedoLauncherController.h"
 #include "game/ships/ShipController.h"
 #include "game/ships/SkinMapper.h"
 
@@ -20,6 +21,19 @@ namespace {
 // Hulls fill most of their cells, so neighbouring ships never touch.
 constexpr float kHullFill = 0.8f;
 constexpr float kHullHeight = 0.6f;
+
+struct LauncherKind {
+  const char* name;
+  const char* ammo;
+};
+constexpr LauncherKind kLaunchers[] = {{"Cannon", "Ball"}, {"Rocket", "Rocket"}, {"Torpedo", "Torpedo"}};
+
+const LauncherKind* FindLauncher(const std::string& name) {
+  for (const LauncherKind& kind : kLaunchers) {
+    if (name == kind.name) return &kind;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -49,18 +63,7 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
       engine::AddMeshPart(*visual, "Deck", {0, kHullHeight * 0.6f, 0}, {hull.x * 0.6f, kHullHeight * 0.4f, hull.z * 0.6f}, deckMaterial);
   deck->GetSceneObject().AddComponent<SkinMapper>()->mapping = {1};
 
-  for (int i = 0; i < cannons; ++i) {
-    float along = (static_cast<float>(i) + 0.5f) / static_cast<float>(cannons) - 0.5f;
-    engine::SceneObject* mount = engine::SceneObject::Create("Cannon" + std::to_string(i), &root.GetTransform());
-    mount->GetTransform().SetLocalPosition({along * hull.x, kHullHeight, 0});
-    engine::AddMeshPart(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
-    engine::SceneObject* muzzle = engine::SceneObject::Create("Muzzle", &mount->GetTransform());
-    muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
-    auto* cannon = mount->AddComponent<CannonController>();
-    cannon->rotationDuration = 0.3f;
-    cannon->bulletSpot = muzzle;
-    cannon->ammoID = ammo;
-  }
+  for (int i = 0; i < cannons; ++i) AddMount(root, i, hull);
 
   auto* ship = root.AddComponent<ShipController>();
   ship->speed = speed;
@@ -73,6 +76,47 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   ship->visual = visual;
   ship->visualUpdateDuration = 0.3f;
   root.AddComponent<GridScale>()->target = body;
+}
+
+std::string ShipTemplate::Ammo() const {
+  if (!ammo.empty()) return ammo;
+  const LauncherKind* kind = FindLauncher(launcher);
+  return kind ? kind->ammo : "Ball";
+}
+
+void ShipTemplate::AddMount(engine::SceneObject& root, int index, engine::Vector3 hull) const {
+  float along = (static_cast<float>(index) + 0.5f) / static_cast<float>(cannons) - 0.5f;
+  engine::SceneObject* mount = engine::SceneObject::Create(launcher + std::to_string(index), &root.GetTransform());
+  mount->GetTransform().SetLocalPosition({along * hull.x, kHullHeight, 0});
+  engine::SceneObject* muzzle = engine::SceneObject::Create("Muzzle", &mount->GetTransform());
+  BaseLauncherController* mounted = nullptr;
+  if (launcher == "Rocket") {
+    // The rack leans 40 degrees up toward the bow: a rocket first climbs along it.
+    mount->GetTransform().SetLocalEulerAngles({-40, 0, 0});
+    engine::AddMeshPart(*mount, "Rack", {0, 0.1f, 0.2f}, {0.35f, 0.2f, 0.5f}, "Metal");
+    muzzle->GetTransform().SetLocalPosition({0, 0.2f, 0.45f});
+    mounted = mount->AddComponent<BaseLauncherController>();
+  } else if (launcher == "Torpedo") {
+    engine::AddMeshPart(*mount, "Tube", {0, 0.05f, 0.25f}, {0.25f, 0.25f, 0.7f}, "Metal");
+    engine::SceneObject* cap = engine::SceneObject::Create("Cap", &mount->GetTransform());
+    cap->GetTransform().SetLocalPosition({0, 0.05f, 0.62f});
+    engine::AddMeshPart(*cap, "CapPlate", {0, 0, 0}, {0.27f, 0.27f, 0.04f}, "Metal");
+    muzzle->GetTransform().SetLocalPosition({0, -kHullHeight, 0.7f});
+    auto* tube = mount->AddComponent<TorpedoLauncherController>();
+    tube->cap = cap;
+    tube->openRotation = {-80, 0, 0};
+    tube->openDuration = 0.2f;
+    tube->closeDelay = 0.5f;
+    mounted = tube;
+  } else {
+    engine::AddMeshPart(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
+    muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
+    auto* cannon = mount->AddComponent<CannonController>();
+    cannon->rotationDuration = 0.3f;
+    mounted = cannon;
+  }
+  mounted->bulletSpot = muzzle;
+  mounted->ammoID = Ammo();
 }
 
 void ShipTemplate::Read(engine::ContentReader& reader) {
@@ -89,6 +133,7 @@ void ShipTemplate::Read(engine::ContentReader& reader) {
   reader.Read("hullMaterial", hullMaterial);
   reader.Read("deckMaterial", deckMaterial);
   reader.Read("cannons", cannons, 1, 8);
+  reader.Read("launcher", launcher);
   reader.Read("ammo", ammo);
 }
 
@@ -97,4 +142,5 @@ void ShipTemplate::Validate(engine::ContentProblems& problems) const {
     problems.Add(SourcePath(), "/cells", "a ship covers 1 to 4 cells");
   }
   if (shipData.empty()) problems.Add(SourcePath(), "/shipData", "a ship kind needs its ShipData");
+  if (!FindLauncher(launcher)) problems.Add(SourcePath(), "/launcher", "expected \"Cannon\", \"Rocket\" or \"Torpedo\"");
 }

@@ -3,15 +3,19 @@
 // engine's templates under the asset's name (the pool id of the kind):
 //   {"type": "ShipTemplate", "name": "Boat2A", "shipData": "Medium", "cells": [2, 1],
 //    "speed": 6, "rotationSpeed": 180, "hullMaterial": "Hull", "deckMaterial": "Deck",
-//    "cannons": 1, "ammo": "Ball"}
+//    "cannons": 1, "launcher": "Cannon", "ammo": "Ball"}
 // The built ship: a hull box of cells x (cell size x 0.8) on the ship layer, a visual child
 // with hull and deck meshes (skin slots 0 and 1 of the side's palette), a navigation agent, a
-// footprint measure over the hull, and `cannons` cannons along the deck firing `ammo`.
+// footprint measure over the hull, and `cannons` weapon mounts along the deck firing `ammo`.
+// `launcher` names the mount: "Cannon" (turns toward its target; fires "Ball" unless `ammo`
+// says otherwise), "Rocket" (a fixed rack raised toward the bow; fires "Rocket") or
+// "Torpedo" (a tube with a cap that opens; fires "Torpedo").
 
 #include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Vector2Int.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -32,8 +36,13 @@ class ShipTemplate : public engine::Asset {
   std::string hullMaterial = "Hull";
   std::string deckMaterial = "Deck";
   int cannons = 1;
-  std::string ammo = "Ball";
+  std::string launcher = "Cannon";
+  std::string ammo;  // empty: the launcher's own projectile
+
+  // The projectile the mounts fire.
+  std::string Ammo() const;
 
  private:
   void Build(engine::SceneObject& root) const;
+  void AddMount(engine::SceneObject& root, int index, engine::Vector3 hull) const;
 };
