@@ -8,6 +8,11 @@
 // step that reaches the stopping distance goes straight to it. Distances are measured on
 // the XZ plane; every step puts the object's y on the water plane of the destination.
 //
+// While it has a path the agent owns its object's heading: anything else turning the object
+// meanwhile can hold it off for good (with the destination 90 degrees or more off the
+// heading it only turns). A caller that finishes the approach itself sets stoppingDistance
+// to where it takes over; inside it the agent neither moves nor turns the object.
+//
 // The path is the straight line to the destination: only the destination is checked
 // against the navigable area, so a route across land between two areas is not avoided.
 // Without any NavigationArea nothing is navigable: SetDestination and Warp fail.

@@ -1,6 +1,7 @@
 #include "game/ships/RandomShipPlacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,16 @@
 #include "game/field/BaseFieldController.h"
 #include "game/field/GridScale.h"
 #include "game/ships/ShipController.h"
+
+namespace {
+
+// Whether the ship lies across the grid (a heading of 90 or 270 degrees, give or take).
+bool LiesAcross(const ShipController& ship) {
+  const long quarter = std::lround(ship.GetTransform().EulerAngles().y / 90.0f);
+  return quarter % 2 != 0;
+}
+
+}  // namespace
 
 RandomShipPlacer::RandomShipPlacer(SpotValidator validator) : validator(std::move(validator)) {}
 
@@ -81,8 +92,9 @@ engine::Vector2Int RandomShipPlacer::FootprintOf(ShipController& ship) {
     if (measured.x > 0 && measured.y > 0) return measured;
   }
   if (engine::Collider* collider = ship.Collider()) {
+    // The world box of a ship lying across has its columns and rows swapped.
     const engine::Vector2Int measured = GridScale::GetScale(collider->WorldBounds());
-    if (measured.x > 0 && measured.y > 0) return measured;
+    if (measured.x > 0 && measured.y > 0) return LiesAcross(ship) ? engine::Vector2Int{measured.y, measured.x} : measured;
   }
   return {1, 1};
 }

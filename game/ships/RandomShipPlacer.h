@@ -52,8 +52,8 @@ class RandomShipPlacer : public IShipPlacer {
 
   void InvokePlaced(const std::vector<ShipController*>& ships) { onShipsPlaced.Invoke(ships); }
 
-  // The footprint of a ship (its GridScale, else its collider's box, else one cell), and
-  // its deck count.
+  // The unturned footprint of a ship (its GridScale, else its collider's box measured
+  // whatever quarter turn it stands at, else one cell), and its deck count.
   static engine::Vector2Int FootprintOf(ShipController& ship);
   static int DecksOf(ShipController& ship);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/records/FieldData.h"
 #include "game/field/BaseFieldController.h"
@@ -52,26 +53,42 @@ engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* f
                                                           bool invokeEnd) {
   engine::Ref<RandomShipPlacer> self(this);
   field->StartRoutine(RandomShipPlacer::PlaceShipsProcess(field, ships, false));
-  std::vector<engine::Ref<ShipController>> sailing;
+  std::vector<Sail> sails;
   for (std::size_t i = 0; i < ships.size(); ++i) {
     ShipController* ship = ships[i];
     if (!ship) continue;
-    sailing.emplace_back(ship);
     const Spot found(ship->GetSceneObject());
     if (i < stored.size()) stored[i].Apply(ship->GetSceneObject());
     ship->SetSpot(found);
+    sails.push_back({engine::Ref<ShipController>(ship), engine::Time::GameTime() + ship->SailingTimeLimit(found)});
   }
   stored.clear();
-  co_await engine::WaitUntil{[&sailing] {
-    for (const auto& ship : sailing) {
-      if (ship && !ship->IsSpotReached()) return false;
-    }
-    return true;
-  }};
+  do {
+    co_await engine::NextFrame{};
+    PutLateShipsOnSpot(sails);
+  } while (!AllArrived(sails));
   if (!invokeEnd || !self) co_return;
   std::vector<ShipController*> placed;
-  for (const auto& ship : sailing) {
-    if (ship) placed.push_back(ship.Get());
+  for (const Sail& sail : sails) {
+    if (sail.ship) placed.push_back(sail.ship.Get());
   }
   InvokePlaced(placed);
+}
+
+bool RandomSmoothShipPlacer::AllArrived(const std::vector<Sail>& sails) {
+  for (const Sail& sail : sails) {
+    const ShipController* ship = sail.ship.Get();
+    if (ship && ship->GetSceneObject().ActiveInHierarchy() && !ship->IsSpotReached()) return false;
+  }
+  return true;
+}
+
+void RandomSmoothShipPlacer::PutLateShipsOnSpot(const std::vector<Sail>& sails) {
+  const float now = engine::Time::GameTime();
+  for (const Sail& sail : sails) {
+    ShipController* ship = sail.ship.Get();
+    if (!ship || now < sail.deadline || !ship->GetSceneObject().ActiveInHierarchy() || ship->IsSpotReached()) continue;
+    engine::Log::Warning(kLateShip, ship);
+    ship->SnapToSpot();
+  }
 }

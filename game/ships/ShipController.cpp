@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavigationAgent.h"
+#include "engine/nav/NavigationArea.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/ships/BaseAmmoController.h"
@@ -20,15 +21,25 @@
 namespace {
 // Degrees per second the visual turns towards the wave slope.
 constexpr float kTiltSpeed = 10.0f;
+// World units past stopDistance that still count as handed over: the agent's last step
+// ends on its stopping distance only up to float noise.
+constexpr float kHandOverSlack = 1e-3f;
+// The agent's way to a spot off its heading curves; an arc through the spot is at most
+// pi / 2 times the straight line, and the sailing time limit allows twice it.
+constexpr float kPathStretch = 2.0f;
+// Degrees of turning the sailing time limit allows at the turning speed: a half turn on the
+// spot, a half turn along the closing arc and a half turn onto the spot's heading.
+constexpr float kLimitTurning = 540.0f;
+// Game seconds added to every sailing time limit.
+constexpr float kSailingMargin = 2.0f;
+
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 }  // namespace
 
 void ShipController::OnCreate() {
   engine::SceneObject& self = GetSceneObject();
   agent = self.GetComponent<engine::NavigationAgent>();
-  if (agent) {
-    agent->speed = speed;
-    agent->angularSpeed = rotationSpeed;
-  }
+  TuneAgent();
   launchers.clear();
   for (BaseLauncherController* launcher : self.GetComponentsInChildren<BaseLauncherController>()) {
     launchers.emplace_back(launcher);
@@ -58,20 +69,25 @@ std::vector<BaseLauncherController*> ShipController::Launchers() const {
 
 // ---- sailing ----
 
+void ShipController::TuneAgent() {
+  if (!agent) return;
+  agent->speed = speed;
+  agent->angularSpeed = rotationSpeed;
+  agent->stoppingDistance = stopDistance;
+}
+
 void ShipController::SetSpot(const Spot& spot) {
   if (health <= 0.0f) return;
-  if (agent && !agent->SetDestination(spot.Position)) agent->SetDestination(spot.Position);
   to = spot;
+  TuneAgent();
+  if (agent) agent->SetDestination(spot.Position);
 }
 
 void ShipController::Warp(engine::Vector3 point) {
   if (agent) agent->Warp(point);
 }
 
-bool ShipController::IsPositionReached() const {
-  if (!to) return true;
-  return engine::Vector3::Distance(GetTransform().Position(), to->Position) <= stopDistance;
-}
+bool ShipController::IsPositionReached() const { return !to || FlatDistanceToSpot() <= kOnSpotDistance; }
 
 bool ShipController::IsRotationReached() const {
   if (!to) return true;
@@ -79,20 +95,65 @@ bool ShipController::IsRotationReached() const {
 }
 
 void ShipController::OnUpdate() {
-  if (health <= 0.0f || !to || !IsPositionReached()) return;
-  if (!IsRotationReached()) {
-    TurnToSpot();
-    return;
-  }
-  if (agent) agent->SetDestination(GetTransform().Position());
-  to.reset();
+  if (health <= 0.0f || !to) return;
+  if (IsAgentSteering() || ResumeSailing()) return;
+  GlideOntoSpot();
+  TurnToSpot();
+  if (IsSpotReached()) SnapToSpot();
+}
+
+// The pooled ship comes back with no sail left over from its last use.
+void ShipController::OnDisable() { to.reset(); }
+
+// The agent keeps the helm, and turns the ship alone, until it hands over at stopDistance.
+bool ShipController::IsAgentSteering() const {
+  return agent && agent->HasPath() && FlatDistanceToSpot() > stopDistance + kHandOverSlack;
+}
+
+// A ship outside stopDistance whose agent has no path (warped, or dragged) sets off again.
+// False when there is no agent or it refuses the spot: the ship then glides all the way.
+bool ShipController::ResumeSailing() {
+  if (!agent || agent->HasPath() || FlatDistanceToSpot() <= stopDistance + kHandOverSlack) return false;
+  return agent->SetDestination(to->Position);
+}
+
+void ShipController::GlideOntoSpot() {
+  // Inside stopDistance the agent may still hold its path for a frame: it must not steer.
+  if (agent && agent->HasPath()) agent->Stop();
+  engine::Transform& transform = GetTransform();
+  const float step = std::fabs(speed) * engine::Time::DeltaTime();
+  transform.SetPosition(engine::Vector3::MoveTowards(transform.Position(), RestPoint(), step));
 }
 
 void ShipController::TurnToSpot() {
   engine::Transform& transform = GetTransform();
   engine::Quaternion heading = engine::Quaternion::Euler(to->Rotation);
-  transform.SetRotation(
-      engine::Quaternion::RotateTowards(transform.Rotation(), heading, rotationSpeed * engine::Time::DeltaTime()));
+  const float step = std::fabs(rotationSpeed) * engine::Time::DeltaTime();
+  transform.SetRotation(engine::Quaternion::RotateTowards(transform.Rotation(), heading, step));
+}
+
+void ShipController::SnapToSpot() {
+  if (!to) return;
+  const engine::Vector3 rest = RestPoint();
+  if (!agent || !agent->Warp(rest)) GetTransform().SetPosition(rest);
+  GetTransform().SetRotation(engine::Quaternion::Euler(to->Rotation));
+  to.reset();
+}
+
+float ShipController::SailingTimeLimit(const Spot& spot) const {
+  const float pace = std::fabs(speed);
+  const float turning = std::fabs(rotationSpeed);
+  if (pace <= 0.0f || turning <= 0.0f) return kMaxSailingTime;
+  const float way = FlatDistance(GetTransform().Position(), spot.Position) * kPathStretch;
+  return std::fmin(way / pace + kLimitTurning / turning + kSailingMargin, kMaxSailingTime);
+}
+
+float ShipController::FlatDistanceToSpot() const { return to ? FlatDistance(GetTransform().Position(), to->Position) : 0.0f; }
+
+// The spot on the water the agent sails on; the spot itself where there is no water.
+engine::Vector3 ShipController::RestPoint() const {
+  engine::Vector3 onWater;
+  return engine::NavigationArea::SamplePosition(to->Position, onWater) ? onWater : to->Position;
 }
 
 // ---- bobbing ----

@@ -8,6 +8,14 @@
 // `data`); its owner calls InitVisual(skin), places it, subscribes to the three events and
 // calls Init(); Launch(targets) once per volley.
 //
+// Sailing: the navigation agent steers the ship toward the spot until it is within
+// stopDistance (the agent's own stopping distance), then hands over: the ship alone glides
+// straight onto the spot at `speed` while it turns to the spot's heading at
+// `rotationSpeed`, and once on the spot with its heading within stopAngle it snaps the
+// heading and ends the sail (To() empties). Only one of the two turns the ship in a frame.
+// A ship whose agent lost its path (a Warp while sailing) sets off again. The height is the
+// water's: the spot's own height counts for nothing. Deactivating the ship ends the sail.
+//
 // Per frame: the sailing step (OnUpdate) while Health > 0; the bobbing (OnLateUpdate,
 // after all per-frame updates) while Health > 0 and IsVisible; the firing routine advances
 // in the routine pass. Units: world units, seconds, degrees.
@@ -42,8 +50,16 @@ class ShipController : public FogHideable {
   void InitVisual(const PlayerSkinData* skin);
   // Starts sailing to the spot; ignored once sunk.
   void SetSpot(const Spot& to);
-  // Moves the agent, and with it the ship, to the point at once.
+  // Moves the agent, and with it the ship, to the point at once. A sail under way goes on
+  // from there.
   void Warp(engine::Vector3 point);
+  // Puts the ship on the spot being sailed to at once (on the water there, with the spot's
+  // heading) and ends the sail; nothing without one.
+  void SnapToSpot();
+  // Game seconds a sail from the current pose to the spot may take at most: the way there
+  // stretched for the curves the agent sails, two half turns and a margin; kMaxSailingTime
+  // without speed or turning speed.
+  float SailingTimeLimit(const Spot& spot) const;
   // Fires at the first data.AmmoCount points, one launcher per frame.
   void Launch(const std::vector<engine::Vector3>& targets);
   // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below; ignored once
@@ -57,6 +73,9 @@ class ShipController : public FogHideable {
   // visualUpdateDuration seconds.
   void UpdateVisual(bool visible) override;
 
+  // True without a spot. While sailing: on the spot (on the water plane, within
+  // kOnSpotDistance) and turned within stopAngle of its heading; the sailing step ends the
+  // sail in the frame this becomes true, so a frame later To() is empty.
   bool IsSpotReached() const { return IsPositionReached() && IsRotationReached(); }
   bool IsPositionReached() const;
   bool IsRotationReached() const;
@@ -73,11 +92,16 @@ class ShipController : public FogHideable {
   const std::optional<Spot>& To() const { return to; }
   std::vector<BaseLauncherController*> Launchers() const;
 
+  // World units on the water plane: how close to its spot a ship counts as on it.
+  static constexpr float kOnSpotDistance = 1e-3f;
+  // Game seconds: the longest SailingTimeLimit.
+  static constexpr float kMaxSailingTime = 60.0f;
+
   // Set by the template.
   float speed = 0.0f;             // world units per second
   float rotationSpeed = 0.0f;     // degrees per second
-  float stopDistance = 0.0f;      // world units
-  float stopAngle = 0.0f;         // degrees
+  float stopDistance = 0.0f;      // world units: the agent hands over to the final glide
+  float stopAngle = 0.0f;         // degrees: the heading snaps to the spot's
   engine::Ref<ShipData> data;
   float displacementScale = 0.0f; // world units from the centre to bow and stern probes
   float maxDisplacement = 0.0f;   // largest bobbing height change per frame, world units
@@ -92,10 +116,17 @@ class ShipController : public FogHideable {
   void OnCreate() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnDisable() override;
 
  private:
   engine::Routine LaunchProcess(std::vector<engine::Vector3> targets);
+  void TuneAgent();
+  bool IsAgentSteering() const;
+  bool ResumeSailing();
+  void GlideOntoSpot();
   void TurnToSpot();
+  float FlatDistanceToSpot() const;
+  engine::Vector3 RestPoint() const;
   void Bob();
   bool IsRested(const BaseLauncherController& launcher) const;
 

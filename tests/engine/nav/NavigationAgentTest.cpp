@@ -1,5 +1,8 @@
 #include <cmath>
+#include <string>
 
+#include "engine/core/Mathf.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -107,6 +110,41 @@ TEST_F(NavigationAgentTest, ReachesDestinationsInsideItsTurningCircle) {
     ASSERT_TRUE(agent->SetDestination(target));
     ASSERT_TRUE(FrameLoop::RunUntil([&] { return !agent->HasPath(); }, 60 * 30)) << "target " << i;
     EXPECT_NEAR(FlatDistance(Position(), target), 0.0f, 1e-3f);
+  }
+}
+
+// From the origin facing +z to points in 12 directions, near and far, for a quick and a slow
+// turner: the agent ends on its stopping distance within a bounded time and never circles.
+// Started inside the stopping distance it neither moves nor turns.
+TEST_F(NavigationAgentTest, EndsOnItsStoppingDistanceFromEveryDirection) {
+  for (float turnRate : {240.0f, 30.0f}) {
+    for (float stopping : {0.0f, 0.5f}) {
+      agent->angularSpeed = turnRate;
+      agent->stoppingDistance = stopping;
+      for (float distance : {0.3f, 1.0f, 6.0f}) {
+        for (int direction = 0; direction < 12; ++direction) {
+          const float bearing = 30.0f * static_cast<float>(direction) * Mathf::DegToRad;
+          const Vector3 target{distance * std::sin(bearing), 0, distance * std::cos(bearing)};
+          ASSERT_TRUE(agent->Warp(Vector3::Zero()));
+          agent->GetTransform().SetRotation(Quaternion::Identity());
+          ASSERT_TRUE(agent->SetDestination(target));
+          // A half turn on the spot, a half turn along the closing arc, the way stretched by
+          // half for the curve, and a tenth of a second.
+          const float seconds = 360.0f / turnRate + 1.5f * distance / agent->speed + 0.1f;
+          const bool arrived = FrameLoop::RunUntil([&] { return !agent->HasPath(); }, static_cast<int>(seconds * 60.0f));
+          const std::string what = std::to_string(turnRate) + " deg/s, stopping at " + std::to_string(stopping) + ", " +
+                                   std::to_string(distance) + " units at " + std::to_string(30 * direction) + " deg";
+          EXPECT_TRUE(arrived) << what;
+          const float left = FlatDistance(Position(), target);
+          if (distance <= stopping) {
+            EXPECT_NEAR(left, distance, 1e-5f) << what;
+            EXPECT_NEAR(Yaw(*agent), 0.0f, 1e-4f) << what;
+          } else {
+            EXPECT_NEAR(left, stopping, 1e-3f) << what;
+          }
+        }
+      }
+    }
   }
 }
 

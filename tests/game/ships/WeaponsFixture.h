@@ -68,6 +68,7 @@ struct ShipSetup {
   float launchDelay = 0.3f;
   float launchShift = 0.0f;
   std::string ammo = "Ball";
+  engine::Vector3 hull{1, 1, 2};  // the collider box, world units
 };
 
 class WeaponsTest : public salvo_test::EngineTest {
@@ -149,7 +150,7 @@ class WeaponsTest : public salvo_test::EngineTest {
       engine::SceneObject* root = engine::SceneObject::Create("Ship");
       root->GetTransform().SetPosition(position);
       root->AddComponent<engine::NavigationAgent>();
-      root->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 2});
+      root->AddComponent<engine::BoxCollider>()->SetSize(setup.hull);
       engine::SceneObject* visual = engine::SceneObject::Create("Visual", &root->GetTransform());
       for (std::size_t i = 0; i < setup.launchers.size(); ++i) AddLauncher(*root, setup.launchers[i], setup.ammo, i);
       ship = root->AddComponent<ShipController>();
@@ -191,8 +192,9 @@ class WeaponsTest : public salvo_test::EngineTest {
     launcher->ammoID = ammo;
   }
 
-  // A 4 x 4 field of unit cells centred on `position`, every cell covered.
-  GridFieldController* MakeField(engine::Vector3 position) {
+  // A field of `size` cells of `cell` x `cell` world units centred on `position`, every cell
+  // covered.
+  GridFieldController* MakeField(engine::Vector3 position, engine::Vector2Int size = {4, 4}, float cell = 1.0f) {
     if (!engine::Templates::IsRegistered("Cell")) {
       engine::Templates::Register("Cell", [](engine::SceneObject& root) {
         root.AddComponent<engine::BoxCollider>();
@@ -207,8 +209,8 @@ class WeaponsTest : public salvo_test::EngineTest {
     field->cellTemplate = "Cell";
     fieldData.push_back(std::make_unique<FieldData>());
     FieldData& data = *fieldData.back();
-    data.size = {4, 4};
-    data.cellSize = {1.0f, 1.0f};
+    data.size = size;
+    data.cellSize = {cell, cell};
     field->Init(data);
     fields.push_back(field);
     return field;
