@@ -33,6 +33,7 @@
 #include "game/battle/TurnManager.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/FieldTemplates.h"
+#include "game/scenes/FleetFit.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/battle/FieldsManager.h"
 #include "game/field/NodeFogManager.h"
@@ -240,4 +241,6 @@ void LevelScene::Read(engine::ContentReader& reader) {
 
 void LevelScene::Validate(engine::ContentProblems& problems) const {
   for (const Core::Pool::PoolData& entry : pool) entry.Validate(problems);
+  // Every level is built by this scene's builder: its fleets must be placeable.
+  FleetFit::Check(problems);
 }

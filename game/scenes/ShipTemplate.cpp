@@ -18,8 +18,6 @@
 
 namespace {
 
-// Hulls fill most of their cells, so neighbouring ships never touch.
-constexpr float kHullFill = 0.8f;
 constexpr float kHullHeight = 0.6f;
 
 struct LauncherKind {

@@ -23,6 +23,9 @@ class SceneObject;
 
 class ShipTemplate : public engine::Asset {
  public:
+  // Hulls fill this share of their cells along both axes, so neighbouring ships never touch.
+  static constexpr float kHullFill = 0.8f;
+
   // Registers a builder for every ShipTemplate asset of the content.
   static void RegisterAll();
 
