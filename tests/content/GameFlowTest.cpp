@@ -14,6 +14,12 @@
 #include "game/records/EventsGame.h"
 #include "game/battle/LevelController.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/ShipTemplate.h"
+#include "game/field/GridScale.h"
+#include "game/records/FieldData.h"
+#include "game/records/LevelSettings.h"
+#include "framework/loader/LoaderSettings.h"
+#include "framework/pool/PoolObject.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/battle/TurnManager.h"
@@ -107,6 +113,38 @@ TEST_F(GameFlowTest, TheFirstBattleIsPlayedWithTapsOnTheEnemyField) {
   }
   // The last mark fires the volley: the side's turn ends once its projectiles are gone.
   EXPECT_TRUE(engine::FrameLoop::RunUntil([&] { return !human->IsTurnContinues(); }, 60 * 10)) << Problems();
+}
+
+// Ships are sized and measured in the cells of the level being played, whichever level a run
+// starts at: a fresh profile's first level, or a stored profile resumed at a later one.
+TEST_F(GameFlowTest, EveryShipCoversItsKindsCellsOfTheLevelFromTheFirstLevelOfARun) {
+  for (int storedLevel : {0, 18}) {
+    SetUp();
+    if (storedLevel > 0) {
+      Core::Data::Config::LoaderSettings::Instance()->SetTutorialPassed(true);
+      Core::Data::Config::LoaderSettings::Instance()->SetCurrentLevel(storedLevel);
+    }
+    engine::SceneManager::LoadScene(LevelScene::BootScene);
+    ASSERT_TRUE(engine::FrameLoop::RunUntil([] { return LevelController::Data != nullptr; }, 20)) << Problems();
+    SharedData* data = LevelController::Data.get();
+    const engine::Vector2 cell = data->Settings()->GetFieldData()->CellSize();
+    EXPECT_EQ(GridScale::CellSize().x, cell.x) << storedLevel;
+    for (PlayerEntity* side : data->Players()) {
+      for (ShipController* ship : side->Ships()) {
+        const std::string id = ship->GetSceneObject().GetComponent<Core::Pool::PoolObject>()->ID();
+        const ShipTemplate* kind = engine::AssetDatabase::Find<ShipTemplate>(id);
+        ASSERT_NE(kind, nullptr) << id;
+        engine::Vector2Int measured = ship->GetSceneObject().GetComponent<GridScale>()->GetScale();
+        EXPECT_EQ(measured.x * measured.y, kind->cells.x * kind->cells.y)
+            << id << " in " << engine::SceneManager::ActiveScene().Name();
+      }
+    }
+    if (storedLevel == 0) {
+      ShipController* first = data->HumanPlayer()->Ships().front();
+      EXPECT_EQ(first->GetSceneObject().GetComponent<GridScale>()->GetNodeScale(), 1) << "a new player's one-deck ship";
+    }
+    TearDown();
+  }
 }
 
 }  // namespace
