@@ -1,76 +1,156 @@
 #include "app/AutoPlayer.h"
 
-#include <vector>
+#include <algorithm>
 
-#include "engine/core/Random.h"
+#include "app/ButtonPresser.h"
+#include "app/ScreenPoints.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "framework/events/EventisOrrinExtension.h"
-#include "framework/loader/LoaderSettings.h"
-#include "game/records/EventsGame.h"
-#include "game/battle/LevelController.h"
+#include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
-#include "game/battle/TurnManager.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
+#include "game/ships/RandomShipPlacer.h"
+#include "game/ships/ShipController.h"
 
 namespace salvo {
 
-void AutoPlayer::OnCreate() {
-  EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd,
-                                   Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& p) {
-                                     HandleLevelEnd(p.GetParamAs<bool>());
-                                   }));
+namespace {
+
+bool IsOpen(const CellNode& cell) { return !cell.IsRevealed() || cell.State() == ECellState::None; }
+
+bool Contains(const std::vector<engine::Ref<CellNode>>& cells, const CellNode* cell) {
+  return std::any_of(cells.begin(), cells.end(), [cell](const engine::Ref<CellNode>& c) { return c.Get() == cell; });
 }
 
-void AutoPlayer::OnUpdate() {
-  if (pendingLeave != 0) {
-    const char* press = pendingLeave == 1 ? EventsGame::OnNextLVLPressed : EventsGame::OnRestartPressed;
-    pendingLeave = 0;
-    level = nullptr;
-    EventisOrrinExtension::OnEvent(this, press);
+struct Aim {
+  engine::Ref<CellNode> cell;
+  engine::Vector2 point;
+};
+
+}  // namespace
+
+void AutoPlayer::Configure(TargetChoice choice, std::uint64_t seed) {
+  strategy = TargetStrategy::Make(choice);
+  random.emplace(seed);
+}
+
+void AutoPlayer::OnCreate() {
+  engine::FrameLoop::FrameEndPhase().Add(this, &AutoPlayer::AfterFrame);
+  engine::SceneManager::SceneLoaded().Add(this, &AutoPlayer::HandleSceneLoaded);
+}
+
+void AutoPlayer::OnDestroy() {
+  engine::FrameLoop::FrameEndPhase().Remove(this, &AutoPlayer::AfterFrame);
+  engine::SceneManager::SceneLoaded().Remove(this, &AutoPlayer::HandleSceneLoaded);
+}
+
+void AutoPlayer::HandleSceneLoaded(engine::Scene&) { sceneChanged = true; }
+
+void AutoPlayer::AfterFrame() {
+  camera.Watch();
+  if (finger.IsIdle()) Decide();
+  finger.Step();
+}
+
+void AutoPlayer::Decide() {
+  if (pause > 0) {
+    --pause;
     return;
   }
-  SharedData* current = LevelController::Data.get();
-  if (!current || current == level) return;
-  // A new level's battle has been announced: take the turns and start it.
-  level = current;
-  started = true;
-  volleys = 0;
-  startTime = engine::Time::GameTime();
-  if (TurnManager* turns = TurnManager::Instance()) turns->onTurnStarted.Add(this, &AutoPlayer::HandleTurn);
-  EventisOrrinExtension::OnEvent(this, EventsGame::OnStartLVLPressed);
+  if (sceneChanged) {
+    sceneChanged = false;
+    buttons.Find();
+    handler = engine::FindComponent<HumanPlayerHandler>(true);
+  }
+  HumanPlayerHandler* human = handler.Get();
+  if (!human || !human->Current()) refused.clear();
+  if (WaitForMark(human)) return;
+  if (PressScreens() || PlayShop()) {
+    pause = kPauseAfterPress;
+    return;
+  }
+  if (human) MarkTarget(*human);
 }
 
-void AutoPlayer::HandleTurn(TurnSystem::ITurnObject* side) {
-  if (!level || side != level->HumanPlayer()) return;
-  PlayerEntity* human = level->HumanPlayer();
-  auto* field = dynamic_cast<GridFieldController*>(level->AIPlayer()->Field());
-  if (!field) return;
-  std::vector<CellNode*> covered;
-  for (const auto& cell : field->Cells()) {
-    if (cell && !cell->IsRevealed()) covered.push_back(cell.Get());
-  }
-  std::vector<engine::Vector3> targets;
-  for (int shot = 0; shot < human->AmmoCount() && !covered.empty(); ++shot) {
-    int pick = engine::Random::Range(0, static_cast<int>(covered.size()));
-    targets.push_back(covered[static_cast<std::size_t>(pick)]->Position());
-    covered.erase(covered.begin() + pick);
-  }
-  ++volleys;
-  human->Launch(targets);
+bool AutoPlayer::WaitForMark(const HumanPlayerHandler* handler) {
+  CellNode* cell = tapped.Get();
+  if (!cell) return false;
+  bool taken = cell->IsTargeted() || !handler || !handler->Current();
+  if (!taken && ++tappedFrames <= kMarkWaitFrames) return true;
+  if (!taken) refused.emplace_back(cell);
+  tapped.Reset();
+  return false;
 }
 
-void AutoPlayer::HandleLevelEnd(bool won) {
-  LevelResult result;
-  if (auto* catalogue = Core::Data::Config::LoaderSettings::Instance()) result.levelNumber = catalogue->CurrentLevel();
-  result.scene = engine::SceneManager::ActiveScene().Name();
-  result.won = won;
-  result.volleys = volleys;
-  result.seconds = engine::Time::GameTime() - startTime;
-  results.push_back(result);
-  pendingLeave = won ? 1 : 2;
+bool AutoPlayer::PressScreens() {
+  return buttons.Press(LevelButton::Next, finger) || buttons.Press(LevelButton::Retry, finger) ||
+         buttons.Press(LevelButton::Start, finger);
+}
+
+bool AutoPlayer::PlayShop() {
+  if (!buttons.IsShown(LevelButton::Fight)) return false;
+  if (buttons.Press(LevelButton::Buy, finger)) return true;
+  if (buttons.Press(LevelButton::Fight, finger)) return true;
+  return Merge();
+}
+
+// Two of the human side's ships of one size, both where a finger can take them.
+bool AutoPlayer::Merge() {
+  SharedData* data = SharedData::Instance();
+  PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
+  if (!human || !camera.IsSettled()) return false;
+  if (mergeLevel.Get() != data) {
+    mergeLevel = data;
+    mergeTries = 0;
+  }
+  if (mergeTries >= kMergeTries) return false;
+  std::vector<ShipController*> ships = human->Ships();
+  for (std::size_t a = 0; a < ships.size(); ++a) {
+    for (std::size_t b = a + 1; b < ships.size(); ++b) {
+      if (RandomShipPlacer::DecksOf(*ships[a]) != RandomShipPlacer::DecksOf(*ships[b])) continue;
+      auto from = ScreenPoints::ForShip(*ships[a]);
+      auto to = ScreenPoints::ForShip(*ships[b]);
+      if (!from || !to) continue;
+      ++mergeTries;
+      finger.Drag(*from, *to, kDragMoves);
+      pause = kPauseAfterMerge;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
+  PlayerEntity* side = handler.Current();
+  SharedData* data = SharedData::Instance();
+  if (!side || !data || !strategy || !random) return false;
+  if (static_cast<int>(handler.Nodes().size()) >= handler.MaxAmmo() || !camera.IsSettled()) return false;
+  PlayerEntity* enemy = data->GetOpositePlayer(side);
+  auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr;
+  if (!field) return false;
+  TargetBoard board(field->Size().x, field->Size().y);
+  std::vector<Aim> aims(static_cast<std::size_t>(board.Columns() * board.Rows()));
+  for (const engine::Ref<CellNode>& ref : field->Cells()) {
+    CellNode* cell = ref.Get();
+    if (!cell || !board.Contains(cell->FieldPosition())) continue;
+    BoardCell& seen = board.At(cell->FieldPosition());
+    seen.open = IsOpen(*cell);
+    seen.hit = cell->State() == ECellState::Hitted;
+    if (!seen.open || cell->IsTargeted() || Contains(refused, cell)) continue;
+    std::optional<engine::Vector2> point = ScreenPoints::ForCell(*cell);
+    if (!point) continue;
+    seen.markable = true;
+    aims[static_cast<std::size_t>(cell->FieldPosition().x * board.Rows() + cell->FieldPosition().y)] = {cell, *point};
+  }
+  std::optional<engine::Vector2Int> choice = strategy->Next(board, *random);
+  if (!choice) return false;
+  const Aim& aim = aims[static_cast<std::size_t>(choice->x * board.Rows() + choice->y)];
+  finger.Tap(aim.point);
+  tapped = aim.cell;
+  tappedFrames = 0;
+  return true;
 }
 
 }  // namespace salvo

@@ -1,48 +1,82 @@
 #pragma once
-// AutoPlayer: plays the game headless, for the balance tool and smoke runs. It lives across
-// scene loads; it presses start when a level's battle is announced, fires the human side's
-// volleys at covered cells of the opponent's field chosen with the engine's random source,
-// and after each level presses next (won) or restart (lost). Every decided level is kept as
-// a LevelResult. Deterministic for a given seed on the simulated clock.
+// AutoPlayer: plays the human side of the shipped game through the screen, as a player with
+// one finger would. A component of an object kept across loads; it acts once per frame, at
+// the frame's end (FrameLoop::FrameEndPhase), when the frame's moves are done.
+//
+// Each frame, once its finger is free and its pause after the last gesture is over, it does
+// the first of these that applies:
+//   1. waits for its last tap on a cell to show as a mark (kMarkWaitFrames at most; a cell
+//      that did not take the mark is left alone for the rest of the turn);
+//   2. presses next on a won level's end screen, retry on a lost one's, or the start button;
+//   3. in the shop: buys a ship while the buy button can be pressed, then presses fight; when
+//      fight cannot be pressed (a merging lesson), drags one of its ships onto another of the
+//      same size (kMergeTries per level at most);
+//   4. on its turn, with the camera settled, marks the strategy's next cell with a tap.
+// The level's buttons and the player's handler are looked up after each scene load and held
+// weakly. Buttons are pressed by their screen rectangles (ButtonPresser), cells and ships are
+// touched where the game's own ray casts pick them (ScreenPoints). It never raises the
+// level's bus events and never fires a volley itself: the game's handlers do both.
 
-#include <string>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/ButtonPresser.h"
+#include "app/CameraSettle.h"
+#include "app/CommandLine.h"
+#include "app/Finger.h"
+#include "app/PlayerRandom.h"
+#include "app/TargetStrategy.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-class SharedData;
-namespace TurnSystem {
-class ITurnObject;
+class CellNode;
+class HumanPlayerHandler;
+namespace engine {
+class Scene;
 }
 
 namespace salvo {
 
-struct LevelResult {
-  int levelNumber = 0;
-  std::string scene;
-  bool won = false;
-  int volleys = 0;
-  float seconds = 0.0f;  // game time from the start press to the decision
-};
-
 class AutoPlayer : public engine::Component {
  public:
-  const std::vector<LevelResult>& Results() const { return results; }
+  static constexpr int kMarkWaitFrames = 10;
+  static constexpr int kPauseAfterPress = 10;   // frames, for a pressed button to take effect
+  static constexpr int kPauseAfterMerge = 30;   // frames, for a merged ship to appear
+  static constexpr int kDragMoves = 12;
+  static constexpr int kMergeTries = 3;
+
+  // Before the first frame.
+  void Configure(TargetChoice choice, std::uint64_t seed);
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
-  void HandleTurn(TurnSystem::ITurnObject* side);
-  void HandleLevelEnd(bool won);
+  void AfterFrame();
+  void HandleSceneLoaded(engine::Scene& scene);
+  void Decide();
+  bool WaitForMark(const HumanPlayerHandler* handler);
+  bool PressScreens();
+  bool PlayShop();
+  bool Merge();
+  bool MarkTarget(HumanPlayerHandler& handler);
 
-  std::vector<LevelResult> results;
-  SharedData* level = nullptr;  // the record being played; null between levels
-  bool started = false;
-  int volleys = 0;
-  float startTime = 0.0f;
-  int pendingLeave = 0;  // 1: press next, 2: press restart, on the next frame
+  Finger finger;
+  CameraSettle camera;
+  ButtonPresser buttons;
+  engine::Ref<HumanPlayerHandler> handler;
+  bool sceneChanged = true;  // the buttons and the handler are to be looked up again
+  std::unique_ptr<TargetStrategy> strategy;
+  std::optional<PlayerRandom> random;
+  int pause = 0;  // frames before the next decision
+  engine::Ref<CellNode> tapped;  // the cell of the last tap, until it shows the mark
+  int tappedFrames = 0;
+  std::vector<engine::Ref<CellNode>> refused;  // cells of this turn that did not take a tap
+  int mergeTries = 0;
+  engine::Ref<engine::Object> mergeLevel;  // the level record the merge tries count for
 };
 
 }  // namespace salvo

@@ -1,45 +1,180 @@
 #include "app/CommandLine.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace salvo {
 
-CommandLine CommandLine::Parse(int argc, char** argv) {
-  CommandLine line;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view option = argv[i];
-    if (option == "--headless") {
-      line.headless = true;
-      continue;
+namespace {
+
+enum class ValueKind { None, Text, Count, Seed, Strategy };
+
+struct OptionSpec {
+  std::string_view name;
+  ValueKind kind;
+  int maxCount;  // Count only: accepted values are 1..maxCount
+};
+
+constexpr std::array<OptionSpec, 14> kOptions{{
+    {"--content", ValueKind::Text, 0},
+    {"--data-dir", ValueKind::Text, 0},
+    {"--prefs", ValueKind::Text, 0},
+    {"--seed", ValueKind::Seed, 0},
+    {"--frames", ValueKind::Count, CommandLine::kMaxFrames},
+    {"--screenshot", ValueKind::Text, 0},
+    {"--headless", ValueKind::None, 0},
+    {"--autoplay", ValueKind::None, 0},
+    {"--validate-content", ValueKind::None, 0},
+    {"--levels", ValueKind::Count, CommandLine::kMaxLevels},
+    {"--strategy", ValueKind::Strategy, 0},
+    {"--fresh", ValueKind::None, 0},
+    {"--trace", ValueKind::Text, 0},
+    {"--help", ValueKind::None, 0},
+}};
+
+const OptionSpec* FindOption(std::string_view name) {
+  auto it = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.name == name; });
+  return it == kOptions.end() ? nullptr : &*it;
+}
+
+// A whole decimal number without sign, spaces or leading '+'.
+bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return problem == std::errc() && end == text.data() + text.size();
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Checks one value against its option's kind; returns the problem, or "".
+std::string CheckValue(const OptionSpec& option, std::string_view value) {
+  std::uint64_t number = 0;
+  if (value.starts_with("--")) return std::string(option.name) + " needs a value, not the option " + Quoted(value);
+  switch (option.kind) {
+    case ValueKind::Text:
+      return value.empty() ? std::string(option.name) + " needs a non-empty value" : "";
+    case ValueKind::Seed:
+      return ParseUnsigned(value, number) ? "" : std::string(option.name) + " takes a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+    case ValueKind::Count:
+      if (ParseUnsigned(value, number) && number >= 1 && number <= static_cast<std::uint64_t>(option.maxCount)) return "";
+      return std::string(option.name) + " takes a whole number from 1 to " + std::to_string(option.maxCount) + ", not " +
+             Quoted(value);
+    case ValueKind::Strategy:
+      return value == "random" || value == "hunt" ? "" : std::string(option.name) + " is random or hunt, not " + Quoted(value);
+    case ValueKind::None: break;
+  }
+  return "";
+}
+
+void Apply(CommandLine& line, std::string_view name, std::string_view value) {
+  std::uint64_t number = 0;
+  ParseUnsigned(value, number);
+  if (name == "--content") line.contentDir = value;
+  if (name == "--data-dir") line.dataDir = value;
+  if (name == "--prefs") line.prefsFile = value;
+  if (name == "--seed") line.seed = number;
+  if (name == "--frames") line.frames = static_cast<int>(number);
+  if (name == "--screenshot") line.screenshot = value;
+  if (name == "--levels") line.levels = static_cast<int>(number);
+  if (name == "--strategy") line.strategy = value == "hunt" ? TargetChoice::Hunt : TargetChoice::Random;
+  if (name == "--trace") line.traceFile = value;
+  if (name == "--fresh") line.fresh = true;
+}
+
+bool Has(const std::vector<std::string_view>& given, std::string_view name) {
+  return std::find(given.begin(), given.end(), name) != given.end();
+}
+
+RunMode ModeOf(const std::vector<std::string_view>& given) {
+  if (Has(given, "--help")) return RunMode::Help;
+  if (Has(given, "--validate-content")) return RunMode::ValidateContent;
+  if (Has(given, "--autoplay")) return RunMode::AutoPlay;
+  if (Has(given, "--headless")) return RunMode::Headless;
+  return RunMode::Window;
+}
+
+// The options each mode accepts besides the one that chooses it.
+bool Accepts(RunMode mode, std::string_view name) {
+  static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
+  static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace"};
+  auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
+  switch (mode) {
+    case RunMode::Help: return name == "--help";
+    case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
+    case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
+    case RunMode::Headless: return name == "--headless" || in(kCommon);
+    case RunMode::Window: return in(kCommon) || name == "--frames" || name == "--screenshot";
+  }
+  return false;
+}
+
+std::string ModeRule(RunMode mode, std::string_view name) {
+  switch (mode) {
+    case RunMode::Help: return "--help takes no other option";
+    case RunMode::ValidateContent: return std::string(name) + " does not go with --validate-content (only --content does)";
+    case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
+    case RunMode::Headless:
+    case RunMode::Window: return std::string(name) + " needs --autoplay";
+  }
+  return "";
+}
+
+std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
+  for (std::string_view name : given) {
+    if (!Accepts(mode, name)) {
+      bool windowOnly = (name == "--frames" || name == "--screenshot") && mode != RunMode::ValidateContent;
+      return windowOnly ? std::string(name) + " is for the window and does not go with --headless" : ModeRule(mode, name);
     }
-    bool hasValue = i + 1 < argc;
-    std::string value = hasValue ? argv[i + 1] : "";
-    if (option == "--content" && hasValue) {
-      line.contentDir = value;
-    } else if (option == "--data-dir" && hasValue) {
-      line.dataDir = value;
-    } else if (option == "--prefs" && hasValue) {
-      line.prefsFile = value;
-    } else if (option == "--frames" && hasValue) {
-      line.frames = std::atoi(value.c_str());
-    } else if (option == "--screenshot" && hasValue) {
-      line.screenshot = value;
-    } else if (option == "--seed" && hasValue) {
-      char* end = nullptr;
-      unsigned long long seed = std::strtoull(value.c_str(), &end, 10);
-      if (value.empty() || *end != '\0') {
-        line.error = "--seed takes a whole number, not \"" + value + "\"";
-        return line;
-      }
-      line.seed = seed;
-    } else {
-      line.error = "unknown option or missing value: " + std::string(option);
+  }
+  if (mode == RunMode::AutoPlay && !Has(given, "--headless")) return "--autoplay runs headless only: add --headless";
+  return "";
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+  CommandLine line;
+  std::vector<std::string_view> given;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view name = argv[i];
+    const OptionSpec* option = FindOption(name);
+    if (!option) {
+      line.error = "unknown option " + Quoted(name);
       return line;
     }
-    ++i;
+    if (Has(given, name)) {
+      line.error = std::string(name) + " is given twice";
+      return line;
+    }
+    given.push_back(name);
+    std::string_view value;
+    if (option->kind != ValueKind::None) {
+      if (i + 1 >= argc) {
+        line.error = std::string(name) + " needs a value";
+        return line;
+      }
+      value = argv[++i];
+      line.error = CheckValue(*option, value);
+      if (!line.error.empty()) return line;
+    }
+    Apply(line, name, value);
   }
+  line.mode = ModeOf(given);
+  line.error = CheckModes(given, line.mode);
   return line;
 }
+
+const char* CommandLine::Usage() {
+  return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
+         "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
+         "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
+         "[--prefs FILE] [--fresh] [--trace FILE] "
+         "| salvo --validate-content [--content DIR]";
+}
+
+const char* TargetChoiceName(TargetChoice choice) { return choice == TargetChoice::Hunt ? "hunt" : "random"; }
 
 }  // namespace salvo

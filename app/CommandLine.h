@@ -1,12 +1,18 @@
 #pragma once
-// The options every executable of the game understands:
-//   --content DIR    content folder (default: the source tree's content/)
-//   --data-dir DIR   folder for the preference store and the analytics log
-//   --prefs FILE     preference store file (overrides --data-dir for the store)
-//   --seed N         random seed (default: taken from the clock)
-//   --frames N       (windowed) stop after N frames
-//   --screenshot F   (windowed) write the last frame to the PNG file F
-//   --headless       check and set up only, open no window
+// The options of the game's executable. One of four modes:
+//   salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]
+//       the game in a window (--frames N stops after N frames, --screenshot saves the last one)
+//   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
+//       checks the content and sets up the store, opens no window
+//   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
+//         [--prefs FILE] [--fresh] [--trace FILE]
+//       the auto-player plays the game on the simulated clock until N levels are won
+//   salvo --validate-content [--content DIR]
+//       checks the content and exits
+//
+// Parse never fails silently: an unknown option, a missing or malformed value, a count out
+// of its range, an option given twice or one that does not belong to the chosen mode sets
+// `error` (one line, without the usage line) and the program exits with kUsageStatus.
 
 #include <cstdint>
 #include <optional>
@@ -14,17 +20,37 @@
 
 namespace salvo {
 
+enum class RunMode { Window, Headless, AutoPlay, ValidateContent, Help };
+enum class TargetChoice { Random, Hunt };
+
 struct CommandLine {
+  static constexpr int kUsageStatus = 64;
+  static constexpr int kMaxLevels = 1000;
+  static constexpr int kMaxFrames = 10'000'000;
+  static constexpr int kDefaultLevels = 5;
+  static constexpr std::uint64_t kDefaultAutoPlaySeed = 1;
+
+  RunMode mode = RunMode::Window;
   std::string contentDir;
   std::string dataDir;
   std::string prefsFile;
   std::optional<std::uint64_t> seed;
-  int frames = 0;
+  int frames = 0;  // 0: until the window closes
   std::string screenshot;
-  bool headless = false;
-  std::string error;  // set when an option is unknown or lacks its value
 
-  static CommandLine Parse(int argc, char** argv);
+  // Auto-player only.
+  int levels = kDefaultLevels;
+  TargetChoice strategy = TargetChoice::Random;
+  bool fresh = false;
+  std::string traceFile;
+
+  std::string error;  // empty when the line is good
+
+  static CommandLine Parse(int argc, const char* const* argv);
+  // The one-line usage text (no trailing newline).
+  static const char* Usage();
 };
+
+const char* TargetChoiceName(TargetChoice choice);
 
 }  // namespace salvo

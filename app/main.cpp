@@ -1,9 +1,10 @@
-// The game's executable. It checks the content first and refuses to start on a problem,
-// then opens the preference store and the advertising service; the playable battle arrives
-// with the game's own folders.
+// The game's executable (see CommandLine.h for its modes). It checks the content first and
+// refuses to start on a problem; the window mode then opens the preference store and the
+// advertising service and runs the game, the auto-player mode plays it headless.
 #include <chrono>
 #include <iostream>
 
+#include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/StartupCheck.h"
@@ -12,23 +13,20 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
-#include "engine/physics/LayerTable.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "game/meta/VantixConfig.h"
 
-int main(int argc, char** argv) {
-  salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
-  if (!options.error.empty()) {
-    std::cerr << "salvo: " << options.error << "\n";
-    return 64;
-  }
-#ifdef SALVO_PACKED_CONTENT_DIR
-  engine::AssetDatabase::SetContentRoot(SALVO_PACKED_CONTENT_DIR);
-#endif
-  if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
+namespace {
+
+int ValidateContent() {
   if (!salvo::CheckContent(std::cerr)) return 2;
-  for (const engine::LayerTable* table : engine::AssetDatabase::LoadAll<engine::LayerTable>()) table->Apply();
+  std::cout << "salvo: the content in " << engine::AssetDatabase::ContentRoot() << " is valid\n";
+  return 0;
+}
+
+int RunGame(const salvo::CommandLine& options) {
+  if (!salvo::CheckContent(std::cerr)) return 2;
   // A given seed replays a run exactly; otherwise every run differs.
   engine::Random::Seed(options.seed.value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -37,12 +35,12 @@ int main(int argc, char** argv) {
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
 #ifdef SALVO_WINDOWED
-  if (!options.headless) {
+  if (options.mode == salvo::RunMode::Window) {
     if (salvo::RunGameWindow({options.frames, options.screenshot})) {
       engine::EngineRuntime::Reset();
       return 0;
     }
-    std::cerr << "salvo: no window could be opened (no display?); try salvo_autoplay for a headless run\n";
+    std::cerr << "salvo: no window could be opened (no display?); try --headless --autoplay for a headless run\n";
     return 1;
   }
 #endif
@@ -55,4 +53,27 @@ int main(int argc, char** argv) {
             << ".\n";
   engine::EngineRuntime::Reset();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
+  if (!options.error.empty()) {
+    std::cerr << "salvo: " << options.error << "\n" << salvo::CommandLine::Usage() << "\n";
+    return salvo::CommandLine::kUsageStatus;
+  }
+  if (options.mode == salvo::RunMode::Help) {
+    std::cout << salvo::CommandLine::Usage() << "\n";
+    return 0;
+  }
+#ifdef SALVO_PACKED_CONTENT_DIR
+  engine::AssetDatabase::SetContentRoot(SALVO_PACKED_CONTENT_DIR);
+#endif
+  if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
+  switch (options.mode) {
+    case salvo::RunMode::ValidateContent: return ValidateContent();
+    case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
+    default: return RunGame(options);
+  }
 }

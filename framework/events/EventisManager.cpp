@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "framework/events/EventisRaiseObserver.h"
 
 namespace Zarn::Eventis {
 
@@ -70,6 +71,7 @@ void EventisManager::Unsubscribe(engine::Component* listener, std::shared_ptr<Ev
 
 void EventisManager::OnEvent(std::string_view eventName, engine::Component* sender, const EventisParam& param) {
   Loger().LogSend(eventName, sender, param);
+  EventisRaiseObserver::Notify(eventName, sender, param);
   // A handler that deletes this manager at once must not delete the table being walked.
   std::shared_ptr<Core::EventisInternalManager> keep = manager;
   keep->OnEvent(eventName, sender, param);

@@ -11,7 +11,8 @@
 //
 // OnEvent delivers synchronously, in subscription order, inside the call. Subscriptions
 // and removals for an event made during its own delivery take effect when that delivery
-// ends. A raise performs no heap allocation of its own (with the event log off).
+// ends. A raise performs no heap allocation of its own (with the event log off). Every raise
+// is shown to the EventisRaiseObserver hooks first (tools that record a run).
 //
 // Game code goes through EventisOrrinExtension; this is what it forwards to.
 

@@ -1,0 +1,126 @@
+#include "app/AutoPlayRun.h"
+
+#include <memory>
+#include <ostream>
+
+#include "app/AttemptLog.h"
+#include "app/AutoPlayStore.h"
+#include "app/AutoPlayer.h"
+#include "app/BattleDump.h"
+#include "app/BattleObserver.h"
+#include "app/StartupCheck.h"
+#include "app/TraceWriter.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/scenes/LevelScene.h"
+
+namespace salvo {
+
+namespace {
+
+// A stopped game clock (time scale 0) must not hold the run either: this many frames end
+// an attempt too, twice the frames of its game-time budget.
+constexpr std::int64_t kAttemptFrames = static_cast<std::int64_t>(2 * kAttemptGameSeconds / kFrameSeconds);
+
+struct Progress {
+  std::size_t printed = 0;      // attempts already written to `out`
+  double sinceSeconds = 0.0;    // game time when the last attempt ended (or the run began)
+  std::int64_t sinceFrame = 0;  // the same as a frame number
+};
+
+void PrintEnded(const AttemptLog& log, Progress& progress, std::ostream& out) {
+  const auto& attempts = log.Attempts();
+  while (progress.printed < attempts.size() && attempts[progress.printed].result != AttemptResult::Playing) {
+    out << AttemptLine(attempts[progress.printed++]) << "\n" << std::flush;
+    progress.sinceSeconds = engine::Time::GameTime();
+    progress.sinceFrame = engine::Time::FrameCount();
+  }
+}
+
+bool OverBudget(const Progress& progress) {
+  return engine::Time::GameTime() - progress.sinceSeconds >= kAttemptGameSeconds ||
+         engine::Time::FrameCount() - progress.sinceFrame >= kAttemptFrames;
+}
+
+std::string StuckReason(const AttemptLog& log) {
+  const Attempt* playing = log.Playing();
+  if (playing) {
+    return "attempt " + std::to_string(playing->number) + " (level " + std::to_string(playing->level) + ", " +
+           playing->scene + ") did not end within 30 minutes of game time";
+  }
+  return "no level was decided within 30 minutes of game time after attempt " + std::to_string(log.Attempts().size());
+}
+
+void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
+  engine::Random::Seed(line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
+  engine::FrameLoop::UseSimulatedClock(kFrameSeconds);
+  LevelScene::RegisterScenes();
+  engine::SceneObject* host = engine::SceneObject::Create("AutoPlayer");
+  auto* observer = host->AddComponent<BattleObserver>();
+  observer->AddListener(&log);
+  if (trace) observer->AddListener(trace);
+  host->AddComponent<AutoPlayer>()->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
+  engine::SceneObject::KeepAcrossLoads(*host);
+  engine::SceneManager::LoadScene(LevelScene::BootScene);
+}
+
+// Plays until the levels are won or the run fails; returns the failure's reason, or "".
+std::string Play(const CommandLine& line, AttemptLog& log, std::ostream& out, std::ostream& err) {
+  Progress progress;
+  const std::size_t maxAttempts = static_cast<std::size_t>(kAttemptsPerLevel * line.levels);
+  while (true) {
+    engine::FrameLoop::Step();
+    PrintEnded(log, progress, out);
+    if (log.Won() >= line.levels) return "";
+    if (log.Attempts().size() >= maxAttempts && !log.Playing()) {
+      return std::to_string(log.Won()) + " of " + std::to_string(line.levels) + " levels won in " +
+             std::to_string(maxAttempts) + " attempts";
+    }
+    if (!OverBudget(progress)) continue;
+    std::string reason = StuckReason(log);
+    log.GiveUp();
+    PrintEnded(log, progress, out);
+    DumpBattle(err);
+    return reason;
+  }
+}
+
+}  // namespace
+
+int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
+  engine::Log::SetEchoInformation(false);
+  if (!CheckContent(err)) return 2;
+  AutoPlayStore prefs = AutoPlayStore::Open(line.prefsFile, line.fresh);
+  if (!prefs.store) {
+    err << "salvo: " << prefs.error << "\n";
+    return 1;
+  }
+  engine::PreferenceStore::Install(std::move(prefs.store));
+  std::unique_ptr<TraceWriter> trace;
+  if (!line.traceFile.empty()) {
+    trace = std::make_unique<TraceWriter>(line.traceFile);
+    if (!trace->IsOpen()) {
+      err << "salvo: the trace file " << line.traceFile << " cannot be written\n";
+      return 1;
+    }
+  }
+  AttemptLog log;
+  StartGame(line, log, trace.get());
+  std::string failure = Play(line, log, out, err);
+  // An orderly end while the listeners still exist: every object's hooks run first.
+  engine::EngineRuntime::Reset();
+  engine::PreferenceStore::Install(nullptr);
+  if (!failure.empty()) {
+    err << "salvo: autoplay failed: " << failure << "\n";
+    return 1;
+  }
+  out << "won " << log.Won() << " of " << line.levels << " levels in " << log.Attempts().size() << " attempts (seed "
+      << line.seed.value_or(CommandLine::kDefaultAutoPlaySeed) << ", strategy " << TargetChoiceName(line.strategy)
+      << ")\n";
+  return 0;
+}
+
+}  // namespace salvo

@@ -1,0 +1,31 @@
+#include "app/CameraSettle.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+
+namespace salvo {
+
+CameraSettle::Pose CameraSettle::PoseOf(const engine::Camera& camera) {
+  const engine::Transform& t = camera.GetSceneObject().GetTransform();
+  engine::Vector3 p = t.Position();
+  engine::Quaternion q = t.Rotation();
+  float lens = camera.orthographic ? camera.orthographicSize : camera.fieldOfView;
+  return {p.x, p.y, p.z, q.x, q.y, q.z, q.w, lens, camera.orthographic ? 1.0f : 0.0f, camera.Aspect(),
+          camera.nearClipPlane};
+}
+
+void CameraSettle::Watch() {
+  engine::Camera* main = engine::Camera::Main();
+  if (!main) {
+    camera.Reset();
+    still = 0;
+    return;
+  }
+  Pose pose = PoseOf(*main);
+  bool same = camera.Get() == main && pose == last;
+  camera = main;
+  last = pose;
+  still = same ? still + 1 : 0;
+}
+
+}  // namespace salvo

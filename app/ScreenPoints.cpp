@@ -1,0 +1,54 @@
+#include "app/ScreenPoints.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
+#include "framework/input/TouchRaycast.h"
+#include "game/field/CellNode.h"
+#include "game/records/GameSettings.h"
+#include "game/ships/ShipController.h"
+
+namespace salvo {
+
+namespace {
+
+// The screen point of a world point, when a finger could touch it there.
+std::optional<engine::Vector2> Touchable(engine::Vector3 world) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return std::nullopt;
+  engine::Vector3 p = camera->WorldToScreenPoint(world);
+  const float m = ScreenPoints::kEdgeMargin;
+  if (p.z <= 0.0f || p.x < m || p.y < m || p.x > static_cast<float>(engine::Screen::Width()) - m ||
+      p.y > static_cast<float>(engine::Screen::Height()) - m) {
+    return std::nullopt;
+  }
+  engine::Vector2 point{p.x, p.y};
+  if (engine::UIEventSystem::IsPointerOverUI(point)) return std::nullopt;
+  return point;
+}
+
+}  // namespace
+
+std::optional<engine::Vector2> ScreenPoints::ForCell(const CellNode& cell) {
+  GameSettings* settings = GameSettings::Instance();
+  std::optional<engine::Vector2> point = Touchable(cell.Position());
+  if (!settings || !point) return std::nullopt;
+  CellNode* hit = nullptr;
+  TouchRaycast::Raycast(engine::Vector3{point->x, point->y, 0.0f}, settings->CellMask(), hit);
+  return hit == &cell ? point : std::nullopt;
+}
+
+std::optional<engine::Vector2> ScreenPoints::ForShip(const ShipController& ship) {
+  GameSettings* settings = GameSettings::Instance();
+  std::optional<engine::Vector2> point = Touchable(ship.GetTransform().Position());
+  if (!settings || !point) return std::nullopt;
+  engine::RaycastHit hit;
+  if (!TouchRaycast::Raycast(engine::Vector3{point->x, point->y, 0.0f}, settings->ShipMask(), hit)) return std::nullopt;
+  engine::Collider* collider = hit.collider.Get();
+  bool onShip = collider && collider->GetSceneObject().GetComponent<ShipController>() == &ship;
+  return onShip ? point : std::nullopt;
+}
+
+}  // namespace salvo

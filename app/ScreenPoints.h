@@ -1,0 +1,26 @@
+#pragma once
+// ScreenPoints: where a finger touches a cell or a ship so that the game's own ray casts
+// pick exactly that object. The point is the object's world position through the main
+// camera; it is given only when it lies in front of the camera and on the screen (at least
+// kEdgeMargin pixels inside), no widget of the screens is under it (the finger would press
+// the widget), and the ray the game casts there (TouchRaycast, GameSettings' cell or ship
+// mask) hits that object first. Valid for the camera as it is now (see CameraSettle).
+
+#include <optional>
+
+#include "engine/core/Vector2.h"
+
+class CellNode;
+class ShipController;
+
+namespace salvo {
+
+class ScreenPoints {
+ public:
+  static constexpr float kEdgeMargin = 4.0f;
+
+  static std::optional<engine::Vector2> ForCell(const CellNode& cell);
+  static std::optional<engine::Vector2> ForShip(const ShipController& ship);
+};
+
+}  // namespace salvo
