@@ -75,10 +75,14 @@ engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* f
   InvokePlaced(placed);
 }
 
+// A ship destroyed, deactivated (back in the pool) or sunk meanwhile is no longer waited for.
+bool RandomSmoothShipPlacer::IsStillSailing(const ShipController* ship) {
+  return ship && ship->GetSceneObject().ActiveInHierarchy() && ship->Health() > 0.0f && !ship->IsSpotReached();
+}
+
 bool RandomSmoothShipPlacer::AllArrived(const std::vector<Sail>& sails) {
   for (const Sail& sail : sails) {
-    const ShipController* ship = sail.ship.Get();
-    if (ship && ship->GetSceneObject().ActiveInHierarchy() && !ship->IsSpotReached()) return false;
+    if (IsStillSailing(sail.ship.Get())) return false;
   }
   return true;
 }
@@ -87,7 +91,7 @@ void RandomSmoothShipPlacer::PutLateShipsOnSpot(const std::vector<Sail>& sails) 
   const float now = engine::Time::GameTime();
   for (const Sail& sail : sails) {
     ShipController* ship = sail.ship.Get();
-    if (!ship || now < sail.deadline || !ship->GetSceneObject().ActiveInHierarchy() || ship->IsSpotReached()) continue;
+    if (now < sail.deadline || !IsStillSailing(ship)) continue;
     engine::Log::Warning(kLateShip, ship);
     ship->SnapToSpot();
   }

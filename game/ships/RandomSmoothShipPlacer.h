@@ -4,8 +4,8 @@
 // and stores its current Spot; its routine (hosted by the field object) runs the search,
 // puts each ship back on its stored spot, sends it sailing (ShipController::SetSpot) to the
 // spot found, and raises onShipsPlaced, with the ships in the caller's order, once every
-// ship has reached its spot (checked once per frame; a ship gone or deactivated meanwhile
-// counts as arrived). Each ship may sail for its ShipController::SailingTimeLimit (game
+// ship has reached its spot (checked once per frame; a ship gone, deactivated or sunk
+// meanwhile counts as arrived). Each ship may sail for its ShipController::SailingTimeLimit (game
 // seconds, from when it was sent); a ship still sailing after that is put on its spot
 // (ShipController::SnapToSpot) with the warning kLateShip, so that placing always ends.
 //
@@ -41,6 +41,7 @@ class RandomSmoothShipPlacer : public RandomShipPlacer {
     float deadline = 0.0f;
   };
 
+  static bool IsStillSailing(const ShipController* ship);
   static bool AllArrived(const std::vector<Sail>& sails);
   static void PutLateShipsOnSpot(const std::vector<Sail>& sails);
   void LineUp(const BaseFieldController& field, const std::vector<ShipController*>& ships) const;

@@ -165,13 +165,15 @@ class Holder : public engine::Component {
   }
 };
 
-TEST_F(ShipArrivalTest, PlacingEndsAfterTheLimitWithTheHeldShipPutOnItsSpotAndAWarning) {
+TEST_F(ShipArrivalTest, PlacingEndsAfterTheLimitWithTheHeldShipPutOnItsSpotAndAWarningOnlyForIt) {
   GridScale::Init({2.0f, 2.0f});
   GridFieldController* field = MakeField({0, 0.5f, 0}, {6, 6}, 2.0f);
   const ShipSetup setup{.hull = {1.9f, 0.6f, 1.9f}};
-  std::vector<ShipController*> ships{MakeTunedShip(kShipped, setup), MakeTunedShip(kShipped, setup),
-                                     MakeTunedShip(kShipped, setup)};
-  for (int i = 0; i < 3; ++i) ships[i]->Warp({-4.0f + 4.0f * static_cast<float>(i), 0.0f, 10.0f});
+  std::vector<ShipController*> ships;
+  for (int i = 0; i < 4; ++i) {
+    ships.push_back(MakeTunedShip(kShipped, setup));
+    ships.back()->Warp({-6.0f + 4.0f * static_cast<float>(i), 0.0f, 10.0f});
+  }
   Frames(1);
   auto* holder = engine::SceneObject::Create("Finger")->AddComponent<Holder>();
   holder->ship = ships[0];
@@ -188,7 +190,9 @@ TEST_F(ShipArrivalTest, PlacingEndsAfterTheLimitWithTheHeldShipPutOnItsSpotAndAW
   const Spot held = *ships[0]->To();
   const float limit = ships[0]->SailingTimeLimit(held);
   Frames(10);
-  ships[2]->GetSceneObject().SetActive(false);  // gone back to the pool: it no longer counts
+  // Neither a ship gone back to the pool nor one sunk on the way is waited for.
+  ships[2]->GetSceneObject().SetActive(false);
+  ships[3]->ReceiveDamage(10.0f);
 
   ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return !placedAt.empty(); }, static_cast<int>(limit / kFrame) + 5));
   EXPECT_GE(placedAt[0] - sentAt, limit - 1e-3f);
