@@ -1,160 +1,200 @@
-// The localStorage store: guarded calls into the page and the kind tags (see BrowserStore.h).
+// The browser store: the kind tags, junk set aside, the move to memory when the storage
+// refuses writes (see BrowserStore.h).
 #include "engine/prefs/BrowserStore.h"
-
-#include <emscripten.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <variant>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/MemoryStore.h"
-
-namespace {
-
-// localStorage may be missing (node) or throw on access (storage disabled): every call guards.
-EM_JS(int, salvo_storage_available, (), {
-  try {
-    if (typeof localStorage === 'undefined' || localStorage === null) return 0;
-    localStorage.setItem('salvo:.probe', '1');
-    localStorage.removeItem('salvo:.probe');
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-
-EM_JS(int, salvo_storage_length, (const char* key), {
-  try {
-    var value = localStorage.getItem(UTF8ToString(key));
-    return value === null ? -1 : lengthBytesUTF8(value);
-  } catch (e) {
-    return -1;
-  }
-});
-
-EM_JS(void, salvo_storage_copy, (const char* key, char* out, int size), {
-  try {
-    var value = localStorage.getItem(UTF8ToString(key));
-    if (value !== null) stringToUTF8(value, out, size);
-  } catch (e) {
-  }
-});
-
-EM_JS(int, salvo_storage_set, (const char* key, const char* value), {
-  try {
-    localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-
-EM_JS(void, salvo_storage_remove, (const char* key), {
-  try {
-    localStorage.removeItem(UTF8ToString(key));
-  } catch (e) {
-  }
-});
-
-EM_JS(void, salvo_storage_remove_prefixed, (const char* prefix), {
-  try {
-    var start = UTF8ToString(prefix);
-    var doomed = [];
-    for (var i = 0; i < localStorage.length; i++) {
-      var name = localStorage.key(i);
-      if (name !== null && name.indexOf(start) === 0) doomed.push(name);
-    }
-    doomed.forEach(function(name) { localStorage.removeItem(name); });
-  } catch (e) {
-  }
-});
-
-std::string ItemName(std::string_view key) { return engine::BrowserStore::kKeyPrefix + std::string(key); }
-
-// The payload after a two-letter kind tag ("i:", "f:", "s:"), or null when the tag differs.
-const char* Payload(const std::string& text, char kind) {
-  if (text.size() < 2 || text[0] != kind || text[1] != ':') return nullptr;
-  return text.c_str() + 2;
-}
-
-}  // namespace
 
 namespace engine {
 
-bool BrowserStore::IsAvailable() { return salvo_storage_available() == 1; }
+namespace {
 
-std::unique_ptr<KeyValueStore> BrowserStore::Open() {
-  if (IsAvailable()) return std::make_unique<BrowserStore>();
-  Log::Warning("Browser storage unavailable, preferences kept in memory only");
-  return std::make_unique<MemoryStore>();
+constexpr const char* kProbeName = "salvo-probe";
+constexpr int kMaximumAsideNumber = 100;
+
+using Value = std::variant<std::int32_t, float, std::string>;
+
+std::string ItemName(std::string_view key) { return BrowserStore::kKeyPrefix + std::string(key); }
+
+// The payload must be the whole rest of the text: a NUL inside or anything after the number
+// makes it junk, and so does leading white space, which this store never writes.
+bool StartsNumber(const char* payload) {
+  char first = payload[0];
+  return first == '-' || first == '.' || (first >= '0' && first <= '9') || first == 'i' || first == 'n';
 }
 
-bool BrowserStore::Read(std::string_view key, std::string* text) {
-  std::string name = ItemName(key);
-  int length = salvo_storage_length(name.c_str());
-  if (length < 0) return false;
-  std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-  salvo_storage_copy(name.c_str(), buffer.data(), length + 1);
-  buffer.resize(static_cast<std::size_t>(length));
-  *text = std::move(buffer);
-  return true;
-}
-
-bool BrowserStore::Write(std::string_view key, const std::string& text) {
-  return salvo_storage_set(ItemName(key).c_str(), text.c_str()) == 1;
-}
-
-bool BrowserStore::HasKey(std::string_view key) const {
-  std::string text;
-  return Read(key, &text);
-}
-
-std::int32_t BrowserStore::GetInt(std::string_view key, std::int32_t fallback) const {
-  std::string text;
-  const char* payload = Read(key, &text) ? Payload(text, 'i') : nullptr;
-  if (payload == nullptr) return fallback;
+std::optional<Value> DecodeInt(const std::string& text) {
+  const char* payload = text.c_str() + 2;
+  if (!StartsNumber(payload)) return std::nullopt;
   char* end = nullptr;
   errno = 0;
   long long value = std::strtoll(payload, &end, 10);
   bool inRange = value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
-  if (errno != 0 || end == payload || *end != '\0' || !inRange) return fallback;
-  return static_cast<std::int32_t>(value);
+  if (errno != 0 || end != text.c_str() + text.size() || !inRange) return std::nullopt;
+  return Value(static_cast<std::int32_t>(value));
+}
+
+// Out-of-range texts read as the infinity or the subnormal strtof gives, as they always have.
+std::optional<Value> DecodeFloat(const std::string& text) {
+  const char* payload = text.c_str() + 2;
+  if (!StartsNumber(payload)) return std::nullopt;
+  char* end = nullptr;
+  float value = std::strtof(payload, &end);
+  if (end == payload || end != text.c_str() + text.size()) return std::nullopt;
+  return Value(value);
+}
+
+// The value a stored text holds; nullopt for junk.
+std::optional<Value> Decode(const std::string& text) {
+  if (text.size() < 2 || text[1] != ':') return std::nullopt;
+  switch (text[0]) {
+    case 'i': return DecodeInt(text);
+    case 'f': return DecodeFloat(text);
+    case 's': return Value(text.substr(2));
+    default: return std::nullopt;
+  }
+}
+
+void Put(MemoryStore& memory, const std::string& key, const Value& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) memory.SetInt(key, *i);
+  if (const auto* f = std::get_if<float>(&value)) memory.SetFloat(key, *f);
+  if (const auto* s = std::get_if<std::string>(&value)) memory.SetString(key, *s);
+}
+
+std::string AsideName(const std::string& key, int n) {
+  return std::string(BrowserStore::kAsidePrefix) + (n == 1 ? "" : "-" + std::to_string(n)) + ":" + key;
+}
+
+std::string KeyOf(const std::string& itemName) { return itemName.substr(std::string_view(BrowserStore::kKeyPrefix).size()); }
+
+}  // namespace
+
+BrowserStore::BrowserStore(std::unique_ptr<BrowserStorage> storage) : storage_(std::move(storage)) {}
+
+std::unique_ptr<KeyValueStore> BrowserStore::Open(std::unique_ptr<BrowserStorage> storage) {
+  if (!storage || !storage->IsReadable()) {
+    Log::Warning("Browser storage unavailable, preferences kept in memory only");
+    return std::make_unique<MemoryStore>();
+  }
+  std::unique_ptr<BrowserStore> store(new BrowserStore(std::move(storage)));
+  if (!store->CanWrite()) store->MoveToMemory();
+  store->SetJunkAside();
+  return store;
+}
+
+bool BrowserStore::CanWrite() {
+  if (!storage_->Set(kProbeName, "1")) return false;
+  storage_->Remove(kProbeName);
+  return true;
+}
+
+void BrowserStore::SetJunkAside() {
+  for (const std::string& name : storage_->NamesStartingWith(kKeyPrefix)) {
+    std::optional<std::string> text = storage_->Get(name);
+    if (text && !Decode(*text)) SetAside(KeyOf(name), *text);
+  }
+}
+
+// The first aside name that is free or already holds this very text (a junk item that could
+// not be removed last time is not copied twice).
+void BrowserStore::SetAside(const std::string& key, const std::string& text) {
+  std::string aside;
+  for (int n = 1; n <= kMaximumAsideNumber && aside.empty(); ++n) {
+    std::optional<std::string> held = storage_->Get(AsideName(key, n));
+    if (!held || *held == text) aside = AsideName(key, n);
+  }
+  if (!aside.empty() && storage_->Set(aside, text)) {
+    storage_->Remove(ItemName(key));
+    Log::Warning("Browser storage value of " + key + " is unreadable, kept aside as " + aside + "; the default is used");
+    return;
+  }
+  Log::Warning("Browser storage value of " + key + " is unreadable and cannot be kept aside; the default is used");
+}
+
+void BrowserStore::MoveToMemory() {
+  if (memory_) return;
+  auto memory = std::make_unique<MemoryStore>();
+  for (const std::string& name : storage_->NamesStartingWith(kKeyPrefix)) {
+    std::optional<std::string> text = storage_->Get(name);
+    std::optional<Value> value = text ? Decode(*text) : std::nullopt;
+    if (value) Put(*memory, KeyOf(name), *value);
+  }
+  memory_ = std::move(memory);
+  Log::Warning("Browser storage refuses writes; this run's progress will not be saved");
+}
+
+std::optional<std::string> BrowserStore::Read(std::string_view key) const { return storage_->Get(ItemName(key)); }
+
+template <class ToMemory>
+bool BrowserStore::Write(std::string_view key, const std::string& text, ToMemory toMemory) {
+  if (!memory_ && storage_->Set(ItemName(key), text)) return true;
+  MoveToMemory();
+  return toMemory(*memory_);
+}
+
+bool BrowserStore::HasKey(std::string_view key) const {
+  if (memory_) return memory_->HasKey(key);
+  std::optional<std::string> text = Read(key);
+  return text && Decode(*text);
+}
+
+std::int32_t BrowserStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  if (memory_) return memory_->GetInt(key, fallback);
+  std::optional<std::string> text = Read(key);
+  std::optional<Value> value = text ? Decode(*text) : std::nullopt;
+  const auto* i = value ? std::get_if<std::int32_t>(&*value) : nullptr;
+  return i ? *i : fallback;
 }
 
 float BrowserStore::GetFloat(std::string_view key, float fallback) const {
-  std::string text;
-  const char* payload = Read(key, &text) ? Payload(text, 'f') : nullptr;
-  if (payload == nullptr) return fallback;
-  char* end = nullptr;
-  float value = std::strtof(payload, &end);
-  if (end == payload || *end != '\0') return fallback;
-  return value;
+  if (memory_) return memory_->GetFloat(key, fallback);
+  std::optional<std::string> text = Read(key);
+  std::optional<Value> value = text ? Decode(*text) : std::nullopt;
+  const auto* f = value ? std::get_if<float>(&*value) : nullptr;
+  return f ? *f : fallback;
 }
 
 std::string BrowserStore::GetString(std::string_view key, std::string_view fallback) const {
-  std::string text;
-  const char* payload = Read(key, &text) ? Payload(text, 's') : nullptr;
-  return payload ? text.substr(2) : std::string(fallback);
+  if (memory_) return memory_->GetString(key, fallback);
+  std::optional<std::string> text = Read(key);
+  std::optional<Value> value = text ? Decode(*text) : std::nullopt;
+  const auto* s = value ? std::get_if<std::string>(&*value) : nullptr;
+  return s ? *s : std::string(fallback);
 }
 
 bool BrowserStore::SetInt(std::string_view key, std::int32_t value) {
-  return Write(key, "i:" + std::to_string(value));
+  return Write(key, "i:" + std::to_string(value), [&](MemoryStore& m) { return m.SetInt(key, value); });
 }
 
 bool BrowserStore::SetFloat(std::string_view key, float value) {
   char text[48];
   std::snprintf(text, sizeof text, "f:%.9g", static_cast<double>(value));
-  return Write(key, text);
+  return Write(key, text, [&](MemoryStore& m) { return m.SetFloat(key, value); });
 }
 
 bool BrowserStore::SetString(std::string_view key, std::string_view value) {
-  return Write(key, "s:" + std::string(value));
+  return Write(key, "s:" + std::string(value), [&](MemoryStore& m) { return m.SetString(key, value); });
 }
 
-void BrowserStore::DeleteKey(std::string_view key) { salvo_storage_remove(ItemName(key).c_str()); }
+void BrowserStore::DeleteKey(std::string_view key) {
+  if (memory_) {
+    memory_->DeleteKey(key);
+    return;
+  }
+  storage_->Remove(ItemName(key));
+}
 
-void BrowserStore::DeleteAll() { salvo_storage_remove_prefixed(kKeyPrefix); }
+void BrowserStore::DeleteAll() {
+  if (memory_) {
+    memory_->DeleteAll();
+    return;
+  }
+  for (const std::string& name : storage_->NamesStartingWith(kKeyPrefix)) storage_->Remove(name);
+}
 
 }  // namespace engine

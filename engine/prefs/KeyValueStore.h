@@ -45,6 +45,10 @@ class PreferenceStore {
   // "--prefs PATH"), or prefs.sqlite in DataFolder::Resolve() when the path is empty; in the
   // browser localStorage (`filePath` unused). Falls back to memory, with a logged line.
   static std::unique_ptr<KeyValueStore> OpenForPlatform(std::string_view filePath = "");
+  // Why `filePath` (from "--prefs PATH") can never hold the store, for a program that refuses
+  // such a path before it starts ("is a folder, not a file"); empty when it can, and always
+  // in the browser. See SqliteStore::CheckPath.
+  static std::string ProblemWithFile(std::string_view filePath);
 };
 
 }  // namespace engine

@@ -32,4 +32,12 @@ std::unique_ptr<KeyValueStore> PreferenceStore::OpenForPlatform(std::string_view
 #endif
 }
 
+std::string PreferenceStore::ProblemWithFile(std::string_view filePath) {
+#ifdef __EMSCRIPTEN__
+  return {};
+#else
+  return SqliteStore::CheckPath(std::string(filePath));
+#endif
+}
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/prefs/SqliteStore.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/StoreFile.h"
 
 namespace engine {
 
@@ -19,7 +19,6 @@ namespace {
 
 // Long enough to ride out another program's short write, short enough not to stall a frame much.
 constexpr int kBusyTimeoutMilliseconds = 500;
-constexpr int kMaximumSetAsideNumber = 100000;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -31,48 +30,36 @@ constexpr const char* kUpsert =
 constexpr const char* kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, int_value, float_value, text_value FROM prefs";
+// Anything but the table and the index SQLite keeps for its primary key is another program's.
+constexpr const char* kForeignObjects =
+    "SELECT count(*) FROM sqlite_master WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1')";
+constexpr const char* kColumnsOfPrefs =
+    "SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_table_info('prefs') ORDER BY cid)";
+constexpr const char* kOwnColumns = "key,kind,int_value,float_value,text_value";
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using StatementPointer = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-// An empty file is an empty database; anything else must start with the SQLite header. Checked
-// before SQLite opens the file, which could otherwise reset a journal lying beside it.
-bool LooksLikeSqlite(const std::string& path) {
-  static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return true;  // SQLite reports why it cannot be opened
-  char start[sizeof kHeader] = {};
-  std::size_t read = std::fread(start, 1, sizeof start, file);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return true;
-  return read == 0 || (read == sizeof start && std::memcmp(start, kHeader, sizeof start) == 0);
-}
-
 void CreateParentFolders(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0) DataFolder::CreateFolders(path.substr(0, slash + 1));
 }
 
-// Only a file that is not a usable store is set aside; a full disk or a failing device is not
-// the file's fault and leaves it where it is.
+bool IsLockCode(int resultCode) { return (resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED; }
+
+// Only what SQLite finds wrong inside the file makes it damaged (the table layout is checked
+// on its own); a file that cannot be opened, a full disk or a failing device is not the
+// file's fault and leaves it where it is.
 SqliteStore::OpenProblem ProblemOf(int resultCode) {
+  if (IsLockCode(resultCode)) return SqliteStore::OpenProblem::Locked;
   switch (resultCode & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return SqliteStore::OpenProblem::Locked;
     case SQLITE_READONLY: return SqliteStore::OpenProblem::ReadOnly;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_ERROR:  // the table has another layout
-      return SqliteStore::OpenProblem::Damaged;
+    case SQLITE_CORRUPT: return SqliteStore::OpenProblem::Damaged;
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return SqliteStore::OpenProblem::Unreadable;
     default: return SqliteStore::OpenProblem::Unavailable;
   }
 }
@@ -107,12 +94,19 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
 }
 
-const char* FallbackText(SqliteStore::OpenProblem problem) {
+// The one line said when a run plays on memory; `reason` is the path's problem for NotAFile.
+std::string MemoryRunText(SqliteStore::OpenProblem problem, bool progressRead, const std::string& reason) {
+  using Problem = SqliteStore::OpenProblem;
+  const char* progress = progressRead ? ", saved progress loaded" : ", saved progress cannot be read now";
+  const char* notSaved = "; this run's progress will not be saved: ";
   switch (problem) {
-    case SqliteStore::OpenProblem::Locked:
-      return "Preference store file is in use by another program, preferences kept in memory only: ";
-    case SqliteStore::OpenProblem::ReadOnly:
-      return "Preference store file is read-only, preferences kept in memory only: ";
+    case Problem::Locked: return std::string("Preference store file is in use by another program") + progress + notSaved;
+    case Problem::ReadOnly: return std::string("Preference store file is read-only") + progress + notSaved;
+    case Problem::Unreadable:
+      return std::string("Preference store file cannot be read (permission denied), left as it is") + notSaved;
+    case Problem::NotAFile: return "Preference store path " + reason + ", left as it is" + notSaved;
+    case Problem::Damaged:
+      return std::string("Preference store file damaged and cannot be set aside, left as it is") + notSaved;
     default: return "Preference store unavailable, preferences kept in memory only: ";
   }
 }
@@ -135,19 +129,25 @@ SqliteStore::~SqliteStore() {
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path) {
-  OpenProblem problem = OpenProblem::None;
-  if (auto store = TryOpen(path, &problem)) return store;
-  if (problem == OpenProblem::Damaged) {
+  Attempt attempt = Begin(path);
+  if (attempt.problem == OpenProblem::None) return std::move(attempt.store);
+  if (attempt.problem == OpenProblem::Damaged) {
+    attempt.store.reset();  // closed before its file moves
     std::string aside = SetAside(path);
-    if (aside.empty()) {
-      Log::Error("Preference store file damaged and cannot be set aside: " + path);
-    } else {
-      Log::Warning("Preference store file damaged, set aside as " + aside + ": " + path);
-      if (auto store = TryOpen(path, &problem)) return store;
-    }
+    if (aside.empty()) return OnMemory(std::move(attempt), path);
+    Log::Warning("Preference store file damaged, set aside as " + aside + ": " + path);
+    attempt = Begin(path);
+    if (attempt.problem == OpenProblem::None) return std::move(attempt.store);
   }
-  Log::Error(FallbackText(problem) + path);
-  return std::make_unique<MemoryStore>();
+  return OnMemory(std::move(attempt), path);
+}
+
+std::unique_ptr<KeyValueStore> SqliteStore::OnMemory(Attempt attempt, const std::string& path) {
+  auto memory = std::make_unique<MemoryStore>();
+  bool loaded = attempt.progressRead && attempt.store;
+  if (loaded) *memory = std::move(attempt.store->cache_);
+  Log::Error(MemoryRunText(attempt.problem, loaded, CheckPath(path)) + path);
+  return memory;
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::OpenDefault() {
@@ -160,61 +160,83 @@ std::unique_ptr<KeyValueStore> SqliteStore::OpenDefault() {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::TryOpen(const std::string& path, OpenProblem* problem) {
-  OpenProblem ignored = OpenProblem::None;
-  OpenProblem& result = problem ? *problem : ignored;
-  bool existed = Exists(path);
-  if (existed && !LooksLikeSqlite(path)) {
-    result = OpenProblem::Damaged;
-    return nullptr;
-  }
+  Attempt attempt = Begin(path);
+  if (problem) *problem = attempt.problem;
+  return attempt.problem == OpenProblem::None ? std::move(attempt.store) : nullptr;
+}
+
+SqliteStore::Attempt SqliteStore::Begin(const std::string& path) {
+  StoreFile file = StoreFile::Inspect(path);
+  if (!file.Problem().empty()) return {nullptr, OpenProblem::NotAFile};
+  if (file.kind == StoreFileKind::Unreadable) return {nullptr, OpenProblem::Unreadable};
+  bool existed = file.kind != StoreFileKind::Absent;
+  if (existed && !LooksLikeSqlite(path)) return {nullptr, OpenProblem::Damaged};
   if (!existed) CreateParentFolders(path);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(db);
-    result = existed ? ProblemOf(rc) : OpenProblem::Missing;
-    return nullptr;
+    return {nullptr, existed ? ProblemOf(rc) : OpenProblem::Missing};
   }
-  std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));
-  result = store->Prepare();
-  if (result == OpenProblem::None) return store;
-  if (!existed && result == OpenProblem::Damaged) result = OpenProblem::Missing;
-  return nullptr;
+  Attempt attempt{std::unique_ptr<SqliteStore>(new SqliteStore(path, db))};
+  attempt.problem = attempt.store->Prepare(attempt.progressRead);
+  // A file made a moment ago is never set aside: whatever failed, failed in making it.
+  if (!existed && attempt.problem == OpenProblem::Damaged) attempt.problem = OpenProblem::Missing;
+  return attempt;
 }
 
-std::string SqliteStore::SetAside(const std::string& path) {
-  static constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-  std::string aside;
-  for (int n = 1; n <= kMaximumSetAsideNumber && aside.empty(); ++n) {
-    std::string candidate = path + ".corrupt-" + std::to_string(n);
-    if (!Exists(candidate)) aside = candidate;
-  }
-  if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) return {};
-  // A journal left beside a fresh file would be replayed into it: it goes with its file.
-  for (const char* suffix : kCompanions) {
-    std::string from = path + suffix;
-    if (Exists(from) && std::rename(from.c_str(), (aside + suffix).c_str()) != 0) return {};
-  }
-  return aside;
-}
+std::string SqliteStore::SetAside(const std::string& path) { return SetStoreFileAside(path); }
 
-SqliteStore::OpenProblem SqliteStore::Prepare() {
-  if (sqlite3_db_readonly(db_, "main") == 1) return OpenProblem::ReadOnly;
+std::string SqliteStore::CheckPath(const std::string& path) { return StoreFile::Inspect(path).Problem(); }
+
+// Reading comes first, so a file another program holds or this user may not write still
+// gives its progress; nothing is written before the write lock has been had once.
+SqliteStore::OpenProblem SqliteStore::Prepare(bool& progressRead) {
+  bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
   sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+  bool hasTable = false;
+  OpenProblem found = CheckContents(hasTable);
+  if (found == OpenProblem::None && hasTable) found = LoadCache();
+  if (found != OpenProblem::None) return found;
+  progressRead = true;
+  if (readOnly) return OpenProblem::ReadOnly;
+  found = TakeWriteLock();
+  return found == OpenProblem::None ? MakeReady() : found;
+}
+
+SqliteStore::OpenProblem SqliteStore::CheckContents(bool& hasTable) {
   std::string check;
   int rc = QueryText(db_, "PRAGMA quick_check", &check);
   if (rc != SQLITE_OK) return ProblemOf(rc);
   if (check != "ok") return OpenProblem::Damaged;
-  // The table and its statements are checked before the journal mode changes, so a file that
-  // turns out to be someone else's database is set aside exactly as it was.
-  rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+  std::string foreign;
+  std::string columns;
+  rc = QueryText(db_, kForeignObjects, &foreign);
+  if (rc == SQLITE_OK) rc = QueryText(db_, kColumnsOfPrefs, &columns);
+  if (rc != SQLITE_OK) return ProblemOf(rc);
+  hasTable = !columns.empty();
+  // Another program's database is set aside exactly as it was, before anything is written.
+  if (foreign != "0" || (hasTable && columns != kOwnColumns)) return OpenProblem::Damaged;
+  return OpenProblem::None;
+}
+
+// BEGIN IMMEDIATE takes the write lock in either journal mode; in write-ahead-log mode another
+// program's transaction leaves reads free, so without this a held file would look fine and
+// fail every write.
+SqliteStore::OpenProblem SqliteStore::TakeWriteLock() {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return ProblemOf(rc);
+  rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK ? OpenProblem::None : ProblemOf(rc);
+}
+
+SqliteStore::OpenProblem SqliteStore::MakeReady() {
+  int rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) rc = PrepareStatement(db_, kUpsert, &statements_->upsert);
   if (rc == SQLITE_OK) rc = PrepareStatement(db_, kDeleteKey, &statements_->deleteKey);
   if (rc == SQLITE_OK) rc = PrepareStatement(db_, kDeleteAll, &statements_->deleteAll);
   if (rc != SQLITE_OK) return ProblemOf(rc);
-  OpenProblem loaded = LoadCache();
-  if (loaded != OpenProblem::None) return loaded;
   std::string mode;
   rc = QueryText(db_, "PRAGMA journal_mode=WAL", &mode);
   if (rc != SQLITE_OK) return ProblemOf(rc);
@@ -257,17 +279,30 @@ void SqliteStore::LogFailure(const char* what) const {
   Log::Warning(std::string("Preference store ") + what + " failed: " + path_ + " (" + sqlite3_errmsg(db_) + ")");
 }
 
+bool SqliteStore::MovedToMemory(int rc) {
+  if (!IsLockCode(rc)) return false;
+  if (!memoryOnly_) {
+    Log::Error("Preference store file taken by another program while in use; this run's progress from now on "
+               "will not be saved: " + path_);
+  }
+  memoryOnly_ = true;
+  return true;
+}
+
 bool SqliteStore::Run(sqlite3_stmt* statement, std::string_view key, const char* what) {
+  if (memoryOnly_) return true;
   BindText(statement, 1, key);
   int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) LogFailure(what);
+  bool done = rc == SQLITE_DONE || MovedToMemory(rc);
+  if (!done) LogFailure(what);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  return rc == SQLITE_DONE;
+  return done;
 }
 
 template <class BindValue>
 bool SqliteStore::Write(std::string_view key, Kind kind, BindValue bindValue) {
+  if (memoryOnly_) return true;
   sqlite3_stmt* upsert = statements_->upsert.get();
   sqlite3_bind_int(upsert, 2, static_cast<int>(kind));
   bindValue(upsert);
@@ -306,11 +341,15 @@ void SqliteStore::DeleteKey(std::string_view key) {
 }
 
 void SqliteStore::DeleteAll() {
-  sqlite3_stmt* statement = statements_->deleteAll.get();
-  int rc = sqlite3_step(statement);
-  if (rc != SQLITE_DONE) LogFailure("delete");
-  sqlite3_reset(statement);
-  if (rc == SQLITE_DONE) cache_.DeleteAll();
+  if (!memoryOnly_) {
+    sqlite3_stmt* statement = statements_->deleteAll.get();
+    int rc = sqlite3_step(statement);
+    bool done = rc == SQLITE_DONE || MovedToMemory(rc);
+    if (!done) LogFailure("delete");
+    sqlite3_reset(statement);
+    if (!done) return;
+  }
+  cache_.DeleteAll();
 }
 
 }  // namespace engine

@@ -11,11 +11,18 @@
 // Reads come from a copy in memory that is loaded at open and changed only after the file
 // accepted the change.
 //
-// Open() is what the program uses: a file that cannot be opened or is damaged is renamed to
-// "<name>.corrupt-<n>" (never deleted, its journal files moved along) and a fresh store is
-// made; when no file store can be had at all, a MemoryStore is returned. Both are logged.
-// A file that is locked by another running program or read-only, or a device that fails or is
-// full, leaves the file where it is (memory store, error logged).
+// Open() is what the program uses, and it never stops the game:
+//   - a file that is really damaged (not SQLite, fails its integrity check, another
+//     program's tables) is renamed to "<name>.corrupt-<n>" (never deleted, its journal files
+//     moved along) and a fresh store is made in its place;
+//   - a file locked by another running program (whatever its journal mode) or read-only is
+//     left untouched: the run plays on a MemoryStore holding the progress read from the file
+//     when it can be read;
+//   - a file this user may not read, a path that is no file (a folder, a link to nothing, a
+//     device) and a device that fails or is full leave everything where it is (MemoryStore).
+// Each case is said once, as an error line naming the path.
+// A write that finds the file taken by another program after the open switches the run to
+// memory (said once), so no later write waits on it.
 //
 // Leaves out: sharing one file between running programs, migrations of the table, batching.
 
@@ -35,9 +42,11 @@ class SqliteStore final : public KeyValueStore {
   enum class OpenProblem {
     None,
     Missing,      // no file there and none can be made (folder absent or not writable)
-    Damaged,      // no usable store: not SQLite, fails quick_check, another table layout, cannot be opened
-    Locked,       // another program holds the file
+    Damaged,      // not SQLite, fails quick_check, or another program's table layout
+    Locked,       // another program holds the file's write lock (or every lock)
     ReadOnly,     // the file may be read but not written
+    Unreadable,   // the file or a folder above it refuses this user (permission)
+    NotAFile,     // the path is a folder, a link to nothing, a device: see CheckPath
     Unavailable,  // the device failed or is full: not the file's fault
   };
 
@@ -48,8 +57,12 @@ class SqliteStore final : public KeyValueStore {
   // Exactly this file, without recovery; null with the reason when it is not usable.
   static std::unique_ptr<SqliteStore> TryOpen(const std::string& path, OpenProblem* problem = nullptr);
   // Renames the file (and its journal files) to the first free "<path>.corrupt-<n>", n from 1.
-  // Returns the new name, or empty when the file could not be moved.
+  // Returns the new name, or empty when nothing was moved (also when it is no regular file).
   static std::string SetAside(const std::string& path);
+  // Why no store can live at `path` ("is a folder, not a file"), or empty when one can: a
+  // regular file or a link to one, or nothing yet. A file this user may not read passes (Open
+  // reports it and plays on memory). For a program that refuses such a path outright.
+  static std::string CheckPath(const std::string& path);
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -71,19 +84,35 @@ class SqliteStore final : public KeyValueStore {
   struct Statements;
   enum class Kind { Int = 1, Float = 2, Text = 3 };
 
+  // An opened connection and what the checks found; `store` is set whenever SQLite opened the
+  // file, with the rows read when the checks got that far (`progressRead`).
+  struct Attempt {
+    std::unique_ptr<SqliteStore> store;
+    OpenProblem problem = OpenProblem::None;
+    bool progressRead = false;
+  };
+  static Attempt Begin(const std::string& path);
+  static std::unique_ptr<KeyValueStore> OnMemory(Attempt attempt, const std::string& path);
+
   SqliteStore(std::string path, sqlite3* db);
-  OpenProblem Prepare();
+  OpenProblem Prepare(bool& progressRead);
+  OpenProblem CheckContents(bool& hasTable);
+  OpenProblem TakeWriteLock();
+  OpenProblem MakeReady();
   OpenProblem LoadCache();
   // Runs the prepared upsert with the bound value columns; `bindValue` binds column 3, 4 or 5.
   template <class BindValue>
   bool Write(std::string_view key, Kind kind, BindValue bindValue);
   bool Run(sqlite3_stmt* statement, std::string_view key, const char* what);
+  // Whether a failed step `rc` moved the run to memory (the file taken by another program).
+  bool MovedToMemory(int rc);
   void LogFailure(const char* what) const;
 
   std::string path_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
   MemoryStore cache_;
+  bool memoryOnly_ = false;  // after another program took the file: writes reach cache_ only
 };
 
 }  // namespace engine

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/BrowserStore.h"
 #include "engine/prefs/MemoryStore.h"
+#include "tests/engine/prefs/BrowserStorageShim.h"
 #include "tests/engine/prefs/TempFolder.h"
 #include "tests/support/EngineTest.h"
 
-#ifdef __EMSCRIPTEN__
-#include "engine/prefs/BrowserStore.h"
-#include "tests/engine/prefs/BrowserStorageShim.h"
-#else
+#ifndef __EMSCRIPTEN__
 #include "engine/prefs/SqliteStore.h"
 #endif
 
@@ -25,22 +24,23 @@ struct MemoryBackend {
   std::unique_ptr<KeyValueStore> Make() { return std::make_unique<MemoryStore>(); }
 };
 
-#ifdef __EMSCRIPTEN__
 struct BrowserBackend {
   salvo_test::BrowserStorageShim storage;
   std::unique_ptr<KeyValueStore> Make() {
-    auto store = BrowserStore::Open();
+    auto store = BrowserStore::Open(storage.Storage());
     EXPECT_NE(dynamic_cast<BrowserStore*>(store.get()), nullptr) << "the localStorage stand-in was not found";
     return store;
   }
 };
+
+#ifdef __EMSCRIPTEN__
 using Backends = ::testing::Types<MemoryBackend, BrowserBackend>;
 #else
 struct SqliteBackend {
   salvo_test::TempFolder folder;
   std::unique_ptr<KeyValueStore> Make() { return SqliteStore::TryOpen(folder.File("prefs.sqlite")); }
 };
-using Backends = ::testing::Types<MemoryBackend, SqliteBackend>;
+using Backends = ::testing::Types<MemoryBackend, SqliteBackend, BrowserBackend>;
 #endif
 
 template <class Backend>
