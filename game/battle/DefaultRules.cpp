@@ -92,10 +92,19 @@ void DefaultRules::HandleShipDestroy(PlayerEntity* player, ShipController* ship)
 }
 
 engine::Routine DefaultRules::NextStage() {
-  co_await engine::WaitUntil{[this] { return !IsTurnInProgress(); }};
+  co_await engine::WaitUntil{[this] { return !IsTurnInProgress() && !IsSinkingInProgress(); }};
   if (endResolved) co_return;
   data->UpdateStage();
   co_await PlaceShips();
+}
+
+bool DefaultRules::IsSinkingInProgress() const {
+  for (PlayerEntity* player : data->Players()) {
+    for (ShipController* ship : player ? player->Ships() : std::vector<ShipController*>{}) {
+      if (ship->IsSinking()) return true;
+    }
+  }
+  return false;
 }
 
 bool DefaultRules::IsTurnInProgress() const {

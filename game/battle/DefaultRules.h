@@ -7,7 +7,8 @@
 //
 // A stage change (an enemy fleet before the last sunk) stops the turn loop at once, waits
 // until the turn in progress is over (its last projectiles have landed: they land on the
-// field the human fleet moves to next), then advances the stage and places both sides; the
+// field the human fleet moves to next) and the sunk fleet's wrecks have gone down, then
+// advances the stage and places both sides' living ships; the
 // next stage's first turn starts when both are placed, as at the fight's start. No turn runs
 // while a side is placing.
 
@@ -41,6 +42,8 @@ class DefaultRules : public BaseRules, public IHitResolver {
   engine::Routine NextStage();
   // Whether some side's turn is still running (its volley in flight or its end pending).
   bool IsTurnInProgress() const;
+  // Whether a ship of some side is still going down.
+  bool IsSinkingInProgress() const;
   void HandleCoinResult(bool result);
   void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
   void InvokeEnd(bool result);

@@ -232,7 +232,29 @@ void ShipController::ReceiveDamage(float damage) {
   if (health <= 0.0f) return;
   health -= std::fabs(damage);
   onDamageReceived.Invoke(this);
-  if (health <= 0.0f) Destroy();
+  if (health > 0.0f) return;
+  Destroy();
+  // The owner's handlers may have deactivated the ship already; then it has left at once.
+  if (GetSceneObject().ActiveInHierarchy()) StartRoutine(SinkProcess());
+}
+
+bool ShipController::IsSinking() const { return health <= 0.0f && GetSceneObject().ActiveInHierarchy(); }
+
+engine::Routine ShipController::SinkProcess() {
+  if (engine::NavigationAgent* navigation = agent.Get()) navigation->Stop();
+  to.reset();
+  engine::Transform* look = visual ? &visual->GetTransform() : nullptr;
+  const engine::Vector3 from = look ? look->LocalPosition() : engine::Vector3{};
+  const engine::Vector3 tilt = look ? look->LocalEulerAngles() : engine::Vector3{};
+  for (float elapsed = 0.0f; elapsed < kSinkSeconds; elapsed += engine::Time::DeltaTime()) {
+    const float t = elapsed / kSinkSeconds;
+    if (look) {
+      look->SetLocalPosition(from - engine::Vector3::Up() * (kSinkDepth * t * t));
+      look->SetLocalEulerAngles(tilt + engine::Vector3{0, 0, kSinkRoll * t});
+    }
+    co_await engine::NextFrame{};
+  }
+  GetSceneObject().SetActive(false);
 }
 
 void ShipController::Destroy() { onDestroyed.Invoke(this); }

@@ -62,9 +62,12 @@ class ShipController : public FogHideable {
   float SailingTimeLimit(const Spot& spot) const;
   // Fires at the first data.AmmoCount points, one launcher per frame.
   void Launch(const std::vector<engine::Vector3>& targets);
-  // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below; ignored once
-  // sunk.
+  // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below and the sinking;
+  // ignored once sunk.
   void ReceiveDamage(float damage);
+  // True from the sinking hit until the wreck has gone down (then the ship's object is
+  // deactivated: a wreck neither blocks a placement nor takes shots once it has left).
+  bool IsSinking() const;
   // Raises onDestroyed(this).
   void Destroy();
   // The first launcher not preparing and rested LaunchDelay seconds (or never fired).
@@ -96,6 +99,11 @@ class ShipController : public FogHideable {
   static constexpr float kOnSpotDistance = 1e-3f;
   // Game seconds: the longest SailingTimeLimit.
   static constexpr float kMaxSailingTime = 60.0f;
+  // The sinking: the visual child goes down kSinkDepth world units and rolls kSinkRoll
+  // degrees over kSinkSeconds game seconds.
+  static constexpr float kSinkSeconds = 1.5f;
+  static constexpr float kSinkDepth = 1.2f;
+  static constexpr float kSinkRoll = 25.0f;
 
   // Set by the template.
   float speed = 0.0f;             // world units per second
@@ -120,6 +128,7 @@ class ShipController : public FogHideable {
 
  private:
   engine::Routine LaunchProcess(std::vector<engine::Vector3> targets);
+  engine::Routine SinkProcess();
   void TuneAgent();
   bool IsAgentSteering() const;
   bool ResumeSailing();
