@@ -1,6 +1,9 @@
 #include "engine/assets/ContentReader.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace engine {
@@ -18,12 +21,49 @@ const char* KindName(const nlohmann::json& v) {
   }
 }
 
-std::string Describe(double v) {
+}  // namespace
+
+// Whole numbers as integers, others with the fewest digits that read back as the same value
+// (as the same float for a bound given as a float), so a designer sees what the file says:
+// "1000000000", "-0", "0.1", "1e-320".
+std::string ContentReader::Describe(double v) {
+  if (v == 0) return std::signbit(v) ? "-0" : "0";
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
-  return std::to_string(v);
+  bool isFloat = std::fabs(v) <= FLT_MAX && static_cast<double>(static_cast<float>(v)) == v;
+  char text[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, v);
+    double back = std::strtod(text, nullptr);
+    bool same = isFloat ? std::fabs(back) <= FLT_MAX && static_cast<float>(back) == static_cast<float>(v) : back == v;
+    if (same) break;
+  }
+  return text;
 }
 
-}  // namespace
+std::string ContentReader::RangeText(double min, double max) { return Describe(min) + ".." + Describe(max); }
+
+// What keeps a JSON number from being a float the game can compute with; empty when nothing.
+// Denormals are refused, not rounded: no designer means one, and they are slow to compute with.
+std::string ContentReader::FloatProblem(double v) {
+  if (std::fabs(v) > FLT_MAX) return "value " + Describe(v) + " is too large (a float holds at most 3.4e38 either way)";
+  if (v != 0 && std::fabs(v) < FLT_MIN) {
+    return "value " + Describe(v) + " is too close to zero (write 0, or at least 1.2e-38 either way)";
+  }
+  return {};
+}
+
+// The value is compared as the float it becomes, so that a file's 0.1 meets a bound of 0.1f.
+std::string ContentReader::RangeProblem(double v, float min, float max) {
+  if (min <= -FLT_MAX && max >= FLT_MAX) return FloatProblem(v);
+  // -0 equals 0: it passes a range from 0 (and is stored as +0) and fails one above 0.
+  bool outside = std::fabs(v) > FLT_MAX;
+  if (!outside) {
+    float f = static_cast<float>(v);
+    outside = f < min || f > max;
+  }
+  if (outside) return "value " + Describe(v) + " is outside " + RangeText(min, max);
+  return FloatProblem(v);
+}
 
 ContentReader::ContentReader(const nlohmann::json& object, std::string file, std::string jsonPath,
                              ContentProblems& problems)
@@ -86,19 +126,22 @@ void ContentReader::Read(std::string_view key, int& out, int min, int max) {
 }
 
 void ContentReader::Read(std::string_view key, float& out) {
-  double d = 0;
-  if (ReadNumber(key, d)) out = static_cast<float>(d);
+  Read(key, out, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
 }
 
 void ContentReader::Read(std::string_view key, float& out, float min, float max) {
   double d = 0;
   if (!ReadNumber(key, d)) return;
-  if (d < min || d > max) {
-    Problem(key, "value " + Describe(d) + " is outside " + Describe(min) + ".." + Describe(max));
+  std::string problem = RangeProblem(d, min, max);
+  if (!problem.empty()) {
+    Problem(key, problem);
     return;
   }
-  out = static_cast<float>(d);
+  out = AsFloat(d);
 }
+
+// -0 is stored as +0, so that no division or sign test further on sees a negative zero.
+float ContentReader::AsFloat(double v) { return v == 0 ? 0.0f : static_cast<float>(v); }
 
 void ContentReader::Read(std::string_view key, std::string& out) {
   const nlohmann::json* v = Find(key);
@@ -111,8 +154,12 @@ void ContentReader::Read(std::string_view key, std::string& out) {
 }
 
 void ContentReader::Read(std::string_view key, Vector2& out) {
+  Read(key, out, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+void ContentReader::Read(std::string_view key, Vector2& out, float min, float max) {
   std::vector<float> values;
-  Read(key, values);
+  Read(key, values, min, max);
   if (values.empty()) return;
   if (values.size() != 2) {
     Problem(key, "expected 2 numbers, found " + std::to_string(values.size()));
@@ -133,50 +180,68 @@ void ContentReader::Read(std::string_view key, Vector3& out) {
 }
 
 void ContentReader::Read(std::string_view key, std::vector<float>& out) {
-  const nlohmann::json* v = Find(key);
+  Read(key, out, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+void ContentReader::Read(std::string_view key, std::vector<float>& out, float min, float max) {
+  const nlohmann::json* v = FindArray(key);
   if (!v) return;
-  if (!v->is_array()) {
-    Problem(key, std::string("expected an array, found ") + KindName(*v));
-    return;
-  }
   std::vector<float> values;
   for (std::size_t i = 0; i < v->size(); ++i) {
+    const std::string element = std::string(key) + "/" + std::to_string(i);
     if (!(*v)[i].is_number()) {
-      Problem(std::string(key) + "/" + std::to_string(i), std::string("expected a number, found ") + KindName((*v)[i]));
+      Problem(element, std::string("expected a number, found ") + KindName((*v)[i]));
       return;
     }
-    values.push_back((*v)[i].get<float>());
+    double d = (*v)[i].get<double>();
+    std::string problem = RangeProblem(d, min, max);
+    if (!problem.empty()) {
+      Problem(element, problem);
+      return;
+    }
+    values.push_back(AsFloat(d));
   }
   out = std::move(values);
 }
 
 void ContentReader::Read(std::string_view key, std::vector<int>& out) {
-  std::vector<float> values;
-  const nlohmann::json* v = Find(key);
+  Read(key, out, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+void ContentReader::Read(std::string_view key, std::vector<int>& out, int min, int max) {
+  const nlohmann::json* v = FindArray(key);
   if (!v) return;
-  if (!v->is_array()) {
-    Problem(key, std::string("expected an array, found ") + KindName(*v));
-    return;
-  }
   std::vector<int> ints;
   for (std::size_t i = 0; i < v->size(); ++i) {
+    const std::string element = std::string(key) + "/" + std::to_string(i);
     const auto& e = (*v)[i];
     if (!e.is_number() || e.get<double>() != std::floor(e.get<double>())) {
-      Problem(std::string(key) + "/" + std::to_string(i), "expected a whole number");
+      Problem(element, "expected a whole number");
       return;
     }
-    ints.push_back(e.get<int>());
+    double d = e.get<double>();
+    if (d < min || d > max) {
+      Problem(element, "value " + Describe(d) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+      return;
+    }
+    ints.push_back(static_cast<int>(d));
   }
   out = std::move(ints);
 }
 
-void ContentReader::Read(std::string_view key, std::vector<std::string>& out) {
+const nlohmann::json* ContentReader::FindArray(std::string_view key) {
   const nlohmann::json* v = Find(key);
-  if (!v) return;
+  if (!v) return nullptr;
   if (!v->is_array()) {
     Problem(key, std::string("expected an array, found ") + KindName(*v));
-    return;
+    return nullptr;
   }
+  return v;
+}
+
+void ContentReader::Read(std::string_view key, std::vector<std::string>& out) {
+  const nlohmann::json* v = FindArray(key);
+  if (!v) return;
   std::vector<std::string> values;
   for (std::size_t i = 0; i < v->size(); ++i) {
     if (!(*v)[i].is_string()) {

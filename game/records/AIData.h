@@ -1,5 +1,6 @@
 #pragma once
-// The opponent's behaviour in a level (a record inside LevelSettings). Delays in seconds.
+// The opponent's behaviour in a level (a record inside LevelSettings). Delays in seconds,
+// each 0..10.
 
 #include "game/records/BattleEnums.h"
 

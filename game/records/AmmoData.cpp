@@ -2,4 +2,5 @@
 
 #include "engine/assets/ContentReader.h"
 
-void AmmoData::Read(engine::ContentReader& reader) { reader.Read("speed", speed, 0.0f, 10000.0f); }
+// A projectile that does not move (0, -0, a denormal) never lands and its turn never ends.
+void AmmoData::Read(engine::ContentReader& reader) { reader.Read("speed", speed, 1.0f, 1000.0f); }

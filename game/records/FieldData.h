@@ -22,8 +22,8 @@ class FieldData : public engine::Asset {
   void Validate(engine::ContentProblems& problems) const override;
 
   EFieldType type = EFieldType::Grid;
-  engine::Vector2Int size{10, 10};         // columns across (x), rows in depth (y)
-  float clearence = 2.0f;          // gap between neighbouring fields
-  engine::Vector2 cellSize{1, 1};  // width (x) and depth (y) of a cell
-  float cellPad = 0.0f;            // inner margin of every cell's visual
+  engine::Vector2Int size{10, 10};  // columns across (x), rows in depth (y), each 1..40
+  float clearence = 2.0f;           // gap between neighbouring fields, 0..100
+  engine::Vector2 cellSize{1, 1};   // width (x) and depth (y) of a cell, each 0.1..100
+  float cellPad = 0.0f;             // inner margin of every cell's visual, 0..10
 };

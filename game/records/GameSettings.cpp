@@ -22,9 +22,8 @@ engine::LayerMask GameSettings::MovePlaneMask() const { return LayerMaskExtensio
 engine::LayerMask GameSettings::CellMask() const { return LayerMaskExtensions::NamesToMask(cellMask); }
 
 void GameSettings::Read(engine::ContentReader& reader) {
-  reader.Read("shipsClearence", shipsClearence, 0.0f, 100.0f);
-  reader.Read("turnDelays", turnDelays);
-  if (turnDelays.x < 0 || turnDelays.y < 0) reader.Problem("turnDelays", "delays cannot be negative");
+  reader.Read("shipsClearence", shipsClearence, 0.0f, 10.0f);
+  reader.Read("turnDelays", turnDelays, 0.0f, 10.0f);
   reader.ReadReference("humanSkin", humanSkin, "PlayerSkinData");
   reader.ReadReference("aiSkin", aiSkin, "PlayerSkinData");
   reader.ReadReference("playerData", playerData, "PlayerData");

@@ -36,8 +36,9 @@ class GameSettings : public Zarn::OrrinSingleton::ScriptableSingleton<GameSettin
 
   void Read(engine::ContentReader& reader) override;
 
-  float shipsClearence = 1.0f;  // free margin around a ship, in cells
-  engine::Vector2 turnDelays{0.5f, 1.0f};  // x: before a turn starts, y: before a ready side's turn ends
+  float shipsClearence = 1.0f;  // free margin around a ship, in cells, 0..10
+  // Seconds, each 0..10. x: before a turn starts, y: before a ready side's turn ends.
+  engine::Vector2 turnDelays{0.5f, 1.0f};
   static constexpr VectorLabelsAttribute<2> turnDelaysDisplay{"Start", "End"};
   std::string humanSkin;
   std::string aiSkin;

@@ -13,7 +13,8 @@ void LevelSettings::Read(engine::ContentReader& reader) {
   reader.Read("environmentID", environmentID);
   reader.Read("characterID", characterID);
   reader.Read("weatherID", weatherID);
-  reader.Read("reward", reward, 0, 1000000000);
+  // Coins add up in a 32-bit count over many levels.
+  reader.Read("reward", reward, 0, 1000000);
   reader.ReadObjects("ships", [this](engine::ContentReader& r, std::size_t) {
     ShipsCollectionData fleet;
     r.Read("ships", fleet.ships);

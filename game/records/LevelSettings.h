@@ -33,7 +33,7 @@ class LevelSettings : public engine::Asset {
   std::string environmentID;
   std::string characterID;
   std::string weatherID;
-  int reward = 0;
+  int reward = 0;  // coins, 0..1000000
   std::vector<ShipsCollectionData> ships;
   AIData aiSettings;
 

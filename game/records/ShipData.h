@@ -1,5 +1,6 @@
 #pragma once
-// One ship kind's battle values (defaults are a new kind's).
+// One ship kind's battle values (defaults are a new kind's; allowed ranges, inclusive, after
+// each field).
 //   {"type": "ShipData", "name": "Boat", "health": 2, "ammoCount": 1, "launchDelay": 0.3, "launchShift": 0.1}
 
 #include "engine/assets/Asset.h"
@@ -13,8 +14,8 @@ class ShipData : public engine::Asset {
 
   void Read(engine::ContentReader& reader) override;
 
-  float health = 1.0f;       // every hit takes 1
-  int ammoCount = 1;         // shots per turn
-  float launchDelay = 0.3f;  // seconds a launcher rests after firing
-  float launchShift = 0.1f;  // handed to each launcher at initialisation
+  float health = 1.0f;       // hits to sink (every hit takes 1), 1..1000
+  int ammoCount = 1;         // shots per turn, 1..20
+  float launchDelay = 0.3f;  // seconds a launcher rests after firing, 0..10
+  float launchShift = 0.1f;  // longest random wait in seconds before a launcher fires, 0..10
 };

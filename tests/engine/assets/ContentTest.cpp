@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST_F(ContentTest, EveryProblemIsOneLineNamingFileAndPath) {
       {"own check", R"({"type": "ShipKind", "decks": 1, "cells": [1, 2]})",
        "ships/Bad.json: /cells: more cells than decks"},
       {"not a whole number", R"({"type": "ShipKind", "decks": 1.5})",
-       "ships/Bad.json: /decks: expected a whole number, found 1.500000"},
+       "ships/Bad.json: /decks: expected a whole number, found 1.5"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,6 +100,72 @@ TEST_F(ContentTest, EveryProblemIsOneLineNamingFileAndPath) {
     ASSERT_EQ(problems.Count(), 1u) << (problems.Empty() ? "" : problems.Lines()[0]);
     EXPECT_EQ(problems.Lines()[0].rfind(c.expected, 0), 0u) << problems.Lines()[0];
   }
+}
+
+// One field of every number read the reader offers, ranged and free.
+class Gauges : public Asset {
+ public:
+  float speed = 2;
+  float free = 3;
+  engine::Vector2 delays{1, 1};
+  std::vector<int> size{2, 2};
+  std::vector<int> cells;
+  std::vector<float> weights;
+  void Read(ContentReader& r) override {
+    r.Read("speed", speed, 1.0f, 1000.0f);
+    r.Read("free", free);
+    r.Read("delays", delays, 0.0f, 10.0f);
+    r.Read("size", size, 1, 40);
+    r.Read("cells", cells);
+    r.Read("weights", weights);
+  }
+};
+
+struct NumberCase {
+  const char* field;
+  const char* value;     // JSON text
+  const char* expected;  // the problem after "gauges/G.json: ", or "" when the value is taken
+};
+
+TEST_F(ContentTest, NumbersOutsideTheirRangeOrAFloatAreOneLineWithTheRange) {
+  AssetTypes::Register<Gauges>();
+  const NumberCase cases[] = {
+      {"speed", "0", "/speed: value 0 is outside 1..1000"},
+      {"speed", "-0.0", "/speed: value -0 is outside 1..1000"},
+      {"speed", "1e-320", "/speed: value 1e-320 is outside 1..1000"},
+      {"speed", "1e300", "/speed: value 1e+300 is outside 1..1000"},
+      {"speed", "1000.0001", "/speed: value 1000.0001 is outside 1..1000"},
+      {"speed", "1000", ""},
+      {"free", "1e-320", "/free: value 1e-320 is too close to zero (write 0, or at least 1.2e-38 either way)"},
+      {"free", "-1e-40", "/free: value -1e-40 is too close to zero (write 0, or at least 1.2e-38 either way)"},
+      {"free", "1e39", "/free: value 1e+39 is too large (a float holds at most 3.4e38 either way)"},
+      {"free", "-0.0", ""},
+      {"delays", "[0.5, 1e9]", "/delays/1: value 1000000000 is outside 0..10"},
+      {"delays", "[-0.0, 10]", ""},
+      {"size", "[100000, 100000]", "/size/0: value 100000 is outside 1..40"},
+      {"size", "[3, 2.5]", "/size/1: expected a whole number"},
+      {"cells", "[1e20]", "/cells/0: value 1e+20 is outside -2147483648..2147483647"},
+      {"weights", "[1, 1e-320]", "/weights/1: value 1e-320 is too close to zero (write 0, or at least 1.2e-38 either way)"},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    AssetDatabase::Reset();
+    AssetDatabase::AddFile("gauges/G.json", std::string(R"({"type": "Gauges", ")") + c.field + "\": " + c.value + "}");
+    ContentProblems problems = AssetDatabase::Validate();
+    std::vector<std::string> expected;
+    if (*c.expected) expected.push_back(std::string("gauges/G.json: ") + c.expected);
+    EXPECT_EQ(problems.Lines(), expected);
+  }
+}
+
+TEST_F(ContentTest, NegativeZeroIsStoredAsZero) {
+  AssetTypes::Register<Gauges>();
+  AssetDatabase::AddFile("gauges/G.json", R"({"type": "Gauges", "free": -0.0, "delays": [-0.0, 1]})");
+  Gauges* gauges = AssetDatabase::FindAs<Gauges>("G");
+  ASSERT_NE(gauges, nullptr);
+  EXPECT_EQ(gauges->free, 0.0f);
+  EXPECT_FALSE(std::signbit(gauges->free));
+  EXPECT_FALSE(std::signbit(gauges->delays.x));
 }
 
 TEST_F(ContentTest, MissingRequiredFileAndDuplicateNamesAreReported) {

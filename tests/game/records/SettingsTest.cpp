@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/physics/LayerTable.h"
@@ -70,15 +74,85 @@ TEST_F(SettingsTest, BrokenLevelsAreRefused) {
       "aiSettings": {"hitPercent": 2}})");
   engine::ContentProblems problems = AssetDatabase::Validate();
   std::vector<std::string> expected = {
+      "fields/Flat.json: /size/0: value 0 is outside 1..40",
+      "fields/Flat.json: /cellSize/1: value -1 is outside 0.1..100",
       "levels/Bad.json: /aiSettings/hitPercent: value 2 is outside 0..1",
-      "fields/Flat.json: /size: a field needs at least one cell each way",
-      "fields/Flat.json: /cellSize: cells need a positive size",
       "levels/Bad.json: /ships: a level needs at least one enemy fleet",
       "levels/Bad.json: /environmentID: missing pool id",
       "levels/Bad.json: /characterID: missing pool id",
       "levels/Bad.json: /weatherID: missing pool id",
   };
   EXPECT_EQ(problems.Lines(), expected);
+}
+
+struct OutOfRange {
+  const char* name;
+  const char* file;
+  const char* text;
+  const char* expected;  // the one problem line of the reading
+};
+
+// Each of these once passed the check and then hung a level (or grew its memory without end).
+const OutOfRange kOutOfRange[] = {
+    {"HealthZero", "ships/Bad.json", R"({"type": "ShipData", "health": 0})",
+     "ships/Bad.json: /health: value 0 is outside 1..1000"},
+    {"HealthNegativeZero", "ships/Bad.json", R"({"type": "ShipData", "health": -0.0})",
+     "ships/Bad.json: /health: value -0 is outside 1..1000"},
+    {"NoShots", "ships/Bad.json", R"({"type": "ShipData", "ammoCount": 0})",
+     "ships/Bad.json: /ammoCount: value 0 is outside 1..20"},
+    {"LaunchShiftHuge", "ships/Bad.json", R"({"type": "ShipData", "launchShift": 100000})",
+     "ships/Bad.json: /launchShift: value 100000 is outside 0..10"},
+    {"LaunchDelayNegative", "ships/Bad.json", R"({"type": "ShipData", "launchDelay": -0.5})",
+     "ships/Bad.json: /launchDelay: value -0.5 is outside 0..10"},
+    {"SpeedZero", "ammo/Bad.json", R"({"type": "AmmoData", "speed": 0})",
+     "ammo/Bad.json: /speed: value 0 is outside 1..1000"},
+    {"SpeedNegativeZero", "ammo/Bad.json", R"({"type": "AmmoData", "speed": -0.0})",
+     "ammo/Bad.json: /speed: value -0 is outside 1..1000"},
+    {"SpeedDenormal", "ammo/Bad.json", R"({"type": "AmmoData", "speed": 1e-320})",
+     "ammo/Bad.json: /speed: value 1e-320 is outside 1..1000"},
+    {"TurnDelayHuge", "GameSettings.json", R"({"type": "GameSettings", "turnDelays": [0.5, 1e9]})",
+     "GameSettings.json: /turnDelays/1: value 1000000000 is outside 0..10"},
+    {"ClearanceHuge", "GameSettings.json", R"({"type": "GameSettings", "shipsClearence": 1000})",
+     "GameSettings.json: /shipsClearence: value 1000 is outside 0..10"},
+    {"FieldHuge", "fields/Bad.json", R"({"type": "FieldData", "size": [100000, 100000]})",
+     "fields/Bad.json: /size/0: value 100000 is outside 1..40"},
+    {"FieldSizeTooLarge", "fields/Bad.json", R"({"type": "FieldData", "size": [8, 1e20]})",
+     "fields/Bad.json: /size/1: value 1e+20 is outside 1..40"},
+    {"CellFlat", "fields/Bad.json", R"({"type": "FieldData", "cellSize": [1, 0]})",
+     "fields/Bad.json: /cellSize/1: value 0 is outside 0.1..100"},
+    {"CellPadHuge", "fields/Bad.json", R"({"type": "FieldData", "cellPad": 1e30})",
+     "fields/Bad.json: /cellPad: value 1e+30 is outside 0..10"},
+    {"RewardHuge", "levels/Bad.json", R"({"type": "LevelSettings", "reward": 2000000000})",
+     "levels/Bad.json: /reward: value 2000000000 is outside 0..1000000"},
+    {"OpponentWaitsForEver", "levels/Bad.json", R"({"type": "LevelSettings", "aiSettings": {"startDelay": 1e9}})",
+     "levels/Bad.json: /aiSettings/startDelay: value 1000000000 is outside 0..10"},
+};
+
+class SettingsRangeTest : public SettingsTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(SettingsRangeTest, AValueThatWouldKeepALevelFromEndingIsRefusedWithItsRange) {
+  AssetDatabase::AddFile(GetParam().file, GetParam().text);
+  AssetDatabase::Validate();
+  EXPECT_EQ(AssetDatabase::Problems().Lines(), std::vector<std::string>{GetParam().expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsRangeTest, ::testing::ValuesIn(kOutOfRange),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, TheEdgesOfEveryRangeAreAllowed) {
+  AssetDatabase::AddFile("ships/Edge.json",
+                         R"({"type": "ShipData", "health": 1, "ammoCount": 20, "launchDelay": 10, "launchShift": -0.0})");
+  AssetDatabase::AddFile("ammo/Edge.json", R"({"type": "AmmoData", "speed": 1})");
+  AssetDatabase::AddFile("fields/Edge.json", R"({"type": "FieldData", "size": [40, 1], "cellSize": [0.1, 100]})");
+  AssetDatabase::AddFile("GameSettings.json", R"({"type": "GameSettings", "turnDelays": [0, 10]})");
+  AssetDatabase::Validate();
+  EXPECT_TRUE(AssetDatabase::Problems().Empty()) << AssetDatabase::Problems().Lines().front();
+  ShipData* ship = AssetDatabase::FindAs<ShipData>("Edge");
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->AmmoCount(), 20);
+  EXPECT_FALSE(std::signbit(ship->LaunchShift())) << "-0 is kept as +0";
+  EXPECT_EQ(AssetDatabase::FindAs<FieldData>("Edge")->Size(), (engine::Vector2Int{40, 1}));
+  EXPECT_EQ(GameSettings::Instance()->TurnDelays(), (engine::Vector2{0, 10}));
 }
 
 TEST_F(SettingsTest, GameSettingsMasksFollowTheLayerTable) {
