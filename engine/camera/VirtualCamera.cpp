@@ -47,9 +47,13 @@ std::vector<VirtualCamera*> VirtualCamera::Candidates() {
   return out;
 }
 
+// Walks the registry itself rather than Candidates(): the brain asks every frame, and a
+// list per frame would be a heap allocation per frame.
 VirtualCamera* VirtualCamera::ChooseLive() {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* v : Candidates()) {
+  for (const Ref<VirtualCamera>& r : TheRegistry().enabled) {
+    VirtualCamera* v = r.Get();
+    if (!v || !v->IsActiveAndEnabled()) continue;
     if (!best || v->priority > best->priority ||
         (v->priority == best->priority && v->activationStamp_ > best->activationStamp_)) {
       best = v;

@@ -78,7 +78,7 @@ Scene& SceneManager::PersistentScene() {
   return *s.persistent;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() { return {&ActiveScene(), &PersistentScene()}; }
+std::array<Scene*, 2> SceneManager::LoadedScenes() { return {&ActiveScene(), &PersistentScene()}; }
 
 bool SceneManager::LoadScene(const std::string& name) {
   auto& s = State();

@@ -8,6 +8,7 @@
 // LifecycleBatch and then raises SceneLoaded(). LoadSceneAsync does the same at the start of
 // a later frame. The loaded scenes are the active scene and the persistent one.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +61,9 @@ class SceneManager {
 
   static Scene& ActiveScene();
   static Scene& PersistentScene();
-  // Active scene first, then the persistent scene.
-  static std::vector<Scene*> LoadedScenes();
+  // Active scene first, then the persistent scene (a fixed pair: the frame loop asks every
+  // frame, and this allocates nothing).
+  static std::array<Scene*, 2> LoadedScenes();
 
   // Loads now. Returns false (and logs) for a name that has no builder.
   static bool LoadScene(const std::string& name);

@@ -44,6 +44,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent, bool activ
   if (parent) {
     SceneObject& p = parent->GetSceneObject();
     raw->parent_ = &p;
+    raw->transform_.MarkPoseChanged();
     raw->activeInHierarchy_ = active && p.activeInHierarchy_;
     p.children_.push_back(std::move(object));
   } else {
@@ -159,6 +160,7 @@ bool SceneObject::Reparent(SceneObject* newParent) {
     parent_ = nullptr;
     (scene ? *scene : SceneManager::ActiveScene()).Adopt(std::move(self));
   }
+  transform_.MarkPoseChanged();
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     SetHierarchyFlags(now);
@@ -175,6 +177,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachSelf() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    transform_.MarkPoseChanged();
     return self;
   }
   Scene* scene = scene_;

@@ -48,7 +48,13 @@ class SceneObject final : public Object {
 
   // Physics layer number, 0..31.
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer & 31; }
+  void SetLayer(int layer) {
+    if (layer_ == (layer & 31)) return;
+    layer_ = layer & 31;
+    ++layerChanges_;
+  }
+  // Rises whenever any object's layer changes (queries keep per-layer lists and check it).
+  static std::uint64_t LayerChangeCount() { return layerChanges_; }
 
   Scene* GetScene() const;
   SceneObject* Parent() const { return parent_; }
@@ -137,6 +143,8 @@ class SceneObject final : public Object {
   void DestroyComponentNow(Component& component);
   void DestroyNow();
   void MarkDestroyPending();
+
+  static inline std::uint64_t layerChanges_ = 0;
 
   std::string name_;
   Transform transform_;

@@ -33,6 +33,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = Parent();
   localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  MarkPoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -43,6 +44,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = Parent();
   localRotation_ = (p ? Quaternion::Inverse(p->Rotation()) * world : world).Normalized();
+  MarkPoseChanged();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -92,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
   localScale_ = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
                  SafeDivide(scale.z, parentScale.z)};
+  MarkPoseChanged();
 }
 
 std::size_t Transform::ChildCount() const { return owner_->ChildCount(); }
@@ -114,6 +117,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     if (t == &ancestor) return true;
   }
   return false;
+}
+
+bool Transform::PoseUnchangedSince(std::uint64_t clock) const {
+  for (const Transform* t = this; t; t = t->Parent()) {
+    if (t->poseStamp_ > clock) return false;
+  }
+  return true;
 }
 
 Transform& Transform::Root() {

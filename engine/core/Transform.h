@@ -4,6 +4,7 @@
 // The hierarchy itself is owned by SceneObject; Transform offers the pose-aware view of it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Quaternion.h"
@@ -27,13 +28,25 @@ class Transform {
 
   // Local pose, relative to the parent.
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkPoseChanged();
+  }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.Normalized();
+    MarkPoseChanged();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localRotation_ = Quaternion::Euler(degrees);
+    MarkPoseChanged();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkPoseChanged();
+  }
 
   // World pose.
   Vector3 Position() const;
@@ -75,8 +88,23 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   Transform& Root();
 
+  // Pose stamps. Every change of a transform's local pose or of its parent takes a new
+  // number from one rising count, so a world-space result computed when PoseClock() read N
+  // still holds while PoseUnchangedSince(N) is true: no transform up the chain (this one
+  // included) changed after it. Lets a caller keep world boxes or poses across frames and
+  // check them with a walk up the parents instead of recomputing them.
+  static std::uint64_t PoseClock() { return poseClock_; }
+  bool PoseUnchangedSince(std::uint64_t clock) const;
+
  private:
+  friend class SceneObject;  // reparenting changes the pose too
+
+  void MarkPoseChanged() { poseStamp_ = ++poseClock_; }
+
+  static inline std::uint64_t poseClock_ = 0;
+
   SceneObject* owner_;
+  std::uint64_t poseStamp_ = ++poseClock_;
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_ = Vector3::One();

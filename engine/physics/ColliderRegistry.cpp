@@ -13,6 +13,8 @@ void ColliderRegistry::Remove(const Collider& collider) { EnabledRegistry<Collid
 
 const std::vector<Ref<Collider>>& ColliderRegistry::Entries() { return EnabledRegistry<Collider>::Entries(); }
 
+std::uint64_t ColliderRegistry::Version() { return EnabledRegistry<Collider>::Version(); }
+
 void ColliderRegistry::Clear() { EnabledRegistry<Collider>::Clear(); }
 
 }  // namespace engine

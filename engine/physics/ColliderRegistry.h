@@ -5,6 +5,7 @@
 // and dead ones are skipped. Cleared by EngineRuntime::Reset.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +21,8 @@ class ColliderRegistry {
   // Enable order; an entry may read null if its collider died without being disabled.
   static const std::vector<Ref<Collider>>& Entries();
   static std::size_t Count() { return Entries().size(); }
+  // Rises with every change of Entries().
+  static std::uint64_t Version();
   static void Clear();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -11,11 +13,60 @@ namespace engine {
 
 namespace {
 
-// Registry entries that take part in a query with this mask; the layer test comes first so
-// that colliders of other layers cost no transform walk.
+// The registry entries on a mask's layers, in registry order, as they were when the registry
+// and the objects' layers were last seen at these counts. Entries that read null are left out.
+struct MaskedEntries {
+  LayerMask mask = 0;
+  std::uint64_t registryVersion = 0;
+  std::uint64_t layerChanges = 0;
+  std::uint64_t lastUse = 0;  // 0: the slot is free
+  std::vector<Ref<Collider>> entries;
+};
+
+bool IsCurrent(const MaskedEntries& list) {
+  return list.registryVersion == ColliderRegistry::Version() && list.layerChanges == SceneObject::LayerChangeCount();
+}
+
+void Rebuild(MaskedEntries& list) {
+  list.entries.clear();
+  for (const Ref<Collider>& entry : ColliderRegistry::Entries()) {
+    const Collider* c = entry.Get();
+    if (c && (list.mask & Layers::MaskOf(c->Layer())) != 0) list.entries.push_back(entry);
+  }
+  list.registryVersion = ColliderRegistry::Version();
+  list.layerChanges = SceneObject::LayerChangeCount();
+}
+
+// A few masks are in use at a time (ships, cells, the drag plane, the default ray layers);
+// the least recently used list gives way to a new mask. The lists keep their capacity.
+const std::vector<Ref<Collider>>& EntriesOf(LayerMask mask) {
+  if (mask == Layers::All) return ColliderRegistry::Entries();
+  static std::array<MaskedEntries, 8> lists;
+  static std::uint64_t uses = 0;
+  MaskedEntries* slot = &lists[0];
+  for (MaskedEntries& list : lists) {
+    if (list.lastUse != 0 && list.mask == mask) {
+      slot = &list;
+      break;
+    }
+    if (list.lastUse < slot->lastUse) slot = &list;
+  }
+  if (slot->lastUse == 0 || slot->mask != mask) {
+    slot->mask = mask;
+    Rebuild(*slot);
+  } else if (!IsCurrent(*slot)) {
+    Rebuild(*slot);
+  }
+  slot->lastUse = ++uses;
+  return slot->entries;
+}
+
+// Colliders that take part in a query with this mask, in registry order. The per-mask list
+// is only a filter: whether a collider is live, on the mask's layers and has a shape is read
+// again at the call.
 template <class Visit>
 void ForEachCandidate(LayerMask mask, Visit&& visit) {
-  for (const Ref<Collider>& entry : ColliderRegistry::Entries()) {
+  for (const Ref<Collider>& entry : EntriesOf(mask)) {
     Collider* c = entry.Get();
     if (!c || !c->IsActiveAndEnabled()) continue;
     if ((mask & Layers::MaskOf(c->Layer())) == 0) continue;
@@ -94,7 +145,7 @@ namespace {
 // Visits the colliders overlapping the box; stops when the visitor returns false.
 template <class Visit>
 void ForEachOverlap(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask, Visit&& visit) {
-  OrientedBox query(center, halfExtents, rotation.Normalized());
+  OrientedBox query = Physics::QueryBox(center, halfExtents, rotation);
   Bounds queryBounds = query.ToBounds();
   ForEachCandidate(mask, [&](Collider& c) {
     OrientedBox box = c.WorldBox();
@@ -104,7 +155,46 @@ void ForEachOverlap(Vector3 center, Vector3 halfExtents, Quaternion rotation, La
   });
 }
 
+// A batch's collider with its world box, computed once for every box of the batch.
+struct CandidateShape {
+  Collider* collider;
+  OrientedBox box;
+  Bounds bounds;
+};
+
+// Held for the length of one OverlapBoxes call only; kept to reuse its capacity.
+std::vector<CandidateShape>& BatchShapes() {
+  static std::vector<CandidateShape> shapes;
+  return shapes;
+}
+
 }  // namespace
+
+OrientedBox Physics::QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation) {
+  return OrientedBox(center, halfExtents, rotation.Normalized());
+}
+
+std::size_t Physics::OverlapBoxes(const std::vector<OrientedBox>& boxes, LayerMask mask,
+                                  std::vector<BoxOverlap>& hits) {
+  hits.clear();
+  std::vector<CandidateShape>& shapes = BatchShapes();
+  shapes.clear();
+  ForEachCandidate(mask, [&shapes](Collider& c) {
+    OrientedBox box = c.WorldBox();
+    shapes.push_back({&c, box, box.ToBounds()});
+    return true;
+  });
+  if (shapes.empty()) return 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    Bounds queryBounds = boxes[i].ToBounds();
+    for (const CandidateShape& shape : shapes) {
+      if (!queryBounds.Intersects(shape.bounds)) continue;
+      if (!OrientedBox::Overlaps(boxes[i], shape.box)) continue;
+      hits.push_back({i, Ref<Collider>(shape.collider)});
+    }
+  }
+  return hits.size();
+}
 
 std::size_t Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                                 std::vector<Ref<Collider>>& results) {

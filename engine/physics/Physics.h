@@ -12,6 +12,9 @@
 // length against these layers" reads Raycast(ray, hit, mask).
 // Result order: ray hits by distance (equal distances in enable order); overlaps in the
 // order the colliders were enabled.
+// Cost: a query visits only the colliders of its mask's layers (a per-mask list of the
+// registry, rebuilt when the registry or any object's layer changes), so asking for a few
+// ships among hundreds of cells costs a few box tests.
 // Left out: sphere and capsule casts, trigger filtering, rigid bodies and simulation.
 
 #include <cstddef>
@@ -21,12 +24,19 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/OrientedBox.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Collider;
+
+// One hit of a batch of box overlaps: the index of the box in the batch and the collider.
+struct BoxOverlap {
+  std::size_t box = 0;
+  Ref<Collider> collider;
+};
 
 class Physics {
  public:
@@ -54,6 +64,14 @@ class Physics {
                                                LayerMask mask = AllLayers);
   static std::size_t OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                                 std::vector<Ref<Collider>>& results);
+  // The box OverlapBox tests for these arguments; a caller may keep it for OverlapBoxes.
+  static OrientedBox QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation);
+  // OverlapBox for many boxes against the colliders as they stand at the call: for each box
+  // in turn, its overlaps in OverlapBox's order are appended to `hits` (cleared first).
+  // The same results as one OverlapBox per box, with each collider's world box computed once
+  // for the whole batch instead of once per box. Returns hits.size().
+  static std::size_t OverlapBoxes(const std::vector<OrientedBox>& boxes, LayerMask mask,
+                                  std::vector<BoxOverlap>& hits);
   // Whether OverlapBox would find anything.
   static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::Identity(),
                        LayerMask mask = AllLayers);

@@ -1,7 +1,6 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/ui/UIEventSystem.h"
@@ -18,9 +17,13 @@ struct PointerEvent {
   Vector2 position;
 };
 
+// The event and finger lists are cleared, never freed, so a frame without new pointer
+// events allocates nothing.
 struct InputState {
   std::vector<Touch> touches;
-  std::deque<PointerEvent> pending;
+  std::vector<PointerEvent> pending;  // in report order
+  std::vector<PointerEvent> waiting;  // BeginFrame's events held for the next frame
+  std::vector<int> changed;           // BeginFrame's fingers that changed phase this frame
   std::vector<int> ignoredFingers;  // touched down while multi-touch was off and a finger was held
   bool multiTouch = true;
   bool hooked = false;
@@ -126,16 +129,17 @@ void Input::BeginFrame() {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
   }
-  std::vector<int> changed;
-  std::deque<PointerEvent> later;
-  while (!s.pending.empty()) {
-    PointerEvent e = s.pending.front();
-    s.pending.pop_front();
+  s.changed.clear();
+  s.waiting.clear();
+  // Indexed, with the size read each time: an event reported while one is applied (a user
+  // interface handler may report one) joins this frame's list, as it always has.
+  for (std::size_t i = 0; i < s.pending.size(); ++i) {
+    PointerEvent e = s.pending[i];
     // Once a finger's event waits, its later events wait too, so their order is kept.
-    bool fingerWaits = std::any_of(later.begin(), later.end(), [&e](const PointerEvent& w) { return w.fingerId == e.fingerId; });
-    if (fingerWaits || !Apply(s, e, changed)) later.push_back(e);
+    bool fingerWaits = std::any_of(s.waiting.begin(), s.waiting.end(), [&e](const PointerEvent& w) { return w.fingerId == e.fingerId; });
+    if (fingerWaits || !Apply(s, e, s.changed)) s.waiting.push_back(e);
   }
-  s.pending = std::move(later);
+  s.pending.swap(s.waiting);
 }
 
 void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
@@ -146,6 +150,8 @@ void Input::Reset() {
   InputState& s = State();
   s.touches.clear();
   s.pending.clear();
+  s.waiting.clear();
+  s.changed.clear();
   s.ignoredFingers.clear();
   s.multiTouch = true;
 }

@@ -50,7 +50,7 @@ std::vector<CellNode*> NodeFogManager::CoveredCells(const BaseFieldController* f
 
 void NodeFogManager::UpdateHiddenShips() {
   RemoveDestroyedFogs();
-  std::vector<FogHideable*> found = FindShipsUnderFog();
+  FindShipsUnderFog();
   for (FogHideable* ship : found) {
     auto at = FindRef(hiddenShips, ship);
     if (at != hiddenShips.end()) {
@@ -65,23 +65,60 @@ void NodeFogManager::UpdateHiddenShips() {
   hiddenShips.assign(found.begin(), found.end());
 }
 
-std::vector<FogHideable*> NodeFogManager::FindShipsUnderFog() {
-  std::vector<FogHideable*> found;
+void NodeFogManager::FindShipsUnderFog() {
+  found.clear();
   const GameSettings* settings = GameSettings::Instance();
-  if (!settings || fogs.empty()) return found;
-  const engine::LayerMask mask = settings->ShipMask();
-  std::vector<engine::Ref<engine::Collider>> hits;
-  // Hiding and showing ships calls no code that could change the fog list, so the list is
-  // walked directly.
-  for (const engine::Ref<CellFog>& fog : fogs) {
-    const engine::Transform& t = fog->GetTransform();
-    engine::Physics::OverlapBox(t.Position(), fog->Bounds().extents, t.Rotation(), mask, hits);
-    for (const engine::Ref<engine::Collider>& hit : hits) {
-      FogHideable* ship = hit ? hit->GetSceneObject().GetComponentInParent<FogHideable>() : nullptr;
-      if (ship && std::find(found.begin(), found.end(), ship) == found.end()) found.push_back(ship);
-    }
+  if (!settings || fogs.empty()) return;
+  UpdateQueryBoxes();
+  engine::Physics::OverlapBoxes(boxes, settings->ShipMask(), hits);
+  // Hiding and showing ships calls no code that could change the fog list or the hierarchy,
+  // so the hits are read directly and a collider's hideable is looked up once per pass.
+  hideableOf.clear();
+  for (const engine::BoxOverlap& hit : hits) {
+    FogHideable* ship = HideableOf(hit.collider);
+    if (ship && std::find(found.begin(), found.end(), ship) == found.end()) found.push_back(ship);
   }
-  return found;
+}
+
+// Each covered fog's box: centred on the fog object, half extents those of the fog
+// collider's world bounds, turned by the fog object's rotation. Recomputed only for a fog
+// whose transforms or collider box changed since (or that took another fog's place).
+void NodeFogManager::UpdateQueryBoxes() {
+  queries.resize(fogs.size());
+  boxes.resize(fogs.size());
+  for (std::size_t i = 0; i < fogs.size(); ++i) {
+    const CellFog& fog = *fogs[i];
+    if (IsQueryCurrent(queries[i], fog)) continue;
+    FogQuery& query = queries[i];
+    query.fog = fog.Id();
+    query.collider = fog.collider.Id();
+    query.poseClock = engine::Transform::PoseClock();
+    if (const engine::Collider* c = fog.collider.Get()) c->LocalBox(query.colliderCenter, query.colliderSize);
+    const engine::Transform& t = fog.GetTransform();
+    boxes[i] = engine::Physics::QueryBox(t.Position(), fog.Bounds().extents, t.Rotation());
+  }
+}
+
+bool NodeFogManager::IsQueryCurrent(const FogQuery& query, const CellFog& fog) const {
+  if (query.fog != fog.Id() || query.collider != fog.collider.Id()) return false;
+  if (!fog.GetTransform().PoseUnchangedSince(query.poseClock)) return false;
+  const engine::Collider* c = fog.collider.Get();
+  if (!c) return query.collider.IsNull();
+  engine::Vector3 center, size;
+  // A collider without a shape now gives the zero box of the fog's position instead.
+  if (!c->LocalBox(center, size)) return false;
+  return center == query.colliderCenter && size == query.colliderSize &&
+         c->GetTransform().PoseUnchangedSince(query.poseClock);
+}
+
+FogHideable* NodeFogManager::HideableOf(const engine::Ref<engine::Collider>& hit) {
+  for (const auto& [collider, ship] : hideableOf) {
+    if (collider == hit.Id()) return ship;
+  }
+  engine::Collider* c = hit.Get();
+  FogHideable* ship = c ? c->GetSceneObject().GetComponentInParent<FogHideable>() : nullptr;
+  hideableOf.emplace_back(hit.Id(), ship);
+  return ship;
 }
 
 void NodeFogManager::RemoveDestroyedFogs() {

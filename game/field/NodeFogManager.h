@@ -11,10 +11,20 @@
 //
 // Fogs and ships are held weakly: a destroyed fog leaves the list, a destroyed ship is
 // forgotten.
+//
+// Cost: the overlaps of all covered fogs run as one batch (Physics::OverlapBoxes), and each
+// fog's query box is kept from step to step while neither the fog's transforms nor its
+// collider's box changed, so a step costs about one box test per covered fog and ship. The
+// lists keep their capacity: a step allocates nothing.
 
+#include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectId.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/OrientedBox.h"
+#include "engine/physics/Physics.h"
 #include "framework/singletons/BehaviourSingleton.h"
 
 class CellFog;
@@ -44,9 +54,31 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   void OnFixedStep() override { UpdateHiddenShips(); }
 
  private:
-  std::vector<FogHideable*> FindShipsUnderFog();
+  // A covered fog's query box and what it was computed from.
+  struct FogQuery {
+    engine::ObjectId fog;
+    engine::ObjectId collider;
+    std::uint64_t poseClock = 0;  // Transform::PoseClock() when computed
+    engine::Vector3 colliderCenter;
+    engine::Vector3 colliderSize;
+  };
+
+  // Fills `found` with the ships touched by a covered fog, in fog order and, per fog, in the
+  // order the physics lists the overlaps.
+  void FindShipsUnderFog();
+  void UpdateQueryBoxes();
+  bool IsQueryCurrent(const FogQuery& query, const CellFog& fog) const;
+  FogHideable* HideableOf(const engine::Ref<engine::Collider>& hit);
   void RemoveDestroyedFogs();
 
   std::vector<engine::Ref<CellFog>> fogs;
   std::vector<engine::Ref<FogHideable>> hiddenShips;
+
+  // Per pass, kept for their capacity. queries and boxes run parallel to fogs.
+  std::vector<FogQuery> queries;
+  std::vector<engine::OrientedBox> boxes;
+  std::vector<engine::BoxOverlap> hits;
+  std::vector<FogHideable*> found;
+  // Colliders of this pass already looked up, with the hideable above each (or null).
+  std::vector<std::pair<engine::ObjectId, FogHideable*>> hideableOf;
 };

@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Mathf.h"
 #include "tests/support/EngineTest.h"
@@ -104,6 +107,33 @@ TEST_F(TransformTest, QuaternionHelpers) {
   EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 30.0f)), 30.0f, 1e-2f);
   ExpectNear(Quaternion::Slerp(a, b, 0.5f) * Vector3::Forward(), Quaternion::Euler(0, 45, 0) * Vector3::Forward());
   ExpectNear(Quaternion::FromToRotation({1, 0, 0}, {0, 1, 0}) * Vector3{1, 0, 0}, {0, 1, 0});
+}
+
+// A world result kept since a clock reading stays valid until a pose up the chain changes.
+TEST_F(TransformTest, PoseStampsSeeEveryChangeUpTheChain) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* middle = SceneObject::Create("middle", &root->GetTransform());
+  SceneObject* leaf = SceneObject::Create("leaf", &middle->GetTransform());
+  SceneObject* other = SceneObject::Create("other");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root position", [&] { root->GetTransform().SetLocalPosition({1, 0, 0}); }},
+      {"middle rotation", [&] { middle->GetTransform().SetRotation(Quaternion::Euler(0, 30, 0)); }},
+      {"middle scale", [&] { middle->GetTransform().SetLocalScale({2, 2, 2}); }},
+      {"leaf euler", [&] { leaf->GetTransform().SetLocalEulerAngles({0, 0, 10}); }},
+      {"leaf world position", [&] { leaf->GetTransform().SetPosition({3, 0, 0}); }},
+      {"reparent, pose dropped", [&] { leaf->GetTransform().SetParent(&other->GetTransform(), false); }},
+      {"new parent moved", [&] { other->GetTransform().SetLocalPosition({0, 5, 0}); }},
+  };
+  for (const auto& [name, change] : changes) {
+    std::uint64_t clock = Transform::PoseClock();
+    EXPECT_TRUE(leaf->GetTransform().PoseUnchangedSince(clock)) << name;
+    change();
+    EXPECT_FALSE(leaf->GetTransform().PoseUnchangedSince(clock)) << name;
+  }
+  std::uint64_t clock = Transform::PoseClock();
+  root->GetTransform().SetLocalPosition({9, 9, 9});  // no longer up the leaf's chain
+  EXPECT_TRUE(leaf->GetTransform().PoseUnchangedSince(clock));
+  EXPECT_FALSE(middle->GetTransform().PoseUnchangedSince(clock));
 }
 
 }  // namespace

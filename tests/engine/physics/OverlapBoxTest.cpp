@@ -93,4 +93,47 @@ TEST_F(OverlapBoxTest, SeesMovedAndDeactivatedObjects) {
   EXPECT_FALSE(Physics::CheckBox(probe, half));
 }
 
+// Queries keep a list per layer mask; what changes between two queries must still be seen.
+TEST_F(OverlapBoxTest, ALayerMaskSeesLayerChangesAndNewCollidersBetweenQueries) {
+  const LayerMask ships = Layers::MaskOf(8);
+  const Vector3 half{2, 1, 1};
+  BoxCollider* cell = MakeBox("cell", {{0, 0, 0}, Vector3::One(), {}, 9});
+  EXPECT_FALSE(Physics::CheckBox({0, 0, 0}, half, Quaternion::Identity(), ships));
+
+  cell->GetSceneObject().SetLayer(8);
+  EXPECT_TRUE(Physics::CheckBox({0, 0, 0}, half, Quaternion::Identity(), ships));
+  MakeBox("late ship", {{1, 0, 0}, Vector3::One(), {}, 8});
+  std::vector<Ref<Collider>> found;
+  Physics::OverlapBox({0, 0, 0}, half, Quaternion::Identity(), ships, found);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(NameOf(found[1]), "late ship");
+
+  cell->GetSceneObject().SetLayer(9);
+  found[1]->SetEnabled(false);
+  EXPECT_FALSE(Physics::CheckBox({0, 0, 0}, half, Quaternion::Identity(), ships));
+}
+
+TEST_F(OverlapBoxTest, ABatchFindsWhatOneQueryPerBoxFindsInTheSameOrder) {
+  for (int i = 0; i < 6; ++i) MakeBox("ship", {{static_cast<float>(i), 0, 0}, {0.9f, 1, 0.9f}, {0, 30.0f * i, 0}, 8});
+  MakeBox("cell", {{2, 0, 0}, Vector3::One(), {}, 9});
+  const LayerMask ships = Layers::MaskOf(8);
+  std::vector<OrientedBox> boxes;
+  std::vector<std::pair<std::size_t, Collider*>> expected;
+  std::vector<Ref<Collider>> one;
+  for (int i = 0; i < 8; ++i) {
+    Vector3 center{0.7f * static_cast<float>(i) - 0.5f, 0, 0.3f};
+    Vector3 halfExtents{0.5f, 0.5f, 0};
+    Quaternion rotation = Quaternion::Euler({90, 15.0f * i, 0});
+    boxes.push_back(Physics::QueryBox(center, halfExtents, rotation));
+    Physics::OverlapBox(center, halfExtents, rotation, ships, one);
+    for (const Ref<Collider>& c : one) expected.emplace_back(static_cast<std::size_t>(i), c.Get());
+  }
+  std::vector<BoxOverlap> hits;
+  EXPECT_EQ(Physics::OverlapBoxes(boxes, ships, hits), expected.size());
+  std::vector<std::pair<std::size_t, Collider*>> batch;
+  for (const BoxOverlap& hit : hits) batch.emplace_back(hit.box, hit.collider.Get());
+  EXPECT_EQ(batch, expected);
+  EXPECT_GT(expected.size(), boxes.size());  // the case has boxes that touch several ships
+}
+
 }  // namespace

@@ -74,6 +74,37 @@ TEST_F(FogTest, AShipShowsOnlyWhenItsLastCoveredCellIsUncovered) {
   EXPECT_TRUE(foe->IsVisible());
 }
 
+// The fog keeps its boxes between physics steps; moving the field or changing a fog's box
+// must still be seen at the next step.
+TEST_F(FogTest, HidingFollowsAMovedFieldAndAResizedFog) {
+  ShipController* foe = MakeShip(enemy, 1, 1, 3);
+  StartLevel();
+  Raise(EventsGame::OnFightPressed);
+  PhysicsSteps();
+  ASSERT_EQ(fogs->HiddenShips().size(), 1u);
+
+  enemy->GetTransform().SetPosition({20, 0, 10});
+  PhysicsSteps();
+  EXPECT_TRUE(fogs->HiddenShips().empty());
+  enemy->GetTransform().SetPosition({20, 0, 0});
+  PhysicsSteps();
+  ASSERT_EQ(fogs->HiddenShips().size(), 1u);
+
+  // A ship beside the field is clear of its fogs until the edge cell's fog grows over it.
+  ShipController* beside = MakeShip(enemy, 0, 1, 1);
+  beside->GetTransform().SetPosition(beside->GetTransform().Position() + engine::Vector3{-1.5f, 0, 0});
+  PhysicsSteps();
+  ASSERT_EQ(fogs->HiddenShips().size(), 1u);
+  auto* edge = static_cast<engine::BoxCollider*>(Parts(enemy, 0, 1).fog->collider.Get());
+  edge->SetSize({4, 4, 4});
+  PhysicsSteps();
+  EXPECT_EQ(fogs->HiddenShips().size(), 2u);
+  edge->SetSize(engine::Vector3::One());
+  PhysicsSteps();
+  ASSERT_EQ(fogs->HiddenShips().size(), 1u);
+  EXPECT_EQ(fogs->HiddenShips()[0].Get(), foe);
+}
+
 TEST_F(FogTest, TargetUpdateTogglesTheCellsMarkAndTileColour) {
   StartLevel();
   CellParts parts = Parts(enemy, 2, 0);
