@@ -3,6 +3,7 @@
 #include "app/JsonLine.h"
 #include "engine/core/Time.h"
 #include "game/battle/SharedData.h"
+#include "game/records/EventsGame.h"
 #include "game/records/LevelSettings.h"
 
 namespace salvo {
@@ -30,6 +31,11 @@ void AttemptLog::Close(Attempt& attempt, AttemptResult result) {
 
 void AttemptLog::GiveUp() {
   if (Attempt* attempt = Current()) Close(*attempt, AttemptResult::Unfinished);
+}
+
+void AttemptLog::OnBusEvent(const SharedData*, std::string_view name, const Zarn::Eventis::EventisParam&) {
+  bool leaving = name == EventsGame::OnNextLVLPressed || name == EventsGame::OnRestartPressed;
+  if (leaving && !attempts.empty() && attempts.back().result != AttemptResult::Playing) attempts.back().left = true;
 }
 
 void AttemptLog::OnLevelLoaded(const SharedData& data, int level, std::string_view scene) {

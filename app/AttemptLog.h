@@ -1,7 +1,9 @@
 #pragma once
 // AttemptLog: the auto-player's attempts, one per level played (a restart is a new attempt),
 // counted from what the BattleObserver reports. An attempt begins when its level's record is
-// announced and ends when the level is decided ("ON_LEVEL_END").
+// announced and ends when the level is decided ("ON_LEVEL_END"); its end screen is left with
+// "ON_LVLNEXT_PRESSED" or "ON_LVLRESTART_PRESSED" (the next level's progress and the
+// reward are kept then).
 //   turns: turns started by any side; shots: targets of the human side's volleys;
 //   hits: damage taken by enemy ships; stage: the stage reached of the level's stages;
 //   game seconds: game time from the level's announcement to its decision;
@@ -24,6 +26,7 @@ struct Attempt {
   int stage = 0;
   int stages = 0;
   AttemptResult result = AttemptResult::Playing;
+  bool left = false;  // its end screen was left (next or restart pressed)
   int turns = 0;
   int shots = 0;
   int hits = 0;
@@ -42,6 +45,7 @@ class AttemptLog : public BattleListener {
   // Ends the attempt being played as unfinished (the run gives up on it).
   void GiveUp();
 
+  void OnBusEvent(const SharedData* data, std::string_view name, const Zarn::Eventis::EventisParam& param) override;
   void OnLevelLoaded(const SharedData& data, int level, std::string_view scene) override;
   void OnTurnStarted(const SharedData& data, int side) override;
   void OnStage(const SharedData& data, int stage) override;

@@ -46,12 +46,19 @@ bool OverBudget(const Progress& progress) {
 }
 
 std::string StuckReason(const AttemptLog& log) {
-  const Attempt* playing = log.Playing();
-  if (playing) {
-    return "attempt " + std::to_string(playing->number) + " (level " + std::to_string(playing->level) + ", " +
-           playing->scene + ") did not end within 30 minutes of game time";
-  }
-  return "no level was decided within 30 minutes of game time after attempt " + std::to_string(log.Attempts().size());
+  const Attempt* last = log.Attempts().empty() ? nullptr : &log.Attempts().back();
+  if (!last) return "no level was loaded within 30 minutes of game time";
+  std::string attempt = "attempt " + std::to_string(last->number) + " (level " + std::to_string(last->level) + ", " +
+                        last->scene + ")";
+  if (last->result == AttemptResult::Playing) return attempt + " did not end within 30 minutes of game time";
+  if (!last->left) return "the end screen of " + attempt + " was not left within 30 minutes of game time";
+  return "no level was loaded within 30 minutes of game time after " + attempt;
+}
+
+// The last level won and its end screen left with next, as a player leaves it: the
+// level's reward is paid and the progress to the next level is stored.
+bool AllWon(const AttemptLog& log, int levels) {
+  return log.Won() >= levels && log.Attempts().back().left;
 }
 
 void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
@@ -74,8 +81,8 @@ std::string Play(const CommandLine& line, AttemptLog& log, std::ostream& out, st
   while (true) {
     engine::FrameLoop::Step();
     PrintEnded(log, progress, out);
-    if (log.Won() >= line.levels) return "";
-    if (log.Attempts().size() >= maxAttempts && !log.Playing()) {
+    if (AllWon(log, line.levels)) return "";
+    if (log.Attempts().size() >= maxAttempts && !log.Playing() && log.Won() < line.levels) {
       return std::to_string(log.Won()) + " of " + std::to_string(line.levels) + " levels won in " +
              std::to_string(maxAttempts) + " attempts";
     }
@@ -117,7 +124,9 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "salvo: autoplay failed: " << failure << "\n";
     return 1;
   }
-  out << "won " << log.Won() << " of " << line.levels << " levels in " << log.Attempts().size() << " attempts (seed "
+  const std::size_t attempts = log.Attempts().size();
+  out << "won " << log.Won() << " of " << line.levels << " levels in " << attempts
+      << (attempts == 1 ? " attempt (seed " : " attempts (seed ")
       << line.seed.value_or(CommandLine::kDefaultAutoPlaySeed) << ", strategy " << TargetChoiceName(line.strategy)
       << ")\n";
   return 0;

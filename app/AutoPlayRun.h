@@ -3,14 +3,16 @@
 // shipped game from its first scene on the simulated clock (kFrameSeconds a frame) with the
 // store AutoPlayStore gives, the engine random source seeded with the line's seed (else
 // CommandLine::kDefaultAutoPlaySeed), and the AutoPlayer on the human side, until
-// `levels` levels have been won.
+// `levels` levels have been won (the last one's end screen left with next, so the reward
+// and the progress are stored as for a player).
 //
 // Output: one AttemptLine per attempt on `out` as it ends, then on success
 // "won N of N levels in A attempts (seed S, strategy X)". On failure `err` gets the reason
 // as its last line, "salvo: autoplay failed: ...": the levels were not won within
-// kAttemptsPerLevel * levels attempts, or an attempt (counted from the end of the one
-// before) was not decided within kAttemptGameSeconds of game time, which also ends that
-// attempt as unfinished and writes the battle's state (DumpBattle) before the reason.
+// kAttemptsPerLevel * levels attempts, or the game stood still for kAttemptGameSeconds of
+// game time counted from the end of the last attempt (a level not decided, an end screen
+// not left, a level not loaded), which also ends a level being played as unfinished and
+// writes the battle's state (DumpBattle) before the reason.
 // With a trace file, the run's trace (TraceWriter) is written there.
 //
 // Returns the exit status: 0 when the levels were won, 1 on failure, 2 on invalid content.

@@ -67,10 +67,7 @@ void AutoPlayer::Decide() {
   HumanPlayerHandler* human = handler.Get();
   if (!human || !human->Current()) refused.clear();
   if (WaitForMark(human)) return;
-  if (PressScreens() || PlayShop()) {
-    pause = kPauseAfterPress;
-    return;
-  }
+  if (PressScreens() || PlayShop()) return;
   if (human) MarkTarget(*human);
 }
 
@@ -85,37 +82,37 @@ bool AutoPlayer::WaitForMark(const HumanPlayerHandler* handler) {
 }
 
 bool AutoPlayer::PressScreens() {
-  return buttons.Press(LevelButton::Next, finger) || buttons.Press(LevelButton::Retry, finger) ||
-         buttons.Press(LevelButton::Start, finger);
+  bool pressed = buttons.Press(LevelButton::Next, finger) || buttons.Press(LevelButton::Retry, finger) ||
+                 buttons.Press(LevelButton::Start, finger);
+  if (pressed) pause = kPauseAfterPress;
+  return pressed;
 }
 
 bool AutoPlayer::PlayShop() {
   if (!buttons.IsShown(LevelButton::Fight)) return false;
-  if (buttons.Press(LevelButton::Buy, finger)) return true;
-  if (buttons.Press(LevelButton::Fight, finger)) return true;
-  return Merge();
+  if (buttons.Press(LevelButton::Buy, finger) || buttons.Press(LevelButton::Fight, finger)) {
+    pause = kPauseAfterPress;
+    return true;
+  }
+  if (!Merge()) return false;
+  pause = kPauseAfterMerge;
+  return true;
 }
 
-// Two of the human side's ships of one size, both where a finger can take them.
+// Two of the human side's ships of one size, both where a finger can take them. A drag the
+// game ignores (a lesson showing the merge first) is simply made again after the pause.
 bool AutoPlayer::Merge() {
   SharedData* data = SharedData::Instance();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   if (!human || !camera.IsSettled()) return false;
-  if (mergeLevel.Get() != data) {
-    mergeLevel = data;
-    mergeTries = 0;
-  }
-  if (mergeTries >= kMergeTries) return false;
   std::vector<ShipController*> ships = human->Ships();
   for (std::size_t a = 0; a < ships.size(); ++a) {
     for (std::size_t b = a + 1; b < ships.size(); ++b) {
       if (RandomShipPlacer::DecksOf(*ships[a]) != RandomShipPlacer::DecksOf(*ships[b])) continue;
-      auto from = ScreenPoints::ForShip(*ships[a]);
-      auto to = ScreenPoints::ForShip(*ships[b]);
+      std::optional<engine::Vector2> from = ScreenPoints::ForShip(*ships[a]);
+      std::optional<engine::Vector2> to = ScreenPoints::ForShip(*ships[b]);
       if (!from || !to) continue;
-      ++mergeTries;
       finger.Drag(*from, *to, kDragMoves);
-      pause = kPauseAfterMerge;
       return true;
     }
   }

@@ -10,7 +10,7 @@
 //   2. presses next on a won level's end screen, retry on a lost one's, or the start button;
 //   3. in the shop: buys a ship while the buy button can be pressed, then presses fight; when
 //      fight cannot be pressed (a merging lesson), drags one of its ships onto another of the
-//      same size (kMergeTries per level at most);
+//      same size, again every kPauseAfterMerge frames until fight can be pressed;
 //   4. on its turn, with the camera settled, marks the strategy's next cell with a tap.
 // The level's buttons and the player's handler are looked up after each scene load and held
 // weakly. Buttons are pressed by their screen rectangles (ButtonPresser), cells and ships are
@@ -43,9 +43,8 @@ class AutoPlayer : public engine::Component {
  public:
   static constexpr int kMarkWaitFrames = 10;
   static constexpr int kPauseAfterPress = 10;   // frames, for a pressed button to take effect
-  static constexpr int kPauseAfterMerge = 30;   // frames, for a merged ship to appear
+  static constexpr int kPauseAfterMerge = 60;   // frames, for a merged ship to appear
   static constexpr int kDragMoves = 12;
-  static constexpr int kMergeTries = 3;
 
   // Before the first frame.
   void Configure(TargetChoice choice, std::uint64_t seed);
@@ -75,8 +74,6 @@ class AutoPlayer : public engine::Component {
   engine::Ref<CellNode> tapped;  // the cell of the last tap, until it shows the mark
   int tappedFrames = 0;
   std::vector<engine::Ref<CellNode>> refused;  // cells of this turn that did not take a tap
-  int mergeTries = 0;
-  engine::Ref<engine::Object> mergeLevel;  // the level record the merge tries count for
 };
 
 }  // namespace salvo

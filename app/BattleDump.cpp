@@ -53,7 +53,7 @@ void DumpTurns(std::ostream& out, const SharedData& data) {
     return;
   }
   auto* current = dynamic_cast<PlayerEntity*>(turns->Current());
-  out << "  turns: loop running " << YesNo(turns->IsTurnsStarted()) << ", last turn started by side "
+  out << "  turns: loop running " << YesNo(turns->IsTurnsStarted()) << ", current participant side "
       << (current ? std::to_string(SideIndex(data, current)) : std::string("none")) << "\n";
 }
 

@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIEventSystem.h"
 #include "framework/input/TouchRaycast.h"
@@ -13,6 +15,17 @@
 namespace salvo {
 
 namespace {
+
+// A press there would press a button (one that takes presses: the event system leaves out
+// buttons that are not interactable).
+bool OverButton(engine::Vector2 point) {
+  for (engine::Graphic* graphic : engine::UIEventSystem::RaycastAll(point)) {
+    for (engine::SceneObject* o = &graphic->GetSceneObject(); o; o = o->Parent()) {
+      if (o->GetComponent<engine::Button>()) return true;
+    }
+  }
+  return false;
+}
 
 // The screen point of a world point, when a finger could touch it there.
 std::optional<engine::Vector2> Touchable(engine::Vector3 world) {
@@ -25,7 +38,7 @@ std::optional<engine::Vector2> Touchable(engine::Vector3 world) {
     return std::nullopt;
   }
   engine::Vector2 point{p.x, p.y};
-  if (engine::UIEventSystem::IsPointerOverUI(point)) return std::nullopt;
+  if (OverButton(point)) return std::nullopt;
   return point;
 }
 

@@ -2,9 +2,10 @@
 // ScreenPoints: where a finger touches a cell or a ship so that the game's own ray casts
 // pick exactly that object. The point is the object's world position through the main
 // camera; it is given only when it lies in front of the camera and on the screen (at least
-// kEdgeMargin pixels inside), no widget of the screens is under it (the finger would press
-// the widget), and the ray the game casts there (TouchRaycast, GameSettings' cell or ship
-// mask) hits that object first. Valid for the camera as it is now (see CameraSettle).
+// kEdgeMargin pixels inside), no button of the screens is under it (the finger would press
+// the button; other widgets such as the health bars let touches through to the game), and
+// the ray the game casts there (TouchRaycast, GameSettings' cell or ship mask) hits that
+// object first. Valid for the camera as it is now (see CameraSettle).
 
 #include <optional>
 

@@ -1,0 +1,208 @@
+// The executable's modes as a shell uses them: exit statuses and what they print, the
+// auto-player's store handling, its watchdog, and its trace (same seed, same bytes; every
+// line an object with frame, time and event; the battle's records in it).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "tests/app/SalvoProcess.h"
+
+namespace {
+
+using app_test::ReadFile;
+using app_test::RunSalvo;
+using app_test::SalvoRun;
+using app_test::TempPath;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string WithoutWallTimes(const std::string& text) { return std::regex_replace(text, std::regex("wall_ms=[0-9]+"), ""); }
+
+TEST(SalvoCommandTest, BadArgumentsExitWithTheUsageLine) {
+  const char* lines[] = {"--levels 0", "--headless --autoplay --levels 1000000", "--headless --autoplay --seed x",
+                         "--bogus", "--headless --autoplay --strategy", "--headless --autoplay --levels 2 --levels 3"};
+  for (const char* line : lines) {
+    SalvoRun run = RunSalvo(line, "bad");
+    EXPECT_EQ(run.status, 64) << line;
+    EXPECT_NE(run.err.find("usage: salvo"), std::string::npos) << line << ": " << run.err;
+    EXPECT_EQ(run.out, "") << line;
+  }
+}
+
+TEST(SalvoCommandTest, ValidateContentPassesTheShippedContentAndListsEveryProblemOfOther) {
+  SalvoRun shipped = RunSalvo("--validate-content --content " SALVO_TEST_CONTENT_DIR, "validate");
+  EXPECT_EQ(shipped.status, 0) << shipped.err;
+  std::filesystem::create_directories(TempPath("empty_content"));
+  SalvoRun empty = RunSalvo("--validate-content --content " + TempPath("empty_content"), "validate_empty");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("no asset of type GameSettings"), std::string::npos) << empty.err;
+  EXPECT_NE(empty.err.find("no asset of type LevelScene"), std::string::npos) << empty.err;
+}
+
+TEST(SalvoCommandTest, FreshEmptiesAStoreItCanOpenAndRefusesAnyOtherFile) {
+  const std::string store = TempPath("fresh.sqlite");
+  std::filesystem::remove(store);
+  const std::string play = "--headless --autoplay --levels 1 --seed 2 --prefs " + store;
+  SalvoRun made = RunSalvo(play + " --fresh", "fresh_made");
+  ASSERT_EQ(made.status, 0) << made.err;
+  SalvoRun resumed = RunSalvo(play, "fresh_resumed");
+  EXPECT_EQ(resumed.out.rfind("attempt=1 level=2 ", 0), 0u) << resumed.out;  // progress was kept
+  SalvoRun fresh = RunSalvo(play + " --fresh", "fresh_again");
+  EXPECT_EQ(fresh.out.rfind("attempt=1 level=1 ", 0), 0u) << fresh.out;
+
+  const std::string other = TempPath("not_a_store.txt");
+  std::ofstream(other) << "my notes, not a preference store\n";
+  SalvoRun refused = RunSalvo("--headless --autoplay --levels 1 --prefs " + other + " --fresh", "fresh_refused");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("--fresh cannot empty"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadFile(other), "my notes, not a preference store\n");
+  EXPECT_FALSE(std::filesystem::exists(other + ".corrupt-1"));
+}
+
+// Content whose first level cannot be decided: its small ships take a thousand hits, so once
+// every cell has been shot both sides fire empty volleys for ever. The run must fail with
+// the battle's state, not hang.
+TEST(SalvoCommandTest, ALevelThatNeverEndsFailsTheRunWithTheBattlesState) {
+  const std::string content = TempPath("endless_content");
+  std::filesystem::remove_all(content);
+  std::filesystem::copy(SALVO_TEST_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+  const std::string smallFile = content + "/Game/Ships/ShipData.json";
+  nlohmann::json small = nlohmann::json::parse(ReadFile(smallFile), nullptr, false);
+  ASSERT_FALSE(small.is_discarded());
+  ASSERT_EQ(small["name"], "Small");
+  small["health"] = 1000;
+  std::ofstream(smallFile) << small.dump();
+
+  SalvoRun run = RunSalvo("--headless --autoplay --levels 1 --content " + content, "stuck");
+  EXPECT_EQ(run.status, 1);
+  std::vector<std::string> err = Lines(run.err);
+  ASSERT_FALSE(err.empty());
+  EXPECT_EQ(err.back(),
+            "salvo: autoplay failed: attempt 1 (level 1, Tutorial_1) did not end within 30 minutes of game time");
+  EXPECT_NE(run.err.find("battle state at frame"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("stage 1 of 1"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("turns: loop running"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("side 0 (human): field 0, ships placed yes"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("ship Boat1"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("spot reached yes"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.rfind("attempt=1 level=1 scene=Tutorial_1 stages=1/1 result=unfinished", 0), 0u) << run.out;
+}
+
+// One short run (two levels), made twice.
+class AutoPlayTraceTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kPlay = "--headless --autoplay --levels 2 --seed 5 --strategy hunt --trace ";
+
+  static void SetUpTestSuite() {
+    first = RunSalvo(kPlay + TempPath("first.jsonl"), "first");
+    second = RunSalvo(kPlay + TempPath("second.jsonl"), "second");
+    firstTrace = ReadFile(TempPath("first.jsonl"));
+    secondTrace = ReadFile(TempPath("second.jsonl"));
+    for (const std::string& line : Lines(firstTrace)) records.push_back(nlohmann::json::parse(line, nullptr, false));
+  }
+
+  static std::vector<nlohmann::json> Named(const std::string& ev) {
+    std::vector<nlohmann::json> out;
+    for (const auto& r : records) {
+      if (r.is_object() && r.value("ev", "") == ev) out.push_back(r);
+    }
+    return out;
+  }
+
+  static inline SalvoRun first;
+  static inline SalvoRun second;
+  static inline std::string firstTrace;
+  static inline std::string secondTrace;
+  static inline std::vector<nlohmann::json> records;
+};
+
+TEST_F(AutoPlayTraceTest, TheSameSeedGivesTheSameTraceAndTheSameOutput) {
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_FALSE(firstTrace.empty());
+  EXPECT_TRUE(firstTrace == secondTrace) << "the traces differ";
+  EXPECT_EQ(WithoutWallTimes(first.out), WithoutWallTimes(second.out));
+  EXPECT_EQ(firstTrace.find("wall"), std::string::npos);
+}
+
+TEST_F(AutoPlayTraceTest, EveryLineIsAnObjectWithFrameTimeAndEvent) {
+  ASSERT_FALSE(records.empty());
+  long long lastFrame = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const nlohmann::json& r = records[i];
+    ASSERT_TRUE(r.is_object()) << "line " << i + 1;
+    ASSERT_TRUE(r.contains("f") && r["f"].is_number_integer()) << r.dump();
+    ASSERT_TRUE(r.contains("t") && r["t"].is_number()) << r.dump();
+    ASSERT_TRUE(r.contains("ev") && r["ev"].is_string()) << r.dump();
+    long long frame = r["f"].get<long long>();
+    EXPECT_GE(frame, lastFrame) << r.dump();
+    EXPECT_NEAR(r["t"].get<double>(), static_cast<double>(frame) / 60.0, 0.002) << r.dump();  // the 1/60 s clock
+    lastFrame = frame;
+  }
+}
+
+TEST_F(AutoPlayTraceTest, TheBattlesRecordsAppearWithTheirFields) {
+  for (const char* ev : {"level_loaded", "ships_placed", "stage", "turn_started", "turn_ended", "launch", "ship_damaged",
+                         "ship_destroyed", "ON_TARGET_UPDATE", "ON_AMMO_HIT", "ON_AMMO_MISS", "ON_LEVEL_END", "ON_INPUT"}) {
+    EXPECT_FALSE(Named(ev).empty()) << ev;
+  }
+  nlohmann::json placed = Named("ships_placed").front();
+  EXPECT_TRUE(placed["side"].is_number_integer() && placed["field"].is_number_integer());
+  ASSERT_TRUE(placed["size"].is_array() && placed["size"].size() == 2);
+  ASSERT_FALSE(placed["ships"].empty());
+  for (const char* key : {"name", "id", "decks", "health", "shots", "cells"}) EXPECT_TRUE(placed["ships"][0].contains(key)) << key;
+  EXPECT_EQ(placed["ships"][0]["cells"].size(), placed["ships"][0]["decks"].get<std::size_t>());
+  nlohmann::json hit = Named("ON_AMMO_HIT").front();
+  EXPECT_EQ(hit["ammo"]["kind"], "CannonBallController");
+  EXPECT_EQ(hit["ammo"]["target"].size(), 3u);
+  EXPECT_TRUE(Named("ON_LEVEL_END").front()["value"].is_boolean());
+  nlohmann::json input = Named("ON_INPUT").front()["input"];
+  EXPECT_TRUE(input["state"].is_number_integer() && input["start"].size() == 2 && input["end"].size() == 2);
+  EXPECT_EQ(Named("level_loaded").front()["scene"], "Tutorial_1");
+  EXPECT_TRUE(Named("ship_destroyed").front()["health"].get<double>() <= 0.0);
+}
+
+// The human side's volleys go where its taps marked cells: the marks raised in its turn.
+TEST_F(AutoPlayTraceTest, EachHumanVolleyAimsAtTheCellsMarkedInItsTurn) {
+  std::vector<nlohmann::json> marked;
+  bool humanTurn = false;
+  int volleys = 0;
+  for (const auto& r : records) {
+    const std::string ev = r["ev"];
+    if (ev == "turn_started") {
+      humanTurn = r["side"] == 0;
+      marked.clear();
+    } else if (ev == "ON_TARGET_UPDATE" && humanTurn) {
+      marked.push_back(r["cell"]);
+    } else if (ev == "launch" && r["side"] == 0) {
+      EXPECT_EQ(r["targets"], nlohmann::json(marked)) << r.dump();
+      ++volleys;
+    }
+  }
+  EXPECT_GT(volleys, 0);
+}
+
+TEST_F(AutoPlayTraceTest, OneAttemptLinePerLevelPlayedWithItsResult) {
+  std::vector<std::string> out = Lines(first.out);
+  std::vector<nlohmann::json> ends = Named("ON_LEVEL_END");
+  ASSERT_EQ(out.size(), ends.size() + 1);  // and the summary
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    std::string result = ends[i]["value"].get<bool>() ? " result=won " : " result=lost ";
+    EXPECT_EQ(out[i].rfind("attempt=" + std::to_string(i + 1) + " ", 0), 0u) << out[i];
+    EXPECT_NE(out[i].find(result), std::string::npos) << out[i];
+  }
+  EXPECT_EQ(out.back().rfind("won 2 of 2 levels in " + std::to_string(ends.size()) + " attempts (seed 5, strategy hunt)", 0), 0u)
+      << out.back();
+}
+
+}  // namespace

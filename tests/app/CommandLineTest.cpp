@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using salvo::CommandLine;
+using salvo::RunMode;
+using salvo::TargetChoice;
+
+CommandLine ParseWords(std::vector<std::string> words) {
+  std::vector<const char*> argv{"salvo"};
+  for (const std::string& w : words) argv.push_back(w.c_str());
+  return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+struct BadLine {
+  std::vector<std::string> words;
+  const char* says;  // a part of the error line
+};
+
+TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
+  const BadLine cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"levels"}, "unknown option"},
+      {{"--headless", "--autoplay", "--levels"}, "--levels needs a value"},
+      {{"--headless", "--autoplay", "--levels", "0"}, "from 1 to 1000"},
+      {{"--headless", "--autoplay", "--levels", "1000000"}, "from 1 to 1000"},
+      {{"--headless", "--autoplay", "--levels", "-3"}, "from 1 to 1000"},
+      {{"--headless", "--autoplay", "--levels", "5x"}, "from 1 to 1000"},
+      {{"--headless", "--autoplay", "--levels", " 5"}, "from 1 to 1000"},
+      {{"--seed", "seven"}, "--seed takes a whole number"},
+      {{"--seed", "-1"}, "--seed takes a whole number"},
+      {{"--seed", "+1"}, "--seed takes a whole number"},
+      {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+      {{"--seed", ""}, "--seed takes a whole number"},
+      {{"--frames", "0"}, "from 1 to 10000000"},
+      {{"--headless", "--autoplay", "--strategy", "smart"}, "random or hunt"},
+      {{"--prefs", "--fresh"}, "--prefs needs a value, not the option"},
+      {{"--content", ""}, "--content needs a non-empty value"},
+      {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+      {{"--autoplay"}, "add --headless"},
+      {{"--levels", "3"}, "--levels needs --autoplay"},
+      {{"--headless", "--fresh"}, "--fresh needs --autoplay"},
+      {{"--headless", "--autoplay", "--frames", "10"}, "--frames is for the window"},
+      {{"--headless", "--screenshot", "a.png"}, "--screenshot is for the window"},
+      {{"--headless", "--autoplay", "--data-dir", "d"}, "--data-dir does not go with --autoplay"},
+      {{"--validate-content", "--seed", "1"}, "--seed does not go with --validate-content"},
+      {{"--validate-content", "--headless", "--autoplay"}, "does not go with --validate-content"},
+      {{"--help", "--seed", "1"}, "--help takes no other option"},
+  };
+  for (const BadLine& c : cases) {
+    CommandLine line = ParseWords(c.words);
+    std::string shown;
+    for (const std::string& w : c.words) shown += "[" + w + "]";
+    EXPECT_NE(line.error.find(c.says), std::string::npos) << shown << " gave: " << line.error;
+  }
+}
+
+TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
+  CommandLine window = ParseWords({"--content", "c", "--data-dir", "d", "--prefs", "p", "--seed", "18446744073709551615",
+                                   "--frames", "10000000", "--screenshot", "s.png"});
+  EXPECT_EQ(window.error, "");
+  EXPECT_EQ(window.mode, RunMode::Window);
+  EXPECT_EQ(window.contentDir, "c");
+  EXPECT_EQ(window.dataDir, "d");
+  EXPECT_EQ(window.prefsFile, "p");
+  EXPECT_EQ(window.seed, 18446744073709551615ull);
+  EXPECT_EQ(window.frames, 10000000);
+  EXPECT_EQ(window.screenshot, "s.png");
+
+  CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy", "hunt",
+                                     "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl"});
+  EXPECT_EQ(autoplay.error, "");
+  EXPECT_EQ(autoplay.mode, RunMode::AutoPlay);
+  EXPECT_EQ(autoplay.levels, 1000);
+  EXPECT_EQ(autoplay.seed, 0u);
+  EXPECT_EQ(autoplay.strategy, TargetChoice::Hunt);
+  EXPECT_TRUE(autoplay.fresh);
+  EXPECT_EQ(autoplay.traceFile, "t.jsonl");
+
+  CommandLine defaults = ParseWords({"--autoplay", "--headless"});
+  EXPECT_EQ(defaults.error, "");
+  EXPECT_EQ(defaults.levels, CommandLine::kDefaultLevels);
+  EXPECT_EQ(defaults.strategy, TargetChoice::Random);
+  EXPECT_FALSE(defaults.seed.has_value());
+  EXPECT_FALSE(defaults.fresh);
+
+  EXPECT_EQ(ParseWords({}).mode, RunMode::Window);
+  EXPECT_EQ(ParseWords({"--headless", "--seed", "3"}).mode, RunMode::Headless);
+  EXPECT_EQ(ParseWords({"--validate-content", "--content", "c"}).mode, RunMode::ValidateContent);
+  EXPECT_EQ(ParseWords({"--help"}).mode, RunMode::Help);
+}
+
+}  // namespace
