@@ -133,6 +133,24 @@ TEST_F(ShipControllerTest, OverkillDestroysOnceBelowZero) {
   EXPECT_LT(ship->Health(), 0.0f);
 }
 
+TEST_F(ShipControllerTest, ASunkShipStopsSailingGoesDownAndThenLeavesTheBattle) {
+  ShipSetup setup;
+  setup.health = 1.0f;
+  ShipController* ship = MakeShip(setup);
+  ship->SetSpot(Spot({10, 0, 0}, {0, 0, 0}));
+  Frames(10);
+  const Vector3 sunkAt = ship->GetTransform().Position();
+  ship->ReceiveDamage(1.0f);
+  EXPECT_TRUE(ship->IsSinking());
+  Seconds(ShipController::kSinkSeconds / 2);
+  EXPECT_TRUE(ship->GetSceneObject().ActiveSelf());
+  ExpectNear(ship->GetTransform().Position(), sunkAt, 1e-3f);
+  EXPECT_LT(ship->visual->GetTransform().LocalPosition().y, 0.0f);
+  Seconds(ShipController::kSinkSeconds / 2 + 0.1);
+  EXPECT_FALSE(ship->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(ship->IsSinking());
+}
+
 struct Shot {
   float time;
 
