@@ -5,6 +5,7 @@
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/EventsInput.h"
 #include "framework/input/InputData.h"
+#include "framework/input/TouchInputHandler.h"
 #include "framework/input/TouchRaycast.h"
 #include "game/records/EventsGame.h"
 #include "game/records/GameSettings.h"
@@ -67,7 +68,7 @@ std::vector<CellNode*> HumanPlayerHandler::Nodes() const {
 }
 
 void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
-  if (!current || static_cast<int>(nodes.size()) >= maxAmmo) return;
+  if (!current || static_cast<int>(nodes.size()) >= maxAmmo || !IsPlayersTouch(args)) return;
   const InputData* input = args.TryGetParamAs<InputData>();
   if (!input) return;
   switch (input->State()) {
@@ -79,6 +80,10 @@ void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
     case EInputState::Continue: HandleTouch(Touch::Move, input->EndPoint()); break;
     default: break;
   }
+}
+
+bool HumanPlayerHandler::IsPlayersTouch(const Zarn::Eventis::EventisParams& args) {
+  return dynamic_cast<const TouchInputHandler*>(args.Sender()) != nullptr;
 }
 
 void HumanPlayerHandler::HandleTouch(Touch touch, engine::Vector3 point) {

@@ -10,7 +10,9 @@
 //
 // Input: "ON_INPUT" (InputData) reaches the handler for the whole level and is ignored
 // outside the human side's turns (the fleet-building phase, the enemies' turns) and once
-// the volley has been fired. Cells are found by a ray from the main camera through the
+// the volley has been fired. Only the player's own touches take part: an input counts when
+// its sender is a TouchInputHandler; the tutorial's simulated drags (sent by the tutorial
+// stage) and any other sender are ignored. Cells are found by a ray from the main camera through the
 // touch's screen point against GameSettings' cell layers; only open, unmarked cells of the
 // current enemy field can be marked. A touch that unmarks a cell cannot mark it again until
 // the finger has been on another cell; a moving finger never unmarks.
@@ -45,6 +47,8 @@ class HumanPlayerHandler : public BasePlayerHandler {
 
   // Handler of "ON_INPUT" (parameter: InputData).
   void HandleInput(Zarn::Eventis::EventisParams& args);
+  // Whether the input was raised by a touch handler, i.e. by the player's finger.
+  static bool IsPlayersTouch(const Zarn::Eventis::EventisParams& args);
 
   // The cell under the screen point (pixels, origin bottom-left), or null.
   CellNode* GetNode(engine::Vector3 point) const;

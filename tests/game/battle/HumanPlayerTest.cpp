@@ -76,6 +76,9 @@ class RecordingLauncher : public BaseLauncherController {
   }
 };
 
+// Sends inputs the way the merging lesson does: as itself, not as a touch handler.
+struct LessonStandIn : engine::Component {};
+
 struct Raised {
   std::string name;
   CellNode* cell;
@@ -112,6 +115,10 @@ class HumanPlayerTest : public salvo_test::EngineTest {
     GridScale::Init({1, 1});
     battle_test::RegisterPlainCell(kCellLayer);
     watcher = SceneObject::Create("Watcher")->AddComponent<EventWatcher>();
+    // The sender of the fixture's inputs: the player's touches come from a touch handler.
+    // Disabled, so it reads no pointer of its own.
+    finger = SceneObject::Create("Finger")->AddComponent<TouchInputHandler>();
+    finger->SetEnabled(false);
   }
   void TearDown() override {
     data.reset();
@@ -187,7 +194,7 @@ class HumanPlayerTest : public salvo_test::EngineTest {
   static engine::Vector3 Water() { return {5.0f, 5.0f, 0.0f}; }
 
   void Input(EInputState state, engine::Vector3 start, engine::Vector3 end) {
-    EventisOrrinExtension::OnEvent(watcher, EventsInput::OnInput, InputData(state, start, end));
+    EventisOrrinExtension::OnEvent(finger, EventsInput::OnInput, InputData(state, start, end));
   }
   void Tap(const CellNode* cell, float dx = 0.0f) {
     engine::Vector3 p = ScreenOf(cell, dx);
@@ -221,6 +228,7 @@ class HumanPlayerTest : public salvo_test::EngineTest {
   engine::Camera* camera = nullptr;
   RecordingLauncher* launcher = nullptr;
   EventWatcher* watcher = nullptr;
+  TouchInputHandler* finger = nullptr;
   int started = 0;
   int ended = 0;
 };
@@ -314,6 +322,26 @@ TEST_F(HumanPlayerTest, DraggingOverAMarkedCellLeavesItMarked) {
   EXPECT_EQ(handler->Nodes(), (std::vector<CellNode*>{b, a, c}));
   EXPECT_EQ(Updates(), (std::vector<CellNode*>{b, a, c}));
   EXPECT_TRUE(launcher->targets.empty());
+}
+
+// The merging lesson demonstrates a drag with simulated inputs that it sends itself: they
+// reach every "ON_INPUT" listener, but they are not the player's targeting.
+TEST_F(HumanPlayerTest, ASimulatedDragFromAnotherSenderMarksNothing) {
+  Build(2);
+  StartHumanTurn();
+  CellNode* a = EnemyCell(0, 1);
+  CellNode* b = EnemyCell(2, 1);
+  auto* lesson = SceneObject::Create("Lesson")->AddComponent<LessonStandIn>();
+  InputData::ProcessInput(EInputState::Start, ScreenOf(a), ScreenOf(a), lesson);
+  InputData::ProcessInput(EInputState::Continue, ScreenOf(a), ScreenOf(b), lesson);
+  InputData::ProcessInput(EInputState::End, ScreenOf(a), ScreenOf(b), lesson);
+  EXPECT_FALSE(a->IsTargeted());
+  EXPECT_FALSE(b->IsTargeted());
+  EXPECT_TRUE(watcher->raised.empty());
+  EXPECT_EQ(bar->CurrentAmmoes(), 2);
+
+  InputData::ProcessInput(EInputState::Start, ScreenOf(b, 1.0f), ScreenOf(b, 1.0f), finger);
+  EXPECT_EQ(handler->Nodes(), (std::vector<CellNode*>{b}));
 }
 
 // Through the platform's pointer and the touch input handler: a drag across five cells with
