@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "framework/prefs/HandyPrefsManager.h"
 #include "game/ships/ShipsManager.h"
 
@@ -22,8 +24,22 @@ PrefsString* PlayerData::PlayerShips() {
   if (playerShips) return playerShips.Get();
   Zarn::HandyPrefs::HandyPrefsManager* registry = Zarn::HandyPrefs::HandyPrefsManager::Instance();
   if (!registry) return nullptr;
-  playerShips = registry->HasPrefsValue(Key) ? PrefsString::Create(Key) : PrefsString::Create(Key, NewPlayerFleet());
-  return playerShips.Get();
+  if (engine::PreferenceStore::Current().HasKey(Key)) {
+    playerShips = PrefsString::Create(Key);
+    return playerShips.Get();
+  }
+  // A new player. The value's first read stores its default, so nothing reads it before the
+  // catalogue can name the first ship; another holder may have registered the key with an
+  // empty default, which the first ship then replaces.
+  const std::string first = NewPlayerFleet();
+  if (first.empty()) {
+    engine::Log::Warning(kNoFirstShip);
+    return nullptr;
+  }
+  PrefsString* value = PrefsString::Create(Key, first);
+  if (value && value->Value().empty()) value->SetValue(first);
+  playerShips = value;
+  return value;
 }
 
 std::string PlayerData::Fleet() {

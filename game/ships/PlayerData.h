@@ -5,8 +5,11 @@
 //   {"type": "PlayerData", "name": "PlayerData"}
 //
 // The preference value is made on the first use of any member, with one random 1-deck id of
-// the ship catalogue as its default (a new player starts with one smallest ship), so the
-// level's ShipsManager must be initialised before the fleet is first read.
+// the ship catalogue as its default: a new player starts with exactly one smallest ship,
+// whoever reads the fleet first. For a new player (the store has no "PLAYER_SHIPS") the
+// value is made only once the level's ShipsManager can name a 1-deck kind; until then every
+// member works on an empty fleet without storing anything (one warning line per call), so
+// an early read never fixes an empty fleet.
 
 #include <string>
 #include <vector>
@@ -19,6 +22,8 @@ class PlayerData : public engine::Asset {
  public:
   static constexpr char SEPARATOR = '$';
   static constexpr const char* Key = "PLAYER_SHIPS";
+  static constexpr const char* kNoFirstShip =
+      "PlayerData: the ship catalogue has no one-deck ship yet; the new player's fleet is made once it has";
 
   bool HasShips();
   // The ids in fleet order; empty for an empty fleet.
@@ -34,7 +39,7 @@ class PlayerData : public engine::Asset {
   void StoreShips(const std::vector<std::string>& ships);
 
   // The registered fleet value (owned by the preference registry); null when no registry
-  // can be had.
+  // can be had, or for a new player while the catalogue has no one-deck ship.
   Zarn::HandyPrefs::PrefsString* PlayerShips();
 
  private:

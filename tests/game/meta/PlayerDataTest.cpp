@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/core/Random.h"
+#include "framework/prefs/PrefsString.h"
 #include "tests/game/meta/MetaFixture.h"
 
 using Strings = std::vector<std::string>;
@@ -15,6 +18,28 @@ TEST_F(PlayerDataTest, ANewPlayerStartsWithOneSeededRandomOneDeckShip) {
   EXPECT_EQ(Fleet().ShipsCount(), 1);
   EXPECT_EQ(Fleet().Ships(), (Strings{expected}));
   EXPECT_EQ(store->GetString("PLAYER_SHIPS", "<none>"), expected);
+}
+
+// Whatever touches the fleet first, a new player ends up with one one-deck ship: a read
+// before the catalogue is measured stores nothing, and a holder that registered the key
+// without a default does not leave the fleet empty.
+TEST_F(PlayerDataTest, ANewPlayerGetsOneOneDeckShipWhoeverTouchesTheFleetFirst) {
+  engine::SceneObject::Destroy(&manager->GetSceneObject());
+  Frames(1);
+  EXPECT_EQ(Fleet().PlayerShips(), nullptr);
+  EXPECT_EQ(Fleet().ShipsCount(), 0);
+  EXPECT_FALSE(store->HasKey("PLAYER_SHIPS"));
+  EXPECT_TRUE(log.Contains(PlayerData::kNoFirstShip));
+
+  Zarn::HandyPrefs::PrefsString* early = Zarn::HandyPrefs::PrefsString::Create("PLAYER_SHIPS");
+  manager = engine::SceneObject::Create("Ships")->AddComponent<ShipsManager>();
+  manager->shipsCollection = collection;
+  manager->Init();
+  ASSERT_EQ(Fleet().ShipsCount(), 1);
+  EXPECT_EQ(Fleet().PlayerShips(), early);
+  const Strings smallest = manager->GetShips(1);
+  EXPECT_NE(std::find(smallest.begin(), smallest.end(), Fleet().Ships().front()), smallest.end());
+  EXPECT_EQ(store->GetString("PLAYER_SHIPS", "<none>"), Fleet().Ships().front());
 }
 
 TEST_F(PlayerDataTest, AStoredFleetIsReadAsItStands) {
