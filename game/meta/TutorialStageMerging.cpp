@@ -1,5 +1,6 @@
 #include "game/meta/TutorialStageMerging.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/ships/PlayerData.h"
+#include "game/meta/MergeHandles.h"
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"
 #include "game/ships/RandomShipPlacer.h"
@@ -43,6 +45,7 @@ void TutorialStageMerging::OnStageInit() {
 }
 
 void TutorialStageMerging::HandleLevelStart() {
+  GiveMergePair();
   if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
   if (UIShipBuyButton* buy = buyButton.Get()) buy->SetInteractable(false);
   engine::Ref<TutorialStageMerging> self(this);
@@ -51,15 +54,59 @@ void TutorialStageMerging::HandleLevelStart() {
   }, tutorDelay);
 }
 
+bool TutorialStageMerging::FindMergePair(const std::vector<ShipController*>& ships, std::size_t& first, std::size_t& second) {
+  for (first = 0; first < ships.size(); ++first) {
+    for (second = first + 1; second < ships.size(); ++second) {
+      if (MergeHandles::DecksOf(*ships[first]) == MergeHandles::DecksOf(*ships[second])) return true;
+    }
+  }
+  return false;
+}
+
+void TutorialStageMerging::GiveMergePair() {
+  PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  if (!human) return;
+  std::size_t first = 0;
+  std::size_t second = 0;
+  const std::vector<ShipController*> ships = human->Ships();
+  if (FindMergePair(ships, first, second)) return;
+  // A one-deck ship already there needs one partner; otherwise two new ones make the pair.
+  const bool hasOneDeck = std::any_of(ships.begin(), ships.end(), [](ShipController* ship) { return MergeHandles::DecksOf(*ship) == 1; });
+  engine::Log::Warning(kGivenShips, this);
+  AddOneDeckShips(hasOneDeck ? 1 : 2);
+}
+
+void TutorialStageMerging::AddOneDeckShips(int count) {
+  PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
+  PlayerData* fleet = Fleet();
+  ShipsManager* catalogue = ShipsManager::Instance();
+  DefaultRules* rules = sharedData ? sharedData->GameRules() : nullptr;
+  if (!human || !fleet || !catalogue || !rules) {
+    engine::Log::Error("TutorialStageMerging: the fleet cannot be replaced", this);
+    return;
+  }
+  std::vector<std::string> ids;
+  for (int i = 0; i < count; ++i) {
+    std::string id = catalogue->GetRandomShip(1);
+    if (id.empty()) continue;
+    fleet->AddShip(id);
+    ids.push_back(id);
+  }
+  placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
+  human->AddShips(placer->PlaceShips(human->Field(), ids));
+}
+
 bool TutorialStageMerging::ComputeEnds() {
   PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
   std::vector<ShipController*> ships = human ? human->Ships() : std::vector<ShipController*>{};
-  if (ships.size() < 2) {
+  std::size_t a = 0;
+  std::size_t b = 0;
+  if (!FindMergePair(ships, a, b)) {
     engine::Log::Error(kTooFewShips, this);
     return false;
   }
-  const engine::Vector3 first = ships[0]->GetTransform().Position();
-  const engine::Vector3 second = ships[1]->GetTransform().Position();
+  const engine::Vector3 first = ships[a]->GetTransform().Position();
+  const engine::Vector3 second = ships[b]->GetTransform().Position();
   from = CanvasPosition(first, canvasSize) + handleOffset;
   to = CanvasPosition(second, canvasSize) + handleOffset;
   screenFrom = ScreenPosition(first);
@@ -153,9 +200,7 @@ void TutorialStageMerging::StartPlayerTurn() {
 void TutorialStageMerging::ReplaceFleet() {
   PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
   PlayerData* fleet = Fleet();
-  ShipsManager* catalogue = ShipsManager::Instance();
-  DefaultRules* rules = sharedData ? sharedData->GameRules() : nullptr;
-  if (!human || !fleet || !catalogue || !rules) {
+  if (!human || !fleet) {
     engine::Log::Error("TutorialStageMerging: the fleet cannot be replaced", this);
     return;
   }
@@ -165,15 +210,7 @@ void TutorialStageMerging::ReplaceFleet() {
     human->RemoveShip(ship);
     engine::SceneObject::Destroy(&ship->GetSceneObject());
   }
-  std::vector<std::string> ids;
-  for (int i = 0; i < 2; ++i) {
-    std::string id = catalogue->GetRandomShip(1);
-    if (id.empty()) continue;
-    fleet->AddShip(id);
-    ids.push_back(id);
-  }
-  placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
-  human->AddShips(placer->PlaceShips(human->Field(), ids));
+  AddOneDeckShips(2);
 }
 
 void TutorialStageMerging::OnFleetChanged() {

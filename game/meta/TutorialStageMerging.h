@@ -2,16 +2,25 @@
 // TutorialStageMerging: the tutorial's merging stage. It sets "TUT_MERGE" as soon as it starts
 // (it runs at most once). At level start it makes the fight and buy buttons non-interactable
 // and, after tutorDelay real seconds, demonstrates a merge: with user touches off, the hand
-// moves from the human side's first ship to its second over handleDuration while simulated
+// moves from the first ship of the pair (below) to the second over handleDuration while simulated
 // "ON_INPUT" drags (Start, Continue on every step, End) go to the merge handling. After
 // another tutorDelay the player's own turn: touches back on, the fleet replaced by two random
 // one-deck ships placed on the human field, and the hand looping between them until the
 // fleet string "PLAYER_SHIPS" changes, which ends the stage (its object is deactivated).
 //
+// The demonstrated pair is the human side's first two ships of equal deck count. The lesson
+// needs such a pair: when the side has none at level start (a player who did not buy a ship
+// at the ship-adding lesson has one ship), it first gives one-deck ships, one beside an
+// existing one-deck ship, else two, added to the fleet record and placed at random free
+// spots, with the warning kGivenShips.
+//
 // The simulated points are the ships' screen pixels through the main camera, i.e. the
-// hand's screen position less handleOffset. Needs two ships on the human side.
+// hand's screen position less handleOffset. They are sent as this stage, which the human
+// player's handler does not take for the player's touches.
 
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -22,6 +31,7 @@
 #include "game/meta/TutorialStage.h"
 
 class IShipPlacer;
+class ShipController;
 class TouchInputHandler;
 class UIFightButton;
 class UIShipBuyButton;
@@ -29,7 +39,8 @@ class UIShipBuyButton;
 class TutorialStageMerging : public TutorialStage {
  public:
   static constexpr const char* PassedPrefsKey = "TUT_MERGE";
-  static constexpr const char* kTooFewShips = "TutorialStageMerging: fewer than two ships to merge";
+  static constexpr const char* kTooFewShips = "TutorialStageMerging: no two equal ships to merge";
+  static constexpr const char* kGivenShips = "TutorialStageMerging: no two equal ships, one-deck ships given for the lesson";
 
   engine::Ref<UIFightButton> playButton;
   engine::Ref<UIShipBuyButton> buyButton;
@@ -50,6 +61,10 @@ class TutorialStageMerging : public TutorialStage {
   void StartDemonstration();
   void StartPlayerTurn();
   void ReplaceFleet();
+  void GiveMergePair();
+  void AddOneDeckShips(int count);
+  // The first two ships (by index) of equal deck count; false when there are none.
+  static bool FindMergePair(const std::vector<ShipController*>& ships, std::size_t& first, std::size_t& second);
   bool ComputeEnds();
   void RunHandMotion(bool repeat, bool simulate);
   void SendInput(int state, engine::Vector3 end);

@@ -36,6 +36,7 @@ void TutorialStageShipAdds::HandleBuyClicked() {
   StopHandTweens();
   ShowHand(false);
   if (passed) passed->SetValue(true);
+  if (UIFightButton* fight = fightButton.Get()) fight->Refresh();
 }
 
 void TutorialStageShipAdds::OnDestroy() {

@@ -2,7 +2,9 @@
 // TutorialStageShipAdds: the tutorial's ship-buying stage. While its object is enabled the
 // merge handling is off for the rest of the level. At level start ("ON_LEVEL_START") the
 // hand pulses over the buy button and the fight button is made non-interactable; the first
-// press of the buy button, whatever its result, hides the hand and sets "TUT_SHIPADD".
+// press of the buy button, whatever its result, hides the hand, sets "TUT_SHIPADD" and gives
+// the fight button back to its own rule (a press whose advertisement does not pay adds no
+// ship, and the player must still be able to fight).
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

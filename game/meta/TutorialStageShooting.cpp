@@ -5,6 +5,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "game/records/EventsGame.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
 #include "game/battle/TurnManager.h"
@@ -23,6 +25,10 @@ void TutorialStageShooting::OnStageInit() {
       if (self) self->HandleTurnStarted(turn);
     });
   }
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd,
+                                   Zarn::Eventis::EventisFullCallback([self](Zarn::Eventis::EventisParams& args) {
+                                     if (self) self->HandleLevelEnd(args.GetParamAs<bool>());
+                                   }));
   human = sharedData ? sharedData->HumanPlayer() : nullptr;
   if (human) human->onLaunched.Add([self](PlayerEntity*) {
       if (self) self->HandleLaunched();
@@ -73,6 +79,10 @@ void TutorialStageShooting::HandleLaunched() {
   handleStarted = false;
   StopHandTweens();
   ShowHand(false);
+}
+
+void TutorialStageShooting::HandleLevelEnd(bool won) {
+  if (won && passed) passed->SetValue(true);
 }
 
 void TutorialStageShooting::OnDestroy() {

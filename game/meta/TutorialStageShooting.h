@@ -2,7 +2,10 @@
 // TutorialStageShooting: the tutorial's shooting stage. On every human turn the hand points at
 // an enemy cell: on the stage's first human turn at a random never-shot cell of open water,
 // on every later one at a random cell under an enemy ship, which also sets "TUT_SHOOT". The
-// hand follows its cell each frame until the human side launches its volley.
+// hand follows its cell each frame until the human side launches its volley. A win of the
+// lesson's level sets "TUT_SHOOT" too: a first volley that sinks the whole fleet ends the
+// level before a second turn, and the shop, which opens only once the flag is set, would
+// otherwise stay closed for good (the lesson is not due again after a win).
 //
 // Hooks: TurnManager::Instance()->onTurnStarted and the human side's onLaunched, taken at
 // initialisation; the turn hook is let go at destruction, the side's hook (the side may go
@@ -43,6 +46,7 @@ class TutorialStageShooting : public TutorialStage {
  private:
   void HandleTurnStarted(TurnSystem::ITurnObject* turn);
   void HandleLaunched();
+  void HandleLevelEnd(bool won);
   CellNode* ChooseTarget();
 
   engine::Vector2 canvasSize{0.0f, 0.0f};

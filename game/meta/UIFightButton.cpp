@@ -17,16 +17,17 @@ void UIFightButton::SetInteractable(bool value) {
   if (engine::CanvasGroup* fade = group.Get()) fade->alpha = Interactable() ? 1.0f : 0.0f;
 }
 
+void UIFightButton::Refresh() {
+  Zarn::HandyPrefs::PrefsString* fleet = playerShips.Get();
+  SetInteractable(fleet && !fleet->Value().empty());
+}
+
 void UIFightButton::OnInit() {
   if (!enabled) return;
   group = GetSceneObject().GetComponent<engine::CanvasGroup>();
   playerShips = FleetRecord::Value();
-  if (PrefsString* fleet = playerShips.Get()) {
-    fleet->OnValueChanged.Add(this, &UIFightButton::OnFleetChanged);
-    SetInteractable(!fleet->Value().empty());
-  } else {
-    SetInteractable(false);
-  }
+  if (PrefsString* fleet = playerShips.Get()) fleet->OnValueChanged.Add(this, &UIFightButton::OnFleetChanged);
+  Refresh();
   engine::Ref<UIFightButton> self(this);
   if (engine::Button* widget = button.Get()) widget->onClick.Add([self] {
       if (UIFightButton* fight = self.Get()) EventisOrrinExtension::OnEvent(fight, EventsGame::OnFightPressed);

@@ -21,6 +21,8 @@ class UIFightButton : public SharedBehaviour {
 
   bool Interactable() const;
   void SetInteractable(bool value);
+  // Applies the fleet rule now (after something else switched the button off).
+  void Refresh();
 
  protected:
   void OnInit() override;

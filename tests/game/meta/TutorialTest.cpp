@@ -86,6 +86,7 @@ TEST_F(TutorialTest, AtTheEndOfTheStagesNothingIsActivatedOrWatched) {
 }
 
 TEST_F(TutorialTest, TheShipAddingStageSwitchesMergingOffPointsAtTheBuyButtonAndEndsAtItsFirstPress) {
+  engine::PreferenceStore::Current().SetString("PLAYER_SHIPS", "Boat");
   MergeHandles* merging = engine::SceneObject::Create("Merge")->AddComponent<MergeHandles>();
   auto* fight = engine::SceneObject::Create("Fight")->AddComponent<UIFightButton>();
   fight->button = fight->GetSceneObject().AddComponent<engine::Button>();
@@ -98,6 +99,7 @@ TEST_F(TutorialTest, TheShipAddingStageSwitchesMergingOffPointsAtTheBuyButtonAnd
   stage->fightButton = fight;
   stageObject->SetActive(true);
   EXPECT_TRUE(merging->IsDisabled());
+  fight->Init();
   Announce(*stage);
   ASSERT_NE(stage->Passed(), nullptr);
   EXPECT_FALSE(stage->Passed()->Value());
@@ -105,6 +107,7 @@ TEST_F(TutorialTest, TheShipAddingStageSwitchesMergingOffPointsAtTheBuyButtonAnd
   EXPECT_TRUE(hand->ActiveSelf());
   EXPECT_FALSE(fight->Interactable());
   buy->onClicked.Invoke(false);  // a press without coins still ends the stage
+  EXPECT_TRUE(fight->Interactable()) << "an advertisement that does not pay must not leave the player without Fight";
   EXPECT_FALSE(hand->ActiveSelf());
   EXPECT_TRUE(stage->Passed()->Value());
   EXPECT_TRUE(engine::PreferenceStore::Current().HasKey("TUT_SHIPADD"));
