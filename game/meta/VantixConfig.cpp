@@ -2,6 +2,7 @@
 
 #include "engine/ads/Ads.h"
 #include "engine/core/Log.h"
+#include "game/meta/VantixKeys.h"
 #include "game/meta/VantixSettings.h"
 
 VantixConfig VantixConfig::FromSettings(const VantixSettings& settings) {
@@ -36,6 +37,8 @@ bool VantixApp::Initialize() {
     engine::Log::Error("VANTIX: no VantixSettings, the SDK is not initialised");
     return false;
   }
-  sdk.Initialize(VantixConfig::FromSettings(*settings).ToSdkSettings());
+  VantixConfig config = VantixConfig::FromSettings(*settings);
+  VantixKeys::Load().ApplyTo(config);
+  sdk.Initialize(config.ToSdkSettings());
   return sdk.IsInitialized();
 }

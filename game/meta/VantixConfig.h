@@ -31,8 +31,10 @@ struct VantixConfig {
 class VantixApp {
  public:
   VantixApp() = delete;
-  // Initialises engine::Ads::Sdk() with the authored settings. Without a VantixSettings asset
-  // it logs an error and leaves the SDK uninitialised (every advertisement is then refused).
+  // Initialises engine::Ads::Sdk() with the authored settings and the build's credentials
+  // (VantixKeys: the environment or the uncommitted keys file, over the authored values).
+  // Without a VantixSettings asset it logs an error and leaves the SDK uninitialised (every
+  // advertisement is then refused).
   // A second call does nothing. Returns whether the SDK is initialised afterwards.
   static bool Initialize();
 };
