@@ -2,7 +2,8 @@
 // DrawList: everything one frame draws, built from the scene in plain C++ (SceneDrawList.h)
 // and consumed by a drawing backend (gl/GlRenderer.h). In drawing order: clear to the sky
 // colour, the meshes (depth tested, one directional light), the water grid, then the
-// screen-space canvases in ascending sortOrder, each in hierarchy order (later on top).
+// world-space canvases projected onto the screen (farthest first) and the screen-space
+// canvases in ascending sortOrder, each in hierarchy order (later on top).
 // Mesh matrices map the built-in unit mesh (BuiltInMeshes.h) to world space; UI positions
 // are screen pixels with the origin at the bottom-left.
 

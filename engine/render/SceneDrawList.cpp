@@ -58,49 +58,104 @@ void AddWater(DrawList& list, const MaterialColors& colors, const DrawListOption
   }
 }
 
-void AddWidgets(DrawList& list, SceneObject& object, const Canvas& canvas) {
+// Where a canvas's widgets land on the screen: screen-space rectangles as laid out, or a
+// world-space canvas's widgets projected through the main camera.
+struct CanvasView {
+  const Canvas* canvas = nullptr;
+  const Camera* camera = nullptr;  // set for a world-space canvas
+
+  // False when the widget is not in front of the camera.
+  bool ScreenRectOf(const RectTransform& rt, Rect& out) const {
+    if (!camera) {
+      out = rt.ScreenRect();
+      return true;
+    }
+    float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+    bool first = true;
+    for (const Vector3& corner : rt.WorldCorners()) {
+      Vector3 p = camera->WorldToScreenPoint(corner);
+      if (p.z < camera->nearClipPlane) return false;
+      x0 = first ? p.x : std::min(x0, p.x);
+      x1 = first ? p.x : std::max(x1, p.x);
+      y0 = first ? p.y : std::min(y0, p.y);
+      y1 = first ? p.y : std::max(y1, p.y);
+      first = false;
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+  }
+  // Pixels per canvas unit of a widget drawn in `screen`.
+  float PixelsPerUnit(const RectTransform& rt, const Rect& screen) const {
+    if (!camera) return canvas->ScaleFactor();
+    float height = rt.GetRect().height;
+    return height > 0.0f ? screen.height / height : 0.0f;
+  }
+};
+
+void AddImage(DrawList& list, const Image& image, const CanvasView& view) {
+  RectTransform* rt = image.GetRectTransform();
+  UiQuad q;
+  if (!rt || !view.ScreenRectOf(*rt, q.rect)) return;
+  q.color = image.EffectiveColor();
+  q.filled = image.type == ImageType::Filled;
+  q.fillMethod = image.fillMethod;
+  q.fillOrigin = image.fillOrigin;
+  q.fillClockwise = image.fillClockwise;
+  q.fillAmount = q.filled ? image.FillAmount() : 1.0f;
+  q.canvasOrder = view.canvas->sortOrder;
+  list.ui.push_back({UiElement::Kind::Quad, static_cast<int>(list.quads.size())});
+  list.quads.push_back(q);
+}
+
+void AddText(DrawList& list, const Text& text, const CanvasView& view) {
+  RectTransform* rt = text.GetRectTransform();
+  TextRun run;
+  if (!rt || text.text.empty() || !view.ScreenRectOf(*rt, run.rect)) return;
+  run.text = text.text;
+  run.color = text.EffectiveColor();
+  run.pixelSize = static_cast<float>(text.fontSize) * view.PixelsPerUnit(*rt, run.rect);
+  run.alignment = text.alignment;
+  run.canvasOrder = view.canvas->sortOrder;
+  list.ui.push_back({UiElement::Kind::Text, static_cast<int>(list.texts.size())});
+  list.texts.push_back(std::move(run));
+}
+
+void AddWidgets(DrawList& list, SceneObject& object, const CanvasView& view) {
   if (!object.ActiveInHierarchy()) return;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.ComponentAt(i);
     if (!c->Enabled()) continue;
     if (auto* image = dynamic_cast<Image*>(c)) {
-      RectTransform* rt = image->GetRectTransform();
-      if (!rt) continue;
-      UiQuad q;
-      q.rect = rt->ScreenRect();
-      q.color = image->EffectiveColor();
-      q.filled = image->type == ImageType::Filled;
-      q.fillMethod = image->fillMethod;
-      q.fillOrigin = image->fillOrigin;
-      q.fillClockwise = image->fillClockwise;
-      q.fillAmount = q.filled ? image->FillAmount() : 1.0f;
-      q.canvasOrder = canvas.sortOrder;
-      list.ui.push_back({UiElement::Kind::Quad, static_cast<int>(list.quads.size())});
-      list.quads.push_back(q);
+      AddImage(list, *image, view);
     } else if (auto* text = dynamic_cast<Text*>(c)) {
-      RectTransform* rt = text->GetRectTransform();
-      if (!rt || text->text.empty()) continue;
-      TextRun run;
-      run.text = text->text;
-      run.rect = rt->ScreenRect();
-      run.color = text->EffectiveColor();
-      run.pixelSize = static_cast<float>(text->fontSize) * canvas.ScaleFactor();
-      run.alignment = text->alignment;
-      run.canvasOrder = canvas.sortOrder;
-      list.ui.push_back({UiElement::Kind::Text, static_cast<int>(list.texts.size())});
-      list.texts.push_back(std::move(run));
+      AddText(list, *text, view);
     }
   }
-  for (std::size_t i = 0; i < object.ChildCount(); ++i) AddWidgets(list, *object.Child(i), canvas);
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) AddWidgets(list, *object.Child(i), view);
+}
+
+std::vector<Canvas*> RootCanvases(bool screenSpace) {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : FindComponents<Canvas>()) {
+    if (c->Enabled() && c->IsScreenSpace() == screenSpace && Canvas::RootCanvasOf(c->GetSceneObject()) == c) roots.push_back(c);
+  }
+  return roots;
+}
+
+// World-space canvases first, the farthest from the camera first, so nearer ones and the
+// screen's own widgets cover them.
+void AddWorldCanvases(DrawList& list, const Camera& camera) {
+  std::vector<Canvas*> roots = RootCanvases(false);
+  const Vector3 eye = camera.GetTransform().Position();
+  auto distance = [&eye](const Canvas* c) { return (c->GetTransform().Position() - eye).SqrMagnitude(); };
+  std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
+  for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, &camera});
 }
 
 void AddCanvases(DrawList& list) {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : FindComponents<Canvas>()) {
-    if (c->Enabled() && c->IsScreenSpace() && Canvas::RootCanvasOf(c->GetSceneObject()) == c) roots.push_back(c);
-  }
+  std::vector<Canvas*> roots = RootCanvases(true);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
-  for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), *c);
+  for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, nullptr});
 }
 
 Color SkyColor(MaterialColors& colors, const DrawListOptions& options) {
@@ -125,6 +180,7 @@ DrawList BuildDrawList(MaterialColors& colors, const DrawListOptions& options) {
     list.projection = camera->ProjectionMatrix();
     AddMeshes(list, colors);
     AddWater(list, colors, options);
+    AddWorldCanvases(list, *camera);
   }
   AddCanvases(list);
   return list;

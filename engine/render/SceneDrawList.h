@@ -8,10 +8,14 @@
 //     by its `material` (slot 0);
 //   - the water grid, centred below SceneWater::Current()'s object and displaced by its waves
 //     at the current game time;
+//   - with a camera, every enabled world-space root Canvas on an active object, farthest
+//     from the camera first: its widgets as below, each drawn at the screen rectangle
+//     around its four world corners seen through the camera (none when a corner is nearer
+//     than the near clip plane), text sized by that rectangle's pixels per canvas unit;
 //   - every enabled screen-space root Canvas on an active object, in ascending sortOrder
 //     (ties in hierarchy order): its enabled Images (quads) and Texts with text (runs) on
 //     active objects, depth first. Widgets without a RectTransform are skipped.
-// World-space canvases and SkinnedMeshRenderers are not drawn yet.
+// SkinnedMeshRenderers are not drawn yet.
 
 #include <string>
 

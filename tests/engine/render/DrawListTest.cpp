@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/SceneObject.h"
@@ -200,6 +202,50 @@ TEST_F(DrawListUiTest, TextRunsScaleWithTheCanvasAndKeepDrawingOrder) {
   EXPECT_EQ(list.ui[0].kind, UiElement::Kind::Quad);
   EXPECT_EQ(list.ui[1].kind, UiElement::Kind::Text);
   EXPECT_EQ(list.quads[list.ui[2].index].canvasOrder, 5);
+}
+
+// A world-space canvas is drawn where the camera sees it, behind the screen's own widgets;
+// one behind the camera is not drawn.
+TEST_F(DrawListUiTest, WorldSpaceCanvasesAreProjectedThroughTheCameraBeforeTheScreensWidgets) {
+  auto* eye = SceneObject::Create("eye")->AddComponent<Camera>();
+  eye->isMain = true;
+  Widget<Image>("hud", canvasObject, {0, 0}, {10, 10});
+  auto worldCanvas = [](const char* name, Vector3 at) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform().SetPosition(at);
+    o->AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    o->AddComponent<RectTransform>()->sizeDelta = {2, 1};
+    SceneObject* fill = SceneObject::Create("fill", &o->GetTransform());
+    fill->AddComponent<RectTransform>()->Stretch();
+    auto* image = fill->AddComponent<Image>();
+    image->type = ImageType::Filled;
+    image->SetFillAmount(0.5f);
+    auto* label = fill->AddComponent<Text>();
+    label->text = "3";
+    label->fontSize = 1;
+    return image;
+  };
+  worldCanvas("near", {0, 0, 10});
+  worldCanvas("far", {0, 0, 20});
+  worldCanvas("behind", {0, 0, -10});
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.quads.size(), 3u);
+  ASSERT_EQ(list.ui.size(), 5u);
+  // One world unit at 10 units ahead, seen with a 60 degree view over 600 pixels.
+  const float unit = 600.0f / (2.0f * 10.0f * std::tan(30.0f * 3.14159265f / 180.0f));
+  const UiQuad& farBar = list.quads[list.ui[0].index];
+  const UiQuad& nearBar = list.quads[list.ui[2].index];
+  EXPECT_NEAR(nearBar.rect.width, 2.0f * unit, 0.1f);
+  EXPECT_NEAR(nearBar.rect.height, unit, 0.1f);
+  EXPECT_NEAR(nearBar.rect.x + nearBar.rect.width / 2, 400.0f, 0.1f);
+  EXPECT_NEAR(nearBar.rect.y + nearBar.rect.height / 2, 300.0f, 0.1f);
+  EXPECT_NEAR(farBar.rect.width, unit, 0.1f);
+  EXPECT_TRUE(nearBar.filled);
+  EXPECT_FLOAT_EQ(nearBar.fillAmount, 0.5f);
+  EXPECT_NEAR(list.texts[list.ui[3].index].pixelSize, unit, 0.1f);
+  EXPECT_EQ(list.ui[4].kind, UiElement::Kind::Quad) << "the screen's widget comes last";
+  EXPECT_EQ(list.quads[list.ui[4].index].rect, (Rect{0, 0, 20, 20}));
 }
 
 struct FillCase {
