@@ -1,11 +1,25 @@
 #include "game/meta/MonetizationSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <sstream>
+#include <string>
 
+#include "engine/assets/ContentProblems.h"
 #include "engine/assets/ContentReader.h"
 
 using Zarn::HandyPrefs::PrefsInt;
+
+namespace {
+
+std::string Degrees(float angle) {
+  std::ostringstream text;
+  text << angle;
+  return text.str();
+}
+
+}  // namespace
 
 PrefsInt* MonetizationSettings::CurrencyPrefs() {
   if (!currency) currency = PrefsInt::Create(CurrencyKey, 0);
@@ -30,4 +44,55 @@ bool MonetizationSettings::Transaction(int value) {
 
 void MonetizationSettings::Read(engine::ContentReader& reader) {
   reader.Read("currencyPerHealth", currencyPerHealth);
+  reader.Read("shipCost", shipCost, 0, 1000000);
+  reader.Read("oneShipPerLevel", oneShipPerLevel);
+  reader.ReadObject("rewardWheel", [this](engine::ContentReader& r) { ReadWheel(r); });
+}
+
+void MonetizationSettings::ReadWheel(engine::ContentReader& reader) {
+  reader.Read("range", wheelRange);
+  reader.Read("swingSeconds", wheelSwingSeconds, 0.05f, 60.0f);
+  reader.Read("bonusDelay", wheelBonusDelay, 0.0f, 60.0f);
+  wheelZones.clear();
+  reader.ReadObjects("zones", [this](engine::ContentReader& r, std::size_t) {
+    engine::Vector3 zone{0.0f, 0.0f, 1.0f};
+    r.Read("from", zone.x, -180.0f, 180.0f);
+    r.Read("to", zone.y, -180.0f, 180.0f);
+    int multiplier = 1;
+    r.Read("multiplier", multiplier, 1, 100);
+    zone.z = static_cast<float>(multiplier);
+    if (zone.x > zone.y) r.Problem("to", "a zone ends at or after its start (\"from\")");
+    wheelZones.push_back(zone);
+    r.Finish();
+  });
+  reader.Finish();
+}
+
+bool MonetizationSettings::FindUncoveredAngle(float& angle) const {
+  const float low = std::min(wheelRange.x, wheelRange.y);
+  const float high = std::max(wheelRange.x, wheelRange.y);
+  // Whole degrees and both ends: zones are authored in whole or half degrees.
+  for (float a = low; a <= high + 0.25f; a += 0.5f) {
+    const float at = std::min(a, high);
+    bool held = false;
+    for (const engine::Vector3& zone : wheelZones) held = held || (zone.x <= at && at <= zone.y);
+    if (held) continue;
+    angle = at;
+    return true;
+  }
+  return false;
+}
+
+void MonetizationSettings::Validate(engine::ContentProblems& problems) const {
+  for (float end : {wheelRange.x, wheelRange.y}) {
+    if (end < -180.0f || end > 180.0f) {
+      problems.Add(SourcePath(), "/rewardWheel/range", "the swing's ends are angles within -180..180 degrees");
+      return;
+    }
+  }
+  float angle = 0.0f;
+  if (FindUncoveredAngle(angle)) {
+    problems.Add(SourcePath(), "/rewardWheel/zones",
+                 "the zones must cover the whole swing; no zone holds " + Degrees(angle) + " degrees");
+  }
 }

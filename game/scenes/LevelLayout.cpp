@@ -14,6 +14,14 @@ void ReadShot(engine::ContentReader& cameras, const char* key, CameraShotLayout&
   });
 }
 
+void ReadEffect(engine::ContentReader& effects, const char* key, EffectLayout& effect) {
+  effects.ReadObject(key, [&effect](engine::ContentReader& r) {
+    r.Read("duration", effect.duration, 0.05f, 30.0f);
+    MeshPartLayout::ReadList(r, "parts", effect.parts);
+    r.Finish();
+  });
+}
+
 }  // namespace
 
 void LevelLayout::Read(engine::ContentReader& reader) {
@@ -22,6 +30,7 @@ void LevelLayout::Read(engine::ContentReader& reader) {
   ReadIslands(reader);
   ReadCaptain(reader);
   ReadCannonBall(reader);
+  ReadEffects(reader);
 }
 
 void LevelLayout::ReadSea(engine::ContentReader& reader) {
@@ -43,6 +52,12 @@ void LevelLayout::ReadSea(engine::ContentReader& reader) {
 void LevelLayout::ReadCameras(engine::ContentReader& reader) {
   reader.ReadObject("cameras", [this](engine::ContentReader& r) {
     r.Read("blendTime", blendTime, 0.0f, 10.0f);
+    r.Read("referenceResolution", referenceResolution);
+    if (referenceResolution.x < 1 || referenceResolution.y < 1) {
+      r.Problem("referenceResolution", "the framed screen needs at least 1 pixel on both axes");
+      referenceResolution = {1080, 1920};
+    }
+    r.Read("widthToHeight", widthToHeight, 0.0f, 1.0f);
     ReadShot(r, "overview", overviewShot);
     ReadShot(r, "ownField", ownFieldShot);
     ReadShot(r, "enemyField", enemyFieldShot, &enemyShotOverField);
@@ -62,6 +77,7 @@ void LevelLayout::ReadIslands(engine::ContentReader& reader) {
 void LevelLayout::ReadCaptain(engine::ContentReader& reader) {
   reader.ReadObject("captain", [this](engine::ContentReader& r) {
     MeshPartLayout::ReadList(r, "parts", captainParts);
+    r.Read("boredDelay", captainBoredDelay, 0.1f, 600.0f);
     r.Finish();
   });
 }
@@ -70,6 +86,15 @@ void LevelLayout::ReadCannonBall(engine::ContentReader& reader) {
   reader.ReadObject("cannonBall", [this](engine::ContentReader& r) {
     LayoutReading::ReadPositiveSize(r, "size", cannonBallSize);
     r.Read("arcHeight", cannonBallArcHeight, 0.0f, 100.0f);
+    r.Finish();
+  });
+}
+
+void LevelLayout::ReadEffects(engine::ContentReader& reader) {
+  reader.ReadObject("effects", [this](engine::ContentReader& r) {
+    ReadEffect(r, "hit", hitEffect);
+    ReadEffect(r, "miss", missEffect);
+    ReadEffect(r, "sink", sinkEffect);
     r.Finish();
   });
 }

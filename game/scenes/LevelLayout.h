@@ -6,8 +6,11 @@
 //                "overview": {"position": [0, 26, 16], "rotation": [58, 180, 0]},
 //                "ownField": {...}, "enemyField": {..., "overField": [0, 19, 11]}},
 //    "islands": {"skybox": "SkyDay", "characterSpot": [18, 2, -14], "parts": [<mesh part>, ...]},
-//    "captain": {"parts": [<mesh part>, ...]},
-//    "cannonBall": {"size": [0.3, 0.3, 0.3], "arcHeight": 3}}
+//    "captain": {"parts": [<mesh part>, ...], "boredDelay": 5},
+//    "cannonBall": {"size": [0.3, 0.3, 0.3], "arcHeight": 3},
+//    "effects": {"hit": {"duration": 0.8, "parts": [<mesh part>, ...]}, "miss": {...}, "sink": {...}}}
+// "cameras" also takes "referenceResolution" and "widthToHeight", the screen the shots are
+// framed for and what the camera scaler keeps on other screens (CameraScaler).
 // Every value is optional; the member initialisers below are the defaults. World units and
 // world axes throughout; rotations are Euler angles in degrees.
 
@@ -22,6 +25,12 @@
 struct CameraShotLayout {
   engine::Vector3 position;
   engine::Vector3 rotation;
+};
+
+// A pooled effect: shown for `duration` seconds of game time, then given back to the pool.
+struct EffectLayout {
+  float duration = 1.0f;
+  std::vector<MeshPartLayout> parts;
 };
 
 class LevelLayout : public engine::Asset {
@@ -41,6 +50,8 @@ class LevelLayout : public engine::Asset {
   CameraShotLayout enemyFieldShot{{0, 19, -5}, {58, 180, 0}};
   engine::Vector3 enemyShotOverField{0, 19, 11};  // from the current enemy field's position
   float blendTime = 0.8f;                          // seconds
+  engine::Vector2 referenceResolution{1080, 1920};  // pixels of the screen the shots are framed for
+  float widthToHeight = 0.5f;                       // 0 keeps the framed width on other screens, 1 the height
 
   // The "Islands" environment template.
   std::string skybox = "SkyDay";
@@ -56,6 +67,12 @@ class LevelLayout : public engine::Asset {
       {"Body", {0, 0.8f, 0}, {0.8f, 1.6f, 0.8f}, "Captain", "Cylinder"},
       {"Hat", {0, 1.8f, 0}, {1, 0.3f, 1}, "Hat", "Cylinder"},
   };
+  float captainBoredDelay = 5.0f;  // game seconds of a turn without the player's touch
+
+  // The effects the projectiles and the ships spawn from the pool ("HitFX", "MissFX", "SinkFX").
+  EffectLayout hitEffect{0.8f, {{"Flash", {0, 0.4f, 0}, {0.9f, 0.9f, 0.9f}, "HitMark", "Sphere"}}};
+  EffectLayout missEffect{0.7f, {{"Splash", {0, 0.3f, 0}, {0.5f, 0.8f, 0.5f}, "MissMark", "Cylinder"}}};
+  EffectLayout sinkEffect{1.6f, {{"Smoke", {0, 1.0f, 0}, {1.4f, 1.6f, 1.4f}, "Metal", "Sphere"}}};
 
   // The "Ball" projectile template.
   engine::Vector3 cannonBallSize{0.3f, 0.3f, 0.3f};
@@ -67,4 +84,5 @@ class LevelLayout : public engine::Asset {
   void ReadIslands(engine::ContentReader& reader);
   void ReadCaptain(engine::ContentReader& reader);
   void ReadCannonBall(engine::ContentReader& reader);
+  void ReadEffects(engine::ContentReader& reader);
 };

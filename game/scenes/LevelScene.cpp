@@ -32,6 +32,8 @@
 #include "game/battle/LevelSpots.h"
 #include "game/battle/TurnManager.h"
 #include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/CaptainTemplate.h"
+#include "game/scenes/SceneEffects.h"
 #include "game/scenes/FieldTemplates.h"
 #include "game/scenes/FleetFit.h"
 #include "game/scenes/LevelLayout.h"
@@ -43,6 +45,8 @@
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
 #include "game/presentation/CameraController.h"
+#include "game/presentation/CameraScaler.h"
+#include "game/presentation/VirtualCameraController.h"
 #include "game/scenes/LevelScreens.h"
 #include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/UIAmmoBar.h"
@@ -66,6 +70,7 @@ void BuildCannonBall(engine::SceneObject& root) {
   ball->scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
   ball->maxY = layout.cannonBallArcHeight;
   engine::AddMeshPart(root, "shot", {0, 0, 0}, layout.cannonBallSize, "Metal", "Sphere");
+  SceneEffects::AddImpacts(root, *ball);
 }
 
 // A rocket climbs out of its rack, then arcs down onto the cell.
@@ -78,6 +83,7 @@ void BuildRocket(engine::SceneObject& root) {
   rocket->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0, 0, 3), engine::Keyframe(0.4f, 1), engine::Keyframe(1, 0, -3, 0)});
   rocket->maxY = layout.cannonBallArcHeight * 1.5f;
   engine::AddMeshPart(root, "body", {0, 0, 0}, {0.14f, 0.14f, 0.5f}, "Metal");
+  SceneEffects::AddImpacts(root, *rocket);
 }
 
 // A torpedo runs low through the water, slow to start and quick at the end.
@@ -89,6 +95,7 @@ void BuildTorpedo(engine::SceneObject& root) {
   torpedo->yCurve = engine::AnimationCurve({engine::Keyframe(0, 0), engine::Keyframe(0.5f, 1), engine::Keyframe(1, 0)});
   torpedo->maxY = -0.3f;
   engine::AddMeshPart(root, "body", {0, 0, 0}, {0.16f, 0.16f, 0.7f}, "Metal");
+  SceneEffects::AddImpacts(root, *torpedo);
 }
 
 // Islands around the fields, with the opponent's post on one of them.
@@ -100,11 +107,6 @@ void BuildEnvironment(engine::SceneObject& root) {
   engine::SceneObject* post = engine::SceneObject::Create("CharacterSpot", &root.GetTransform());
   post->GetTransform().SetLocalPosition(layout.characterSpot);
   post->AddComponent<IDCharacterSpot>();
-}
-
-void BuildCaptain(engine::SceneObject& root) {
-  root.AddComponent<Core::Pool::PoolObject>();
-  for (const MeshPartLayout& part : Layout().captainParts) part.AddTo(root);
 }
 
 void BuildWeather(engine::SceneObject& root) { root.AddComponent<Core::Pool::PoolObject>(); }
@@ -139,11 +141,21 @@ void BuildServices() {
   engine::SceneObject::Create("Input")->AddComponent<TouchInputHandler>();
 }
 
+// A shot's lens is framed for the layout's reference screen; its controller adapts it to the
+// screen it is shown on (through the main camera's CameraScaler).
 engine::VirtualCamera* Shot(const char* name, const CameraShotLayout& pose) {
   engine::SceneObject* o = engine::SceneObject::Create(name);
   o->GetTransform().SetPosition(pose.position);
   o->GetTransform().SetEulerAngles(pose.rotation);
-  return o->AddComponent<engine::VirtualCamera>();
+  auto* shot = o->AddComponent<engine::VirtualCamera>();
+  o->AddComponent<VirtualCameraController>()->camera = shot;
+  return shot;
+}
+
+void AddScaler(engine::SceneObject& eye, const LevelLayout& layout) {
+  auto* scaler = eye.AddComponent<CameraScaler>();
+  scaler->referenceResolution = layout.referenceResolution;
+  scaler->widthToHeight = layout.widthToHeight;
 }
 
 // The main camera and the three shots the camera controller switches between: the whole
@@ -160,6 +172,7 @@ void BuildCamera(const LevelLayout& layout) {
   eye->GetTransform().SetEulerAngles(layout.overviewShot.rotation);
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->isMain = true;
+  AddScaler(*eye, layout);
   auto* brain = eye->AddComponent<engine::CameraBrain>();
   brain->defaultBlend.time = layout.blendTime;
   auto* director = eye->AddComponent<CameraController>();
@@ -214,11 +227,13 @@ void RegisterLevel(const std::string& sceneName, LevelSettings* settings) {
 void LevelScene::RegisterTemplates() {
   FieldTemplates::Register();
   ShipTemplate::RegisterAll();
+  SceneEffects::RegisterTemplates();
+  CaptainTemplate::Register();
+  LevelScreens::RegisterTemplates();
   engine::Templates::Register("Ball", BuildCannonBall);
   engine::Templates::Register("Rocket", BuildRocket);
   engine::Templates::Register("Torpedo", BuildTorpedo);
   engine::Templates::Register("Islands", BuildEnvironment);
-  engine::Templates::Register("Captain", BuildCaptain);
   engine::Templates::Register("Clear", BuildWeather);
 }
 

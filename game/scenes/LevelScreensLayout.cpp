@@ -6,21 +6,25 @@
 void LevelScreensLayout::Read(engine::ContentReader& reader) {
   ReadCanvas(reader);
   coins.Read(reader, "coins", WidgetParts::Labelled);
+  levelNumber.Read(reader, "levelNumber", WidgetParts::Counter);
   enemyHealth.Read(reader, "enemyHealth", WidgetParts::Bar);
   ownHealth.Read(reader, "ownHealth", WidgetParts::Bar);
+  stagesBar.Read(reader, "stagesBar");
+  shipsBars.Read(reader, "shipsBars");
+  ReadShop(reader);
+  shotCounter.Read(reader, "shotCounter", WidgetParts::Counter);
+  startButton.Read(reader, "startButton", WidgetParts::Labelled);
+  tutorial.Read(reader, "tutorial");
+  levelEnd.Read(reader, "levelEnd");
+  coinToss.Read(reader, "coinToss");
+  shipHealth.Read(reader, "shipHealth");
+}
+
+void LevelScreensLayout::ReadShop(engine::ContentReader& reader) {
   reader.ReadObject("shop", [this](engine::ContentReader& r) {
     fightButton.Read(r, "fightButton", WidgetParts::Labelled);
     buyButton.Read(r, "buyButton", WidgetParts::Counter);
     adMark.Read(r, "adMark", WidgetParts::Panel);
-    r.Finish();
-  });
-  shotCounter.Read(reader, "shotCounter", WidgetParts::Counter);
-  startButton.Read(reader, "startButton", WidgetParts::Labelled);
-  reader.ReadObject("levelEnd", [this](engine::ContentReader& r) {
-    endPanel.Read(r, "panel", WidgetParts::Panel);
-    endTitle.Read(r, "title", WidgetParts::Title);
-    nextButton.Read(r, "nextButton", WidgetParts::Labelled);
-    retryButton.Read(r, "retryButton", WidgetParts::Labelled);
     r.Finish();
   });
 }

@@ -15,6 +15,8 @@
 #include "game/ships/TorpedoLauncherController.h"
 #include "game/ships/ShipController.h"
 #include "game/ships/SkinMapper.h"
+#include "game/scenes/SceneEffects.h"
+#include "game/scenes/ShipHealthBar.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
 
   for (int i = 0; i < cannons; ++i) AddMount(root, i, hull);
 
+  ShipHealthBar::AddTo(*visual);
+
   auto* ship = root.AddComponent<ShipController>();
   ship->speed = speed;
   ship->rotationSpeed = rotationSpeed;
@@ -74,6 +78,7 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   ship->visual = visual;
   ship->visualUpdateDuration = 0.3f;
   root.AddComponent<GridScale>()->target = body;
+  SceneEffects::AddSinking(root, *ship);
 }
 
 std::string ShipTemplate::Ammo() const {

@@ -6,7 +6,8 @@
 //    "cannons": 1, "launcher": "Cannon", "ammo": "Ball"}
 // The built ship: a hull box of cells x (cell size x 0.8) on the ship layer, a visual child
 // with hull and deck meshes (skin slots 0 and 1 of the side's palette), a navigation agent, a
-// footprint measure over the hull, and `cannons` weapon mounts along the deck firing `ammo`.
+// footprint measure over the hull, `cannons` weapon mounts along the deck firing `ammo`, a
+// health bar over the hull (ShipHealthBar) and the sinking effect (SceneEffects).
 // `launcher` names the mount: "Cannon" (turns toward its target; fires "Ball" unless `ammo`
 // says otherwise), "Rocket" (a fixed rack raised toward the bow; fires "Rocket") or
 // "Torpedo" (a tube with a cap that opens; fires "Torpedo").

@@ -25,7 +25,9 @@ struct WidgetParts {
   static constexpr unsigned Counter = Image | Font;  // its text is set while playing
   static constexpr unsigned Labelled = Image | Font | Text;
   static constexpr unsigned Title = Font;
+  static constexpr unsigned Caption = Font | Text;
   static constexpr unsigned Bar = Image | Fill;
+  static constexpr unsigned Rectangle = 0;  // only the rectangle
 };
 
 struct WidgetLayout {

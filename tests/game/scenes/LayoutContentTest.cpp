@@ -149,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Layout/LevelScreens.json: /startButton/size/0: value -5 is below 0 (a size cannot be negative)"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "coins": {"anchor": [1, 1.2]}})",
                  "Layout/LevelScreens.json: /coins/anchor/1: value 1.2 is outside 0..1 (a fraction of the parent's rectangle)"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"retryButton": {"color": [1, 0.2, 1.5]}}})",
-                 "Layout/LevelScreens.json: /levelEnd/retryButton/color/2: value 1.5 is outside 0..1 (a colour channel)"},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"lose": {"retryButton": {"color": [1, 0.2, 1.5]}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/lose/retryButton/color/2: value 1.5 is outside 0..1 (a colour channel)"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "ownHealth": {"fillColor": [1, 1]}})",
                  "Layout/LevelScreens.json: /ownHealth/fillColor: a colour needs 3 or 4 channels, found 2"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "shop": {"fightButton": {"text": ""}}})",
@@ -158,8 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The counter's text is written while playing, so the file cannot give one.
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "shotCounter": {"text": "3"}})",
                  "Layout/LevelScreens.json: /shotCounter/text: unknown field"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"title": {"fontSize": 0}}})",
-                 "Layout/LevelScreens.json: /levelEnd/title/fontSize: value 0 is outside 1..512"},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"title": {"fontSize": 0}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/win/title/fontSize: value 0 is outside 1..512"},
+        // The zones' labels are written from the wheel's settings.
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"zoneLabel": {"text": "x2"}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/win/zoneLabel/text: unknown field"},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shipHealth": {"bar": {"size": [1.4, -0.2]}}})",
+                 "Layout/LevelScreens.json: /shipHealth/bar/size/1: value -0.2 is below 0 (a size cannot be negative)"},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "tutorial": {"pulseScale": 0}})",
+                 "Layout/LevelScreens.json: /tutorial/pulseScale: value 0 is outside 0.1..10"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "canvas": {"referenceResolution": [0, 1920]}})",
                  "Layout/LevelScreens.json: /canvas/referenceResolution: the reference screen needs at least 1 pixel "
                  "on both axes, found 0 x 1920"},

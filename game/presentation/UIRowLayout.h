@@ -1,0 +1,18 @@
+#pragma once
+// UIRowLayout: lines up the active child widgets of its object side by side along x, centred
+// on the object's rectangle, `spacing` canvas units apart, each keeping its own size. It
+// arranges after every frame's updates, so children that bars add or remove during the frame
+// (ship icons, stages) are in place before the frame is drawn; children whose destruction is
+// pending are left out.
+
+#include "engine/core/Component.h"
+
+class UIRowLayout : public engine::Component {
+ public:
+  float spacing = 0.0f;  // canvas units
+
+  void Arrange();
+
+ protected:
+  void OnLateUpdate() override { Arrange(); }
+};

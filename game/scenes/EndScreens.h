@@ -1,0 +1,20 @@
+#pragma once
+// EndScreens: what the player sees when a level's battle is decided, shown `delay` real
+// seconds after "ON_LEVEL_END" by a level-end trigger (OnLevelEnd) on the screens' "LevelEnd"
+// object:
+//   - a win: "WinScreen" with the reward wheel (UIRulette): the level's reward, the dial with
+//     its zones' multipliers and the swinging pointer, "Next" (the plain reward, then the
+//     next level) and "Bonus" (a rewarded advertisement for the multiplied reward);
+//   - a loss: "LoseScreen" with "Retry" ("ON_LVLRESTART_PRESSED").
+// The wheel's swing and zones come from MonetizationSettings.
+
+class LevelScreensLayout;
+
+namespace engine {
+class SceneObject;
+}
+
+class EndScreens {
+ public:
+  static void Build(engine::SceneObject& canvas, const LevelScreensLayout& layout);
+};

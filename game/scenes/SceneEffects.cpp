@@ -1,0 +1,69 @@
+#include "game/scenes/SceneEffects.h"
+
+#include "engine/assets/Templates.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "framework/pool/PoolObject.h"
+#include "game/presentation/FXSpawnerController.h"
+#include "game/presentation/OnAmmoHit.h"
+#include "game/presentation/OnAmmoMiss.h"
+#include "game/presentation/OnShipDamaged.h"
+#include "game/presentation/ParticleEffect.h"
+#include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/LevelLayout.h"
+#include "game/ships/BaseAmmoController.h"
+#include "game/ships/ShipController.h"
+
+namespace {
+
+const LevelLayout& Layout() { return AuthoredLayout<LevelLayout>::Find(LevelLayout::AssetName); }
+
+void BuildEffect(engine::SceneObject& root, const EffectLayout& look) {
+  root.AddComponent<Core::Pool::PoolObject>();
+  root.AddComponent<ParticleEffect>()->duration = look.duration;
+  for (const MeshPartLayout& part : look.parts) part.AddTo(root);
+}
+
+// A spawner of `id` at the object's own place, not parented: the effect stays where it was
+// spawned while the object moves on (a projectile goes back to the pool at once).
+FXSpawnerController* Spawner(engine::SceneObject& host, const char* id) {
+  auto* spawner = host.AddComponent<FXSpawnerController>();
+  spawner->Reset();
+  spawner->id = id;
+  return spawner;
+}
+
+template <class Trigger>
+void SpawnOn(Trigger& trigger, FXSpawnerController& spawner) {
+  engine::Ref<FXSpawnerController> ref(&spawner);
+  trigger.trigger.Add([ref] {
+    if (ref) ref->Spawn();
+  });
+}
+
+}  // namespace
+
+void SceneEffects::RegisterTemplates() {
+  engine::Templates::Register(HitEffect, [](engine::SceneObject& root) { BuildEffect(root, Layout().hitEffect); });
+  engine::Templates::Register(MissEffect, [](engine::SceneObject& root) { BuildEffect(root, Layout().missEffect); });
+  engine::Templates::Register(SinkEffect, [](engine::SceneObject& root) { BuildEffect(root, Layout().sinkEffect); });
+}
+
+void SceneEffects::AddImpacts(engine::SceneObject& projectile, BaseAmmoController& ammo) {
+  auto* hit = projectile.AddComponent<OnAmmoHit>();
+  hit->target = &ammo;
+  SpawnOn(*hit, *Spawner(projectile, HitEffect));
+  auto* miss = projectile.AddComponent<OnAmmoMiss>();
+  miss->target = &ammo;
+  SpawnOn(*miss, *Spawner(projectile, MissEffect));
+}
+
+void SceneEffects::AddSinking(engine::SceneObject& shipRoot, ShipController& ship) {
+  auto* damaged = shipRoot.AddComponent<OnShipDamaged>();
+  damaged->target = &ship;
+  engine::Ref<ShipController> hull(&ship);
+  engine::Ref<FXSpawnerController> smoke(Spawner(shipRoot, SinkEffect));
+  damaged->trigger.Add([hull, smoke] {
+    if (hull && smoke && hull->Health() <= 0.0f) smoke->Spawn();
+  });
+}

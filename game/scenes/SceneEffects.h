@@ -1,0 +1,25 @@
+#pragma once
+// SceneEffects: the battle's effects, each a pooled template ("HitFX", "MissFX", "SinkFX"
+// whose looks and durations come from LevelLayout "effects"), and the wiring that spawns them
+// from scene content: a projectile spawns the hit effect where it lands on a ship and the
+// miss effect where it lands on open water; a ship spawns the sinking effect where it stands
+// when its last health goes. Each spawned copy goes back to the pool after its duration.
+
+namespace engine {
+class SceneObject;
+}
+class BaseAmmoController;
+class ShipController;
+
+class SceneEffects {
+ public:
+  static constexpr const char* HitEffect = "HitFX";
+  static constexpr const char* MissEffect = "MissFX";
+  static constexpr const char* SinkEffect = "SinkFX";
+
+  static void RegisterTemplates();
+  // On the projectile's own object (call from its template).
+  static void AddImpacts(engine::SceneObject& projectile, BaseAmmoController& ammo);
+  // On the ship's own object (call from its template).
+  static void AddSinking(engine::SceneObject& shipRoot, ShipController& ship);
+};

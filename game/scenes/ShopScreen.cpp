@@ -1,0 +1,55 @@
+#include "game/scenes/ShopScreen.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "game/meta/MonetizationSettings.h"
+#include "game/meta/UIFightButton.h"
+#include "game/meta/UIShipBuyButton.h"
+#include "game/meta/UIShopLogic.h"
+#include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/ScreenWidgets.h"
+
+using namespace screen_widgets;
+
+namespace {
+
+// The buttons fade out with their canvas group while they cannot be pressed.
+engine::SceneObject* FadingButton(engine::SceneObject& shop, const char* name, const WidgetLayout& layout) {
+  engine::SceneObject* o = ImageWidget(shop, name, layout);
+  o->AddComponent<engine::Button>();
+  o->AddComponent<engine::CanvasGroup>();
+  return o;
+}
+
+UIFightButton* BuildFight(engine::SceneObject& shop, const WidgetLayout& layout) {
+  engine::SceneObject* fight = FadingButton(shop, "FightButton", layout);
+  Label(*fight, layout);
+  auto* logic = fight->AddComponent<UIFightButton>();
+  logic->button = fight->GetComponent<engine::Button>();
+  return logic;
+}
+
+UIShipBuyButton* BuildBuy(engine::SceneObject& shop, const LevelScreensLayout& layout) {
+  engine::SceneObject* buy = FadingButton(shop, "BuyButton", layout.buyButton);
+  engine::Text* cost = Label(*buy, layout.buyButton);
+  engine::SceneObject* ad = &Decoration(*buy, "AdMark", layout.adMark)->GetSceneObject();
+  auto* logic = buy->AddComponent<UIShipBuyButton>();
+  const MonetizationSettings* coins = MonetizationSettings::Instance();
+  logic->cost = coins ? coins->shipCost : 0;
+  logic->disableOnPress = coins ? coins->oneShipPerLevel : true;
+  logic->costLabel = cost;
+  logic->button = buy->GetComponent<engine::Button>();
+  logic->adBtn = ad;
+  return logic;
+}
+
+}  // namespace
+
+ShopButtons ShopScreen::Build(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  engine::SceneObject* shop = Stretch(canvas, "Shop");
+  ShopButtons buttons;
+  buttons.fight = BuildFight(*shop, layout.fightButton);
+  buttons.buy = BuildBuy(*shop, layout);
+  // UIShopLogic hides its own object at creation; it is added last so the buttons exist.
+  shop->AddComponent<UIShopLogic>();
+  return buttons;
+}
