@@ -25,12 +25,9 @@ void UIShipsBar::Rebuild() {
   Release();
   PlayerEntity* side = target == EPlayerType::AI ? sharedData->AIPlayer() : sharedData->HumanPlayer();
   if (!side) return;
-  if (!side->Ships().empty()) {
-    Fill(side);
-    return;
-  }
   player = side;
   player->onShipsPlacing.Add(this, &UIShipsBar::Fill);
+  if (!side->Ships().empty()) Fill(side);
 }
 
 void UIShipsBar::Fill(PlayerEntity* side) {

@@ -5,7 +5,8 @@
 // Call order: OnInit (the level's record announced) follows the record's onStageUpdated
 // with Rebuild; enabling the bar after OnInit rebuilds it too. Rebuild destroys every
 // active object below the bar and takes the side named by `target`: a side that has ships
-// fills the bar at once, one without waits for its onShipsPlacing. Fill destroys the icons
+// fills the bar at once, and every onShipsPlacing of the side fills it again (the fight's
+// placing brings the ships bought or merged since the stage began). Fill destroys the icons
 // below the bar, then makes one item per ship from itemPrefabs[width * depth - 1] (the
 // ship's GridScale footprint in cells) as a child of the bar and initialises it with the
 // ship and `color`. Destruction is deferred: old icons are gone at the end of the frame.
@@ -42,5 +43,5 @@ class UIShipsBar : public SharedBehaviour {
   void Release();
   bool IsRecordAlive() const;
 
-  engine::Ref<PlayerEntity> player;  // the side waited for; owned by the level's record
+  engine::Ref<PlayerEntity> player;  // the side followed; owned by the level's record
 };

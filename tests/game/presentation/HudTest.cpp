@@ -297,6 +297,13 @@ TEST_F(HudTest, ShipsBarShowsOneIconPerShipFromTheItemOfItsFootprint) {
   Frames(1);
   EXPECT_EQ(Icons(*bar), (std::vector<std::string>{"Item1:Boat", "Item4:Square", "Item2:Pair"}));
   EXPECT_EQ(bar->GetSceneObject().ChildCount(), 3u);
+
+  // A ship that joins in the fleet-building phase (bought or merged) shows once the side's
+  // fleet is placed for the fight.
+  record->HumanPlayer()->AddShips({MakeShip("Late", 1)});
+  record->HumanPlayer()->StartPlacing();
+  Frames(1);
+  EXPECT_EQ(Icons(*bar), (std::vector<std::string>{"Item1:Boat", "Item4:Square", "Item2:Pair", "Item1:Late"}));
 }
 
 TEST_F(HudTest, EnemyShipsBarShowsTheNewWaveAtEachStageAndWaitsForAFleetStillEmpty) {
