@@ -10,17 +10,21 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/loader/LoaderSettings.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/field/CellNode.h"
-#include "framework/loader/LoaderSettings.h"
 #include "game/meta/MergeHandles.h"
-#include "game/meta/MonetizationSettings.h"
 #include "game/meta/TutorialStageMerging.h"
 #include "game/meta/TutorialStageShooting.h"
 #include "game/meta/UIShipBuyButton.h"
+#include "game/meta/UIStage.h"
+#include "game/meta/UIStagesBar.h"
+#include "game/presentation/UIHealthBar.h"
+#include "game/presentation/UIShipItem.h"
 #include "game/ships/ShipController.h"
-#include "game/battle/TurnManager.h"
 #include "tests/content/JourneyFixture.h"
 
 namespace journey_test {
@@ -61,6 +65,31 @@ class PlayerJourneyTest : public JourneyFixture {
   }
   bool Until(const std::function<bool()>& condition, int frames = 60 * 10) { return engine::FrameLoop::RunUntil(condition, frames); }
 
+  static engine::Vector2 PointerAt() {
+    return engine::FindObject("Pointer")->GetComponent<engine::RectTransform>()->anchoredPosition;
+  }
+  static std::size_t Icons(const char* bar) {
+    return engine::FindObject(bar)->GetComponentsInChildren<UIShipItem>().size();
+  }
+
+  // The stages bar of the collection, a ship icon per ship of each side, a health bar on a
+  // world-space canvas over every ship.
+  void ExpectStandingDisplays(std::size_t stages, std::size_t done) {
+    auto* bar = engine::FindComponent<UIStagesBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->Stages().size(), stages);
+    for (std::size_t i = 0; i < stages; ++i) EXPECT_EQ(bar->Stages()[i]->IsCompleted(), i < done) << "stage " << i;
+    EXPECT_EQ(Icons("OwnShips"), Human().Ships().size());
+    EXPECT_EQ(Icons("EnemyShips"), Enemy().Ships().size());
+    for (PlayerEntity* side : {&Human(), &Enemy()}) {
+      for (ShipController* ship : side->Ships()) {
+        auto* health = ship->GetSceneObject().GetComponentInChildren<UIHealthBar>(true);
+        ASSERT_NE(health, nullptr);
+        EXPECT_FALSE(health->GetSceneObject().GetComponent<engine::Canvas>()->IsScreenSpace());
+      }
+    }
+  }
+
   void StartLevel() {
     Press("StartButton");
     Frames(2);
@@ -97,6 +126,9 @@ void PlayerJourneyTest::PassTheShootingLessonWithTheWheelsBonus() {
   EXPECT_EQ(StoredInt("TUTORIALSTAGE"), 1);
   EXPECT_EQ(TextOf("Reward"), "20");
 
+  const engine::Vector2 pointer = PointerAt();
+  Frames(10);
+  EXPECT_NE(PointerAt(), pointer) << "the wheel swings";
   Press("Bonus");
   ASSERT_EQ(ads->PendingRewardedCount(), 1u);
   engine::FindObject("Arrow")->GetTransform().SetLocalEulerAngles({0, 0, 350});
@@ -123,6 +155,8 @@ void PlayerJourneyTest::BuyWithCoinsAtTheShipAddingLesson() {
   EXPECT_FALSE(Shown("BuyHand"));
   EXPECT_FALSE(Interactable("BuyButton")) << "one ship per level";
   Press("FightButton");
+  ASSERT_TRUE(NextHumanTurn());
+  ExpectStandingDisplays(3, 1);
   ASSERT_TRUE(PlayBattle(Aim::AtShips));
   ASSERT_TRUE(WaitForEndScreen(true));
   Press("Next");
@@ -220,6 +254,8 @@ TEST_F(PlayerJourneyTest, AnUnpaidAdvertisementAtTheShipAddingLessonLeavesBothLe
   EXPECT_EQ(FleetDecks(), (std::vector<int>{1}));
   EXPECT_TRUE(StoredFlag("TUT_SHIPADD"));
   Press("FightButton");
+  ASSERT_TRUE(NextHumanTurn());
+  ExpectStandingDisplays(3, 1);
   ASSERT_TRUE(PlayBattle(Aim::AtShips));
   ASSERT_TRUE(WaitForEndScreen(true));
   Press("Next");

@@ -1,4 +1,9 @@
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
 
 #include "game/meta/UICurrency.h"
 #include "tests/game/meta/MetaFixture.h"
@@ -66,6 +71,37 @@ TEST_F(CurrencyTest, TheLabelShowsTheBalanceAndFollowsItUntilDestroyed) {
   EXPECT_TRUE(Coins().Transaction(3));
   EXPECT_EQ(label->text, "0");
   EXPECT_TRUE(Coins().CurrencyPrefs()->OnValueChanged.Empty());
+}
+
+// The wheel's zones must hold every angle the arrow can stop at; the first uncovered angle is
+// named, with the file and path.
+TEST_F(CurrencyTest, AWheelWhoseZonesLeaveAGapInTheSwingIsRefused) {
+  engine::AssetTypes::Register<MonetizationSettings>();
+  struct Case {
+    const char* wheel;
+    const char* problem;  // empty: valid
+  };
+  const Case cases[] = {
+      {R"({"range": [-20, 20], "zones": [{"from": -20, "to": 0, "multiplier": 2}, {"from": 0, "to": 20, "multiplier": 3}]})", ""},
+      {R"({"range": [-20, 20], "zones": [{"from": -20, "to": -1, "multiplier": 2}, {"from": 1, "to": 20, "multiplier": 3}]})",
+       "Game/MonetizationSettings.json: /rewardWheel/zones: the zones must cover the whole swing; no zone holds -0.5 degrees"},
+      {R"({"range": [10, 60], "zones": [{"from": 10, "to": 50, "multiplier": 2}]})",
+       "Game/MonetizationSettings.json: /rewardWheel/zones: the zones must cover the whole swing; no zone holds 50.5 degrees"},
+      {R"({"range": [0, 200], "zones": [{"from": 0, "to": 180, "multiplier": 2}]})",
+       "Game/MonetizationSettings.json: /rewardWheel/range: the swing's ends are angles within -180..180 degrees"},
+  };
+  for (const Case& c : cases) {
+    engine::AssetDatabase::AddFile("Game/MonetizationSettings.json",
+                                   std::string(R"({"type": "MonetizationSettings", "name": "MonetizationSettings", "rewardWheel": )") +
+                                       c.wheel + "}");
+    std::vector<std::string> problems;
+    const engine::ContentProblems found = engine::AssetDatabase::Validate();
+    for (const std::string& line : found.Lines()) {
+      if (line.rfind("Game/MonetizationSettings.json", 0) == 0) problems.push_back(line);
+    }
+    SCOPED_TRACE(c.wheel);
+    EXPECT_EQ(problems, c.problem[0] ? std::vector<std::string>{c.problem} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace
