@@ -45,6 +45,9 @@ void TutorialStageMerging::OnStageInit() {
 }
 
 void TutorialStageMerging::HandleLevelStart() {
+  // The pair waits for the demonstration untouched: a drag of the player's own in the delay
+  // would merge it away before it is shown.
+  if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(false);
   GiveMergePair();
   if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
   if (UIShipBuyButton* buy = buyButton.Get()) buy->SetInteractable(false);
@@ -118,6 +121,7 @@ void TutorialStageMerging::StartDemonstration() {
   if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(false);
   if (!ComputeEnds()) {
     if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(true);
+    if (UIFightButton* fight = playButton.Get()) fight->Refresh();
     return;
   }
   PlaceHand(from);

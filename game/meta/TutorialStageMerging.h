@@ -1,9 +1,10 @@
 #pragma once
 // TutorialStageMerging: the tutorial's merging stage. It sets "TUT_MERGE" as soon as it starts
-// (it runs at most once). At level start it makes the fight and buy buttons non-interactable
-// and, after tutorDelay real seconds, demonstrates a merge: with user touches off, the hand
-// moves from the first ship of the pair (below) to the second over handleDuration while simulated
-// "ON_INPUT" drags (Start, Continue on every step, End) go to the merge handling. After
+// (it runs at most once). At level start it switches user touches off (a drag of the
+// player's own in the delay would merge the pair away before it is shown) and makes the fight
+// and buy buttons non-interactable; after tutorDelay real seconds it demonstrates a merge: the
+// hand moves from the first ship of the pair (below) to the second over handleDuration while
+// simulated "ON_INPUT" drags (Start, Continue on every step, End) go to the merge handling. After
 // another tutorDelay the player's own turn: touches back on, the fleet replaced by two random
 // one-deck ships placed on the human field, and the hand looping between them until the
 // fleet string "PLAYER_SHIPS" changes, which ends the stage (its object is deactivated).

@@ -173,6 +173,11 @@ void PlayerJourneyTest::MergeAndBuyThroughAdvertisementsAtTheMergingLesson() {
   EXPECT_TRUE(StoredFlag("TUT_MERGE"));
   EXPECT_FALSE(Interactable("FightButton"));
   EXPECT_FALSE(Interactable("BuyButton"));
+  SettleCamera();
+  const std::vector<ShipController*> shown = Human().Ships();
+  ASSERT_EQ(shown.size(), 2u);
+  Drag(ScreenOf(shown[0]->GetTransform().Position()), ScreenOf(shown[1]->GetTransform().Position()));
+  EXPECT_EQ(FleetDecks(), (std::vector<int>{1, 1})) << "the pair waits for the demonstration";
   ASSERT_TRUE(Until([this] { return FleetDecks() == std::vector<int>{2}; })) << "the demonstration merges the pair";
   EXPECT_EQ(StoredFleet(), FleetIds());
   ASSERT_TRUE(Until([this] { return FleetDecks() == std::vector<int>{1, 1} && Shown("Hand"); })) << "the player's turn";
