@@ -27,13 +27,14 @@ void ShowOnEvent(engine::CallbackList<>& list, engine::SceneObject& screen) {
   });
 }
 
-// "x3" at the middle angle of every zone, inside the pointer's circle.
+// The label's text and the multiplier ("x3") at the middle angle of every zone, inside the
+// pointer's circle.
 void BuildZoneLabels(engine::SceneObject& dial, const EndScreensLayout& layout, const MonetizationSettings& coins) {
   for (const engine::Vector3& zone : coins.wheelZones) {
     WidgetLayout place = layout.zoneLabel;
     place.anchor = {0.5f, 0.5f};
     place.position = UIWheelPointer::PointAt((zone.x + zone.y) * 0.5f, layout.pointerRadius * 0.62f);
-    place.text = "x" + std::to_string(static_cast<int>(zone.z));
+    place.text = layout.zoneLabel.text + std::to_string(static_cast<int>(zone.z));
     Label(*Widget(dial, "Zone", place), place);
   }
 }

@@ -57,7 +57,7 @@ void EndScreensLayout::ReadWin(engine::ContentReader& end) {
     dial.Read(r, "dial", WidgetParts::Panel);
     pointer.Read(r, "pointer", WidgetParts::Panel);
     r.Read("pointerRadius", pointerRadius, 0.0f, 2000.0f);
-    zoneLabel.Read(r, "zoneLabel", WidgetParts::Title);
+    zoneLabel.Read(r, "zoneLabel", WidgetParts::Caption);
     nextButton.Read(r, "nextButton", WidgetParts::Labelled);
     bonusButton.Read(r, "bonusButton", WidgetParts::Labelled);
     adMark.Read(r, "adMark", WidgetParts::Panel);

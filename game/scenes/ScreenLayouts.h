@@ -79,7 +79,8 @@ struct EndScreensLayout {
   WidgetLayout dial{.anchor = {0.5f, 0.45f}, .size = {460, 460}, .color = {0.1f, 0.25f, 0.4f, 1}};
   WidgetLayout pointer{.size = {46, 46}, .color = screen_colors::kGold};
   float pointerRadius = 170.0f;
-  WidgetLayout zoneLabel{.size = {110, 60}, .fontSize = 44, .textColor = {1, 1, 1, 1}};  // "x3" at a zone's middle
+  // At a zone's middle: the text, then the zone's multiplier ("x3").
+  WidgetLayout zoneLabel{.size = {110, 60}, .text = "x", .fontSize = 44, .textColor = {1, 1, 1, 1}};
   WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150}, .color = screen_colors::kGo,
                           .text = "Claim"};
   WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy,

@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Layout/LevelScreens.json: /shotCounter/text: unknown field"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"title": {"fontSize": 0}}}})",
                  "Layout/LevelScreens.json: /levelEnd/win/title/fontSize: value 0 is outside 1..512"},
-        // The zones' labels are written from the wheel's settings.
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"zoneLabel": {"text": "x2"}}}})",
-                 "Layout/LevelScreens.json: /levelEnd/win/zoneLabel/text: unknown field"},
+        // A zone's label is a text alone, without an image of its own.
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"zoneLabel": {"color": [1, 1, 1]}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/win/zoneLabel/color: unknown field"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "shipHealth": {"bar": {"size": [1.4, -0.2]}}})",
                  "Layout/LevelScreens.json: /shipHealth/bar/size/1: value -0.2 is below 0 (a size cannot be negative)"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "tutorial": {"pulseScale": 0}})",
