@@ -48,8 +48,8 @@ bool OverBudget(const Progress& progress) {
 std::string StuckReason(const AttemptLog& log) {
   const Attempt* last = log.Attempts().empty() ? nullptr : &log.Attempts().back();
   if (!last) return "no level was loaded within 30 minutes of game time";
-  std::string attempt = "attempt " + std::to_string(last->number) + " (level " + std::to_string(last->level) + ", " +
-                        last->scene + ")";
+  std::string attempt =
+      "attempt " + std::to_string(last->number) + " (level " + std::to_string(last->level) + ", " + last->scene + ")";
   if (last->result == AttemptResult::Playing) return attempt + " did not end within 30 minutes of game time";
   if (!last->left) return "the end screen of " + attempt + " was not left within 30 minutes of game time";
   return "no level was loaded within 30 minutes of game time after " + attempt;
@@ -57,9 +57,7 @@ std::string StuckReason(const AttemptLog& log) {
 
 // The last level won and its end screen left with next, as a player leaves it: the
 // level's reward is paid and the progress to the next level is stored.
-bool AllWon(const AttemptLog& log, int levels) {
-  return log.Won() >= levels && log.Attempts().back().left;
-}
+bool AllWon(const AttemptLog& log, int levels) { return log.Won() >= levels && log.Attempts().back().left; }
 
 void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   engine::Random::Seed(line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));

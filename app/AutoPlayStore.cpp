@@ -20,6 +20,8 @@ const char* ProblemText(engine::SqliteStore::OpenProblem problem) {
     case P::Damaged: return "not a preference store or damaged";
     case P::Locked: return "locked by another program";
     case P::ReadOnly: return "read-only";
+    case P::Unreadable: return "not readable by this user";
+    case P::NotAFile: return "not a regular file";
     case P::Unavailable: return "on a device that failed or is full";
   }
   return "unusable";
@@ -57,6 +59,10 @@ AutoPlayStore AutoPlayStore::Open(const std::string& file, bool fresh) {
   result.error = "--prefs names a file, and the browser has none";
   return result;
 #else
+  if (std::string problem = engine::PreferenceStore::ProblemWithFile(file); !problem.empty()) {
+    result.error = "--prefs " + file + ": " + problem;
+    return result;
+  }
   if (fresh) return OpenFresh(file);
   result.store = engine::PreferenceStore::OpenForPlatform(file);
   return result;

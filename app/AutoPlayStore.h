@@ -1,7 +1,8 @@
 #pragma once
 // AutoPlayStore: the preference store of an auto-player run.
 //   no file:          a store in memory, empty (every run starts from a new profile);
-//   a file:           that store file, as the game opens it (a damaged file is set aside);
+//   a file:           that store file, as the game opens it (a damaged file is set aside); a
+//                     path that can never hold a store (a folder) is refused;
 //   a file, fresh:    the same file emptied of its keys first; a file that exists but cannot
 //                     be opened as a store (damaged, locked, read-only) is refused and left
 //                     as it is. No file is ever deleted.

@@ -42,8 +42,8 @@ namespace salvo {
 class AutoPlayer : public engine::Component {
  public:
   static constexpr int kMarkWaitFrames = 10;
-  static constexpr int kPauseAfterPress = 10;   // frames, for a pressed button to take effect
-  static constexpr int kPauseAfterMerge = 60;   // frames, for a merged ship to appear
+  static constexpr int kPauseAfterPress = 10;  // frames, for a pressed button to take effect
+  static constexpr int kPauseAfterMerge = 60;  // frames, for a merged ship to appear
   static constexpr int kDragMoves = 12;
 
   // Before the first frame.
@@ -70,7 +70,7 @@ class AutoPlayer : public engine::Component {
   bool sceneChanged = true;  // the buttons and the handler are to be looked up again
   std::unique_ptr<TargetStrategy> strategy;
   std::optional<PlayerRandom> random;
-  int pause = 0;  // frames before the next decision
+  int pause = 0;                 // frames before the next decision
   engine::Ref<CellNode> tapped;  // the cell of the last tap, until it shows the mark
   int tappedFrames = 0;
   std::vector<engine::Ref<CellNode>> refused;  // cells of this turn that did not take a tap

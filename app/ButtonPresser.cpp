@@ -13,9 +13,9 @@ namespace salvo {
 
 namespace {
 
-bool IsPartOf(const engine::SceneObject* part, const engine::SceneObject& whole) {
-  for (; part; part = part->Parent()) {
-    if (part == &whole) return true;
+bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
   }
   return false;
 }
@@ -42,7 +42,8 @@ void ButtonPresser::Find() {
   buttons = {};
   for (engine::Button* button : engine::FindComponents<engine::Button>(true)) {
     for (std::size_t i = 0; i < kButtons; ++i) {
-      if (!buttons[i] && button->GetSceneObject().Name() == ObjectName(static_cast<LevelButton>(i))) buttons[i] = button;
+      if (!buttons[i] && button->GetSceneObject().Name() == ObjectName(static_cast<LevelButton>(i)))
+        buttons[i] = button;
     }
   }
 }
@@ -62,7 +63,7 @@ std::optional<engine::Vector2> ButtonPresser::PressPoint(LevelButton which) cons
   engine::Vector2 centre = rect->ScreenRect().Center();
   if (!OnScreen(centre)) return std::nullopt;
   engine::Graphic* top = engine::UIEventSystem::Raycast(centre);
-  if (!top || !IsPartOf(&top->GetSceneObject(), button->GetSceneObject())) return std::nullopt;
+  if (!top || !IsWithin(&top->GetSceneObject(), button->GetSceneObject())) return std::nullopt;
   return centre;
 }
 

@@ -2,8 +2,8 @@
 // ButtonPresser: presses the level screens' buttons the way a player does, with the finger
 // on the button's screen rectangle. A button can be pressed when its Button is on an active
 // object, is interactable, the centre of its screen rectangle (RectTransform) is on the
-// screen, and the top-most widget under that centre is the button or a part of it (nothing
-// covers it). The button's click then comes from the event system, as for a tap.
+// screen, and the top-most widget under that centre is the button or one of its children
+// (nothing covers it). The button's click then comes from the event system, as for a tap.
 //
 // The buttons are looked up by their object names once per scene (Find, after each scene
 // load) and held weakly.

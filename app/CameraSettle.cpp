@@ -10,8 +10,8 @@ CameraSettle::Pose CameraSettle::PoseOf(const engine::Camera& camera) {
   engine::Vector3 p = t.Position();
   engine::Quaternion q = t.Rotation();
   float lens = camera.orthographic ? camera.orthographicSize : camera.fieldOfView;
-  return {p.x, p.y, p.z, q.x, q.y, q.z, q.w, lens, camera.orthographic ? 1.0f : 0.0f, camera.Aspect(),
-          camera.nearClipPlane};
+  const float projection = camera.orthographic ? 1.0f : 0.0f;
+  return {p.x, p.y, p.z, q.x, q.y, q.z, q.w, lens, projection, camera.Aspect(), camera.nearClipPlane};
 }
 
 void CameraSettle::Watch() {

@@ -12,13 +12,13 @@ namespace {
 
 enum class ValueKind { None, Text, Count, Seed, Strategy };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   ValueKind kind;
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionSpec, 14> kOptions{{
+constexpr std::array<OptionRule, 14> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -35,8 +35,8 @@ constexpr std::array<OptionSpec, 14> kOptions{{
     {"--help", ValueKind::None, 0},
 }};
 
-const OptionSpec* FindOption(std::string_view name) {
-  auto it = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionSpec& o) { return o.name == name; });
+const OptionRule* FindOption(std::string_view name) {
+  auto it = std::find_if(kOptions.begin(), kOptions.end(), [name](const OptionRule& o) { return o.name == name; });
   return it == kOptions.end() ? nullptr : &*it;
 }
 
@@ -50,20 +50,26 @@ bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Checks one value against its option's kind; returns the problem, or "".
-std::string CheckValue(const OptionSpec& option, std::string_view value) {
+std::string CheckValue(const OptionRule& option, std::string_view value) {
+  const std::string name(option.name);
+  if (value.starts_with("--")) return name + " needs a value, not the option " + Quoted(value);
   std::uint64_t number = 0;
-  if (value.starts_with("--")) return std::string(option.name) + " needs a value, not the option " + Quoted(value);
+  const bool whole = ParseUnsigned(value, number);
   switch (option.kind) {
     case ValueKind::Text:
-      return value.empty() ? std::string(option.name) + " needs a non-empty value" : "";
+      if (value.empty()) return name + " needs a non-empty value";
+      break;
     case ValueKind::Seed:
-      return ParseUnsigned(value, number) ? "" : std::string(option.name) + " takes a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+      if (!whole) return name + " takes a whole number from 0 to 18446744073709551615, not " + Quoted(value);
+      break;
     case ValueKind::Count:
-      if (ParseUnsigned(value, number) && number >= 1 && number <= static_cast<std::uint64_t>(option.maxCount)) return "";
-      return std::string(option.name) + " takes a whole number from 1 to " + std::to_string(option.maxCount) + ", not " +
-             Quoted(value);
+      if (!whole || number < 1 || number > static_cast<std::uint64_t>(option.maxCount)) {
+        return name + " takes a whole number from 1 to " + std::to_string(option.maxCount) + ", not " + Quoted(value);
+      }
+      break;
     case ValueKind::Strategy:
-      return value == "random" || value == "hunt" ? "" : std::string(option.name) + " is random or hunt, not " + Quoted(value);
+      if (value != "random" && value != "hunt") return name + " is random or hunt, not " + Quoted(value);
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -114,7 +120,8 @@ bool Accepts(RunMode mode, std::string_view name) {
 std::string ModeRule(RunMode mode, std::string_view name) {
   switch (mode) {
     case RunMode::Help: return "--help takes no other option";
-    case RunMode::ValidateContent: return std::string(name) + " does not go with --validate-content (only --content does)";
+    case RunMode::ValidateContent:
+      return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
@@ -126,7 +133,8 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot") && mode != RunMode::ValidateContent;
-      return windowOnly ? std::string(name) + " is for the window and does not go with --headless" : ModeRule(mode, name);
+      return windowOnly ? std::string(name) + " is for the window and does not go with --headless"
+                        : ModeRule(mode, name);
     }
   }
   if (mode == RunMode::AutoPlay && !Has(given, "--headless")) return "--autoplay runs headless only: add --headless";
@@ -140,7 +148,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   std::vector<std::string_view> given;
   for (int i = 1; i < argc; ++i) {
     std::string_view name = argv[i];
-    const OptionSpec* option = FindOption(name);
+    const OptionRule* option = FindOption(name);
     if (!option) {
       line.error = "unknown option " + Quoted(name);
       return line;

@@ -5,7 +5,9 @@
 namespace salvo {
 
 TargetBoard::TargetBoard(int columns, int rows)
-    : columns(std::max(0, columns)), rows(std::max(0, rows)), cells(static_cast<std::size_t>(this->columns * this->rows)) {}
+    : columns(std::max(0, columns)),
+      rows(std::max(0, rows)),
+      cells(static_cast<std::size_t>(this->columns * this->rows)) {}
 
 bool TargetBoard::Contains(engine::Vector2Int cell) const {
   return cell.x >= 0 && cell.y >= 0 && cell.x < columns && cell.y < rows;

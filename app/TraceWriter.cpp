@@ -79,7 +79,8 @@ void AddParam(JsonLine& line, const SharedData* data, const Zarn::Eventis::Event
     line.Raw("cell", data ? CellJson(CellRefOf(*data, *cell)) : "null");
   } else if (BaseAmmoController* const* ammo = param.TryGet<BaseAmmoController*>(); ammo && *ammo) {
     JsonLine inner;
-    inner.Text("kind", (*ammo)->TypeName()).Raw("target", data ? CellJson(CellRefAt(*data, (*ammo)->Target())) : "null");
+    inner.Text("kind", (*ammo)->TypeName())
+        .Raw("target", data ? CellJson(CellRefAt(*data, (*ammo)->Target())) : "null");
     line.Raw("ammo", inner.Str());
   } else if (const bool* value = param.TryGet<bool>()) {
     line.Bool("value", *value);
@@ -138,11 +139,17 @@ void TraceWriter::OnLaunch(const SharedData&, int side, const std::vector<CellRe
 }
 
 void TraceWriter::OnShipDamaged(const SharedData&, int side, const ShipController& ship) {
-  Write(Head("ship_damaged").Int("side", side).Text("ship", ship.GetSceneObject().Name()).Real("health", ship.Health(), kHealthDecimals));
+  Write(Head("ship_damaged")
+            .Int("side", side)
+            .Text("ship", ship.GetSceneObject().Name())
+            .Real("health", ship.Health(), kHealthDecimals));
 }
 
 void TraceWriter::OnShipDestroyed(const SharedData&, int side, const ShipController& ship) {
-  Write(Head("ship_destroyed").Int("side", side).Text("ship", ship.GetSceneObject().Name()).Real("health", ship.Health(), kHealthDecimals));
+  Write(Head("ship_destroyed")
+            .Int("side", side)
+            .Text("ship", ship.GetSceneObject().Name())
+            .Real("health", ship.Health(), kHealthDecimals));
 }
 
 }  // namespace salvo

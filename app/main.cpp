@@ -28,8 +28,8 @@ int ValidateContent() {
 int RunGame(const salvo::CommandLine& options) {
   if (!salvo::CheckContent(std::cerr)) return 2;
   // A given seed replays a run exactly; otherwise every run differs.
-  engine::Random::Seed(options.seed.value_or(
-      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  engine::Random::Seed(
+      options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());

@@ -27,11 +27,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string WithoutWallTimes(const std::string& text) { return std::regex_replace(text, std::regex("wall_ms=[0-9]+"), ""); }
+std::string WithoutWallTimes(const std::string& text) {
+  return std::regex_replace(text, std::regex("wall_ms=[0-9]+"), "");
+}
 
 TEST(SalvoCommandTest, BadArgumentsExitWithTheUsageLine) {
-  const char* lines[] = {"--levels 0", "--headless --autoplay --levels 1000000", "--headless --autoplay --seed x",
-                         "--bogus", "--headless --autoplay --strategy", "--headless --autoplay --levels 2 --levels 3"};
+  const char* lines[] = {
+      "--levels 0", "--headless --autoplay --levels 1000000", "--headless --autoplay --seed x",
+      "--bogus",    "--headless --autoplay --strategy",       "--headless --autoplay --levels 2 --levels 3"};
   for (const char* line : lines) {
     SalvoRun run = RunSalvo(line, "bad");
     EXPECT_EQ(run.status, 64) << line;
@@ -152,15 +155,17 @@ TEST_F(AutoPlayTraceTest, EveryLineIsAnObjectWithFrameTimeAndEvent) {
 }
 
 TEST_F(AutoPlayTraceTest, TheBattlesRecordsAppearWithTheirFields) {
-  for (const char* ev : {"level_loaded", "ships_placed", "stage", "turn_started", "turn_ended", "launch", "ship_damaged",
-                         "ship_destroyed", "ON_TARGET_UPDATE", "ON_AMMO_HIT", "ON_AMMO_MISS", "ON_LEVEL_END", "ON_INPUT"}) {
+  for (const char* ev :
+       {"level_loaded", "ships_placed", "stage", "turn_started", "turn_ended", "launch", "ship_damaged",
+        "ship_destroyed", "ON_TARGET_UPDATE", "ON_AMMO_HIT", "ON_AMMO_MISS", "ON_LEVEL_END", "ON_INPUT"}) {
     EXPECT_FALSE(Named(ev).empty()) << ev;
   }
   nlohmann::json placed = Named("ships_placed").front();
   EXPECT_TRUE(placed["side"].is_number_integer() && placed["field"].is_number_integer());
   ASSERT_TRUE(placed["size"].is_array() && placed["size"].size() == 2);
   ASSERT_FALSE(placed["ships"].empty());
-  for (const char* key : {"name", "id", "decks", "health", "shots", "cells"}) EXPECT_TRUE(placed["ships"][0].contains(key)) << key;
+  for (const char* key : {"name", "id", "decks", "health", "shots", "cells"})
+    EXPECT_TRUE(placed["ships"][0].contains(key)) << key;
   EXPECT_EQ(placed["ships"][0]["cells"].size(), placed["ships"][0]["decks"].get<std::size_t>());
   nlohmann::json hit = Named("ON_AMMO_HIT").front();
   EXPECT_EQ(hit["ammo"]["kind"], "CannonBallController");
@@ -201,7 +206,9 @@ TEST_F(AutoPlayTraceTest, OneAttemptLinePerLevelPlayedWithItsResult) {
     EXPECT_EQ(out[i].rfind("attempt=" + std::to_string(i + 1) + " ", 0), 0u) << out[i];
     EXPECT_NE(out[i].find(result), std::string::npos) << out[i];
   }
-  EXPECT_EQ(out.back().rfind("won 2 of 2 levels in " + std::to_string(ends.size()) + " attempts (seed 5, strategy hunt)", 0), 0u)
+  EXPECT_EQ(
+      out.back().rfind("won 2 of 2 levels in " + std::to_string(ends.size()) + " attempts (seed 5, strategy hunt)", 0),
+      0u)
       << out.back();
 }
 

@@ -19,7 +19,7 @@ CommandLine ParseWords(std::vector<std::string> words) {
 
 struct BadLine {
   std::vector<std::string> words;
-  const char* says;  // a part of the error line
+  const char* says;  // words of the error line
 };
 
 TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
@@ -61,8 +61,8 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
 }
 
 TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
-  CommandLine window = ParseWords({"--content", "c", "--data-dir", "d", "--prefs", "p", "--seed", "18446744073709551615",
-                                   "--frames", "10000000", "--screenshot", "s.png"});
+  CommandLine window = ParseWords({"--content", "c", "--data-dir", "d", "--prefs", "p", "--seed",
+                                   "18446744073709551615", "--frames", "10000000", "--screenshot", "s.png"});
   EXPECT_EQ(window.error, "");
   EXPECT_EQ(window.mode, RunMode::Window);
   EXPECT_EQ(window.contentDir, "c");
@@ -72,8 +72,8 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(window.frames, 10000000);
   EXPECT_EQ(window.screenshot, "s.png");
 
-  CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy", "hunt",
-                                     "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl"});
+  CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
+                                     "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl"});
   EXPECT_EQ(autoplay.error, "");
   EXPECT_EQ(autoplay.mode, RunMode::AutoPlay);
   EXPECT_EQ(autoplay.levels, 1000);

@@ -43,7 +43,9 @@ struct FollowUpCase {
 
 TEST(TargetStrategyTest, HuntFollowsUpHitsAlongRowsAndColumnsPreferringLines) {
   const FollowUpCase cases[] = {
-      {"a lone hit: its four neighbours", {".....", ".....", "..x..", ".....", "....."}, {{1, 2}, {2, 1}, {2, 3}, {3, 2}}},
+      {"a lone hit: its four neighbours",
+       {".....", ".....", "..x..", ".....", "....."},
+       {{1, 2}, {2, 1}, {2, 3}, {3, 2}}},
       {"two hits in a row: the two ends of the line", {".....", ".....", "..xx.", ".....", "....."}, {{1, 2}, {4, 2}}},
       {"a line at the edge: its one free end", {".....", ".....", ".....", ".....", "xx..."}, {{2, 0}}},
       {"neighbours that cannot be marked are skipped", {".....", "..?..", ".?x..", "..o..", "....."}, {{3, 2}}},
@@ -77,7 +79,8 @@ TEST(TargetStrategyTest, ChoicesAreMarkableCellsOnly) {
 
 TEST(TargetStrategyTest, ThePlayersDrawsLeaveTheGamesRandomStreamAlone) {
   engine::Random::Seed(4);
-  const int expected[3] = {engine::Random::Range(0, 1000), engine::Random::Range(0, 1000), engine::Random::Range(0, 1000)};
+  const int expected[3] = {engine::Random::Range(0, 1000), engine::Random::Range(0, 1000),
+                           engine::Random::Range(0, 1000)};
   engine::Random::Seed(4);
   PlayerRandom player(4);
   int got[3];

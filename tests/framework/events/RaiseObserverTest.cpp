@@ -17,7 +17,8 @@ struct Seen {
   engine::EventToken token = 0;
 
   void Watch() {
-    token = EventisRaiseObserver::Add([this](std::string_view name, engine::Component* from, const EventisParam& param) {
+    token = EventisRaiseObserver::Add([this](std::string_view name, engine::Component* from,
+                                             const EventisParam& param) {
       raises.push_back(std::string(name) + "<-" + (from ? from->GetSceneObject().Name() : "null") + ":" + param.Text());
     });
   }
@@ -34,8 +35,8 @@ TEST_F(RaiseObserverTest, SeesEveryRaiseInRaiseOrderBeforeItsDelivery) {
   EXPECT_EQ(Raise("OUTER", 1), (Names{"A:1"}));  // delivery comes after the observer
   Raise("NOBODY");
   EventisOrrinExtension::OnEvent(nullptr, "ANONYMOUS");
-  EXPECT_EQ(seen.raises, (std::vector<std::string>{"OUTER<-Sender:1", "INNER<-A:2", "NOBODY<-Sender:NULL",
-                                                   "ANONYMOUS<-null:NULL"}));
+  EXPECT_EQ(seen.raises,
+            (std::vector<std::string>{"OUTER<-Sender:1", "INNER<-A:2", "NOBODY<-Sender:NULL", "ANONYMOUS<-null:NULL"}));
 }
 
 TEST_F(RaiseObserverTest, StopsSeeingOnceRemovedAndIsDroppedByAnEngineReset) {
