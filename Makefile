@@ -1,9 +1,13 @@
 # The two commands of the README, and a few more for developers.
 JOBS ?= $(shell nproc)
 
-.PHONY: test play bench setup native web asan clean
+# Seconds each fuzz target runs under `make fuzz`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = fuzz_content fuzz_fleet fuzz_prefs_values fuzz_event_log
 
-test: setup native web
+.PHONY: test play bench setup native web fuzz-check fuzz asan clean
+
+test: setup native web fuzz-check
 
 setup:
 	@bash scripts/setup.sh
@@ -18,6 +22,19 @@ web:
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	ctest --preset web -j $(JOBS)
+
+# Every fuzz target over its seed corpus, then a short bounded run (CTest, label fuzz).
+fuzz-check:
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS, one after the other; what they find stays in
+# build/fuzz/fuzz/work/<target>/ (a crash's input under artifacts/).
+fuzz: setup fuzz-check
+	for target in $(FUZZ_TARGETS); do \
+	  FUZZ_SECONDS=$(FUZZ_SECONDS) cmake --build --preset fuzz --target $${target}_timed || exit 1; \
+	done
 
 asan: setup
 	cmake --preset asan

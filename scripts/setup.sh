@@ -8,6 +8,7 @@ packages=(
   libgles-dev libglfw3-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   libgtest-dev googletest libbenchmark-dev
   emscripten node-acorn nodejs
+  clang libfuzzer-14-dev
   fonts-dejavu-core xvfb
 )
 if [ "${SALVO_WITH_BROWSER:-0}" = "1" ]; then

@@ -1,8 +1,11 @@
 #pragma once
-// One place that picks the coroutine header: g++ has <coroutine>, the web toolchain's
-// libc++ 14 only <experimental/coroutine>.
+// One place that picks the coroutine header: the standard library says whether it has
+// <coroutine> (libstdc++, whichever compiler uses it: g++, or clang for the fuzz targets); the
+// web toolchain's libc++ 14 has only <experimental/coroutine>.
 
-#if __has_include(<coroutine>) && (!defined(__clang__) || __clang_major__ >= 15)
+#include <version>
+
+#if defined(__cpp_lib_coroutine)
 #include <coroutine>
 namespace engine::coro {
 using std::coroutine_handle;

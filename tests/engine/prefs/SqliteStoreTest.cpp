@@ -241,6 +241,24 @@ const StoreCase kStoreCases[] = {
      "Preference store path is not a regular file (a device, a pipe or a socket), left as it is; this run's progress "
      "will not be saved: ",
      "is not a regular file (a device, a pipe or a socket)"},
+    {"Pipe",
+     [](auto& f, auto& s) {
+       s.path = f.File("prefs.sqlite");
+       ::mkfifo(s.path.c_str(), 0600);
+     },
+     Outcome::OnMemory, kNone,
+     "Preference store path is not a regular file (a device, a pipe or a socket), left as it is; this run's progress "
+     "will not be saved: ",
+     "is not a regular file (a device, a pipe or a socket)"},
+    {"LinkToADamagedFile",
+     [](auto& f, auto& s) {
+       MakeTextFile(f.File("real.sqlite"));
+       s.path = f.File("prefs.sqlite");
+       ::symlink(f.File("real.sqlite").c_str(), s.path.c_str());
+     },
+     Outcome::OnMemory, kNone,
+     "Preference store file damaged and cannot be set aside, left as it is; this run's progress will not be saved: ",
+     ""},
     {"InsideAFile",
      [](auto& f, auto& s) {
        WriteWholeFile(f.File("blocker"), "x");
