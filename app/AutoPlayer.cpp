@@ -9,6 +9,7 @@
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
+#include "game/meta/UIShipBuyButton.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "game/ships/RandomShipPlacer.h"
@@ -61,6 +62,7 @@ void AutoPlayer::Decide() {
   }
   if (sceneChanged) {
     sceneChanged = false;
+    mergedThisLevel = false;
     buttons.Find();
     handler = engine::FindComponent<HumanPlayerHandler>(true);
   }
@@ -90,13 +92,32 @@ bool AutoPlayer::PressScreens() {
 
 bool AutoPlayer::PlayShop() {
   if (!buttons.IsShown(LevelButton::Fight)) return false;
-  if (buttons.Press(LevelButton::Buy, finger) || buttons.Press(LevelButton::Fight, finger)) {
+  if (buttons.Press(LevelButton::Buy, finger)) {
+    pause = kPauseAfterPress;
+    return true;
+  }
+  if (!mergedThisLevel && IsFleetFull()) {
+    // The view settles after the shop opens; one try per level, then the fight.
+    if (!camera.IsSettled()) return true;
+    mergedThisLevel = true;
+    if (Merge()) {
+      pause = kPauseAfterMerge;
+      return true;
+    }
+  }
+  if (buttons.Press(LevelButton::Fight, finger)) {
     pause = kPauseAfterPress;
     return true;
   }
   if (!Merge()) return false;
   pause = kPauseAfterMerge;
   return true;
+}
+
+bool AutoPlayer::IsFleetFull() {
+  SharedData* data = SharedData::Instance();
+  PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
+  return human && static_cast<int>(human->Ships().size()) >= UIShipBuyButton::FleetCap;
 }
 
 // Two of the human side's ships of one size, both where a finger can take them. A drag the

@@ -8,9 +8,11 @@
 //   1. waits for its last tap on a cell to show as a mark (kMarkWaitFrames at most; a cell
 //      that did not take the mark is left alone for the rest of the turn);
 //   2. presses next on a won level's end screen, retry on a lost one's, or the start button;
-//   3. in the shop: buys a ship while the buy button can be pressed, then presses fight; when
-//      fight cannot be pressed (a merging lesson), drags one of its ships onto another of the
-//      same size, again every kPauseAfterMerge frames until fight can be pressed;
+//   3. in the shop: buys a ship while the buy button can be pressed; with a full fleet
+//      (UIShipBuyButton::FleetCap ships) it first merges one pair of equal ships, once per
+//      level, so that the fleet grows in size and the next purchase has room; then presses
+//      fight; when fight cannot be pressed (a merging lesson), drags one of its ships onto
+//      another of the same size, again every kPauseAfterMerge frames until it can;
 //   4. on its turn, with the camera settled, marks the strategy's next cell with a tap.
 // The level's buttons and the player's handler are looked up after each scene load and held
 // weakly. Buttons are pressed by their screen rectangles (ButtonPresser), cells and ships are
@@ -61,6 +63,8 @@ class AutoPlayer : public engine::Component {
   bool PressScreens();
   bool PlayShop();
   bool Merge();
+  // Whether the human side holds as many ships as the shop allows.
+  static bool IsFleetFull();
   bool MarkTarget(HumanPlayerHandler& handler);
 
   Finger finger;
@@ -68,6 +72,7 @@ class AutoPlayer : public engine::Component {
   ButtonPresser buttons;
   engine::Ref<HumanPlayerHandler> handler;
   bool sceneChanged = true;  // the buttons and the handler are to be looked up again
+  bool mergedThisLevel = false;  // the one merge of a full fleet per level is made
   std::unique_ptr<TargetStrategy> strategy;
   std::optional<PlayerRandom> random;
   int pause = 0;                 // frames before the next decision

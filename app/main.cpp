@@ -3,6 +3,7 @@
 // advertising service and runs the game, the auto-player mode plays it headless.
 #include <chrono>
 #include <iostream>
+#include <string>
 
 #include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
@@ -31,6 +32,13 @@ int RunGame(const salvo::CommandLine& options) {
   engine::Random::Seed(
       options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+  // A path that can hold no store (a folder, a device, a dangling link) is refused untouched.
+  if (!options.prefsFile.empty()) {
+    if (std::string problem = engine::PreferenceStore::ProblemWithFile(options.prefsFile); !problem.empty()) {
+      std::cerr << "salvo: --prefs " << options.prefsFile << " " << problem << "\n";
+      return 2;
+    }
+  }
   engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
@@ -48,7 +56,7 @@ int RunGame(const salvo::CommandLine& options) {
 #ifdef __EMSCRIPTEN__
             << "this browser's storage"
 #else
-            << engine::DataFolder::Resolve()
+            << (options.prefsFile.empty() ? engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName) : options.prefsFile)
 #endif
             << ".\n";
   engine::EngineRuntime::Reset();
