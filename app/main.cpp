@@ -31,7 +31,13 @@ int RunGame(const salvo::CommandLine& options) {
   // A given seed replays a run exactly; otherwise every run differs.
   engine::Random::Seed(
       options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-  if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+  if (!options.dataDir.empty()) {
+    engine::DataFolder::SetOverride(options.dataDir);
+    if (engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName).empty()) {
+      std::cerr << "salvo: --data-dir " << options.dataDir << " cannot hold the game's data (not a folder that can be made or written)\n";
+      return 2;
+    }
+  }
   // A path that can hold no store (a folder, a device, a dangling link) is refused untouched.
   if (!options.prefsFile.empty()) {
     if (std::string problem = engine::PreferenceStore::ProblemWithFile(options.prefsFile); !problem.empty()) {

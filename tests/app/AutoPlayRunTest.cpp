@@ -43,6 +43,26 @@ TEST(SalvoCommandTest, BadArgumentsExitWithTheUsageLine) {
   }
 }
 
+TEST(SalvoCommandTest, PlacesThatCanHoldNoProgressAreRefusedAndTheRealFileIsNamed) {
+  std::filesystem::create_directories(TempPath("a_folder"));
+  struct Case {
+    std::string line;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--headless --data-dir /dev/null", 2, "--data-dir /dev/null cannot hold the game's data"},
+      {"--headless --prefs " + TempPath("a_folder"), 2, "is a folder, not a file"},
+      {"--headless --prefs " + TempPath("named.sqlite"), 0, "progress is stored in " + TempPath("named.sqlite")},
+  };
+  for (const Case& c : cases) {
+    SalvoRun run = RunSalvo(c.line, "places");
+    EXPECT_EQ(run.status, c.status) << c.line << ": " << run.err;
+    EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << c.line << ": " << run.out << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(TempPath("a_folder")));
+}
+
 TEST(SalvoCommandTest, ValidateContentPassesTheShippedContentAndListsEveryProblemOfOther) {
   SalvoRun shipped = RunSalvo("--validate-content --content " SALVO_TEST_CONTENT_DIR, "validate");
   EXPECT_EQ(shipped.status, 0) << shipped.err;
