@@ -47,6 +47,10 @@ using WallClock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
+// One measured battle frame; kept out of line so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame() { engine::FrameLoop::Step(); }
+
 double MicrosecondsBetween(WallClock::time_point from, WallClock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
 }
@@ -165,6 +169,8 @@ class BattleDriver : public engine::Component {
       targets.push_back(TakeRandom(aimed ? overShips : elsewhere)->Position());
     }
     human->Launch(targets);
+    overShips.clear();
+    elsewhere.clear();
   }
 
   void SortCoveredCells(const GridFieldController& field, const PlayerEntity& opponent) {
@@ -202,8 +208,8 @@ class BattleDriver : public engine::Component {
 };
 
 // One play of the largest level on a fresh engine: loaded, its battle announced and its
-// start pressed. Some seeds leave a fleet that never finishes sailing to its spots (the
-// battle then waits forever); such a play counts as stuck and is set aside.
+// start pressed. A play whose first turn has not begun after a game minute, or that is not
+// decided after four, counts as stuck: it is set aside and reported as stuck_plays.
 class HeadlessBattle {
  public:
   // Prepares the engine and loads the level; false (said on stderr) when it cannot be done.
@@ -333,7 +339,7 @@ void BM_BattleFrame(benchmark::State& state) {
   for (auto _ : state) {
     std::uint64_t allocatedBefore = bench::CurrentAllocations().allocations;
     WallClock::time_point from = WallClock::now();
-    engine::FrameLoop::Step();
+    MeasuredFrame();
     WallClock::time_point to = WallClock::now();
     samples.allocations.push_back(bench::CurrentAllocations().allocations - allocatedBefore);
     samples.micros.push_back(MicrosecondsBetween(from, to));
@@ -356,7 +362,7 @@ BENCHMARK(BM_BattleFrame)->Iterations(20000)->UseManualTime()->Unit(benchmark::k
 
 // Plays one seed's level from its scene load to its decision; the wall seconds it took, or
 // 0 when the play got stuck.
-double PlayWholeLevel(HeadlessBattle& battle, std::uint64_t seed) {
+[[gnu::noinline]] double PlayWholeLevel(HeadlessBattle& battle, std::uint64_t seed) {
   if (!battle.Prepare(seed)) return 0.0;
   WallClock::time_point from = WallClock::now();
   bool started = battle.Load() && battle.ReachFirstTurn();

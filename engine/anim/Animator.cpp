@@ -206,21 +206,23 @@ void Animator::Step(float seconds) {
     if (blendTime_ >= blendDuration_) FinishTransition();
     return;
   }
-  double previous = Normalized(current_, time_);
+  double previousTime = time_;
   time_ += dt;
-  TryTransitions(previous);
+  TryTransitions(previousTime);
 }
 
-void Animator::TryTransitions(double previousNormalized) {
+void Animator::TryTransitions(double previousTime) {
   for (const Transition& t : anyState_) {
-    if (CanFire(t, previousNormalized)) return Fire(t);
+    if (CanFire(t, previousTime)) return Fire(t);
   }
   for (const Transition& t : fromState_[static_cast<std::size_t>(current_)]) {
-    if (CanFire(t, previousNormalized)) return Fire(t);
+    if (CanFire(t, previousTime)) return Fire(t);
   }
 }
 
-bool Animator::CanFire(const Transition& t, double previousNormalized) const {
+// Normalized times are worked out only for exit-time transitions: most idle animators have
+// none, and the step then costs no state lookup.
+bool Animator::CanFire(const Transition& t, double previousTime) const {
   const AnimatorTransition& d = *t.description;
   if (d.fromAnyState && !d.canTransitionToSelf && t.to == current_) return false;
   for (std::size_t i = 0; i < d.conditions.size(); ++i) {
@@ -231,6 +233,7 @@ bool Animator::CanFire(const Transition& t, double previousNormalized) const {
   double exit = d.exitTime;
   if (!StateAt(current_).loop || exit >= 1.0) return now >= exit;
   // Looping: the exit fraction recurs in every play-through; a long step may jump over it.
+  double previousNormalized = Normalized(current_, previousTime);
   double nextExit = exit + std::floor(previousNormalized - exit) + 1.0;
   return nextExit <= now || now - std::floor(now) >= exit;
 }

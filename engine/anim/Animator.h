@@ -109,8 +109,9 @@ class Animator : public Component {
   AnimatorStateInfo Info(int state, double time) const;
   double Normalized(int state, double time) const;
 
-  void TryTransitions(double previousNormalized);
-  bool CanFire(const Transition& t, double previousNormalized) const;
+  // previousTime: the current state's time before this step's advance.
+  void TryTransitions(double previousTime);
+  bool CanFire(const Transition& t, double previousTime) const;
   bool ConditionHolds(const AnimatorCondition& c, int parameter) const;
   void Fire(const Transition& t);
   void FinishTransition();

@@ -17,7 +17,13 @@
 //   OnDestroy         once, when the component (or its object) is destroyed, if OnCreate ran
 // Within one activation or deactivation, objects are visited parent first, depth first,
 // and the components of an object in the order they were added.
+//
+// OnFixedStep, OnUpdate and OnLateUpdate are private here: a component that overrides one
+// gets it called; the base versions do nothing but note that this component leaves the hook
+// empty, after which the frame loop no longer visits it for that hook (an override may not
+// call them, which keeps the note true).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -55,9 +61,6 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void BeforeFirstFrame() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
-  virtual void OnFixedStep() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -66,6 +69,13 @@ class Component : public Object {
   friend class FrameLoop;
   friend class ComponentLifecycle;
 
+  enum EmptyHook : std::uint8_t { EmptyFixedStep = 1, EmptyUpdate = 2, EmptyLateUpdate = 4 };
+
+  virtual void OnUpdate() { NoteEmptyHook(EmptyUpdate); }
+  virtual void OnLateUpdate() { NoteEmptyHook(EmptyLateUpdate); }
+  virtual void OnFixedStep() { NoteEmptyHook(EmptyFixedStep); }
+  void NoteEmptyHook(EmptyHook hook) { emptyHooks_ |= hook; }
+
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;         // the component's own flag
   bool live_ = false;           // OnEnable has run without a matching OnDisable
@@ -73,6 +83,7 @@ class Component : public Object {
   bool started_ = false;        // BeforeFirstFrame has run
   bool destroyed_ = false;      // OnDestroy has run
   bool destroyPending_ = false;
+  std::uint8_t emptyHooks_ = 0;  // EmptyHook bits
 };
 
 // The hook calls, in one place, so every path (activation, enabling, destruction) keeps
@@ -89,6 +100,11 @@ class ComponentLifecycle {
   static void LateUpdate(Component& c) { c.OnLateUpdate(); }
   static void FixedStep(Component& c) { c.OnFixedStep(); }
   static bool IsStarted(const Component& c) { return c.started_; }
+  // Whether the hook may do something (not yet found to be the empty base version).
+  static bool MayFixedStep(const Component& c) { return (c.emptyHooks_ & Component::EmptyFixedStep) == 0; }
+  static bool MayUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyUpdate) == 0; }
+  static bool MayLateUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyLateUpdate) == 0; }
+
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -16,30 +17,68 @@ std::unique_ptr<Clock>& TheClock() {
   return clock;
 }
 
-// Component ids of the frame's snapshot; the vector keeps its capacity between frames.
-std::vector<ObjectId>& Snapshot() {
-  static std::vector<ObjectId> ids;
-  return ids;
+// The frame's snapshot, one list of component ids per pass, each in hierarchy order: the
+// components not started yet, and those whose fixed step, update or late update may do
+// something. The lists are built from the loaded scenes only when the hierarchy changed since
+// the last frame; otherwise the last frame's lists are the same walk. Each pass drops the
+// entries it finds idle for good (started, hook found empty, component gone), keeping the
+// order of the rest. The lists keep their capacity.
+struct FrameLists {
+  std::vector<ObjectId> start;
+  std::vector<ObjectId> fixedStep;
+  std::vector<ObjectId> update;
+  std::vector<ObjectId> lateUpdate;
+  std::uint64_t hierarchyChanges = 0;
+  bool built = false;
+};
+
+FrameLists& Lists() {
+  static FrameLists lists;
+  return lists;
+}
+
+// Depth first in hierarchy order; an inactive object's subtree is inactive too and adds nothing.
+void AddToLists(FrameLists& lists, const SceneObject& o) {
+  if (!o.ActiveInHierarchy()) return;
+  for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+    const Component& c = *o.ComponentAt(i);
+    if (!ComponentLifecycle::IsStarted(c)) lists.start.push_back(c.Id());
+    if (ComponentLifecycle::MayFixedStep(c)) lists.fixedStep.push_back(c.Id());
+    if (ComponentLifecycle::MayUpdate(c)) lists.update.push_back(c.Id());
+    if (ComponentLifecycle::MayLateUpdate(c)) lists.lateUpdate.push_back(c.Id());
+  }
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) AddToLists(lists, *o.Child(i));
 }
 
 void TakeSnapshot() {
-  auto& ids = Snapshot();
-  ids.clear();
-  ForEachLoadedObject([&ids](SceneObject& o) {
-    if (!o.ActiveInHierarchy()) return;
-    for (std::size_t i = 0; i < o.ComponentCount(); ++i) ids.push_back(o.ComponentAt(i)->Id());
-  });
+  FrameLists& lists = Lists();
+  if (lists.built && lists.hierarchyChanges == SceneObject::HierarchyChangeCount()) return;
+  lists.start.clear();
+  lists.fixedStep.clear();
+  lists.update.clear();
+  lists.lateUpdate.clear();
+  for (Scene* scene : SceneManager::LoadedScenes()) {
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) AddToLists(lists, *scene->Root(i));
+  }
+  lists.hierarchyChanges = SceneObject::HierarchyChangeCount();
+  lists.built = true;
 }
 
-// Calls `hook` on every snapshot component that is still live and not being destroyed.
-template <class F>
-void ForEachLive(F&& hook) {
-  auto& ids = Snapshot();
+// Calls `hook` on every component of the list that is still live and not being destroyed.
+// Entries whose component is gone, or for which `idle` holds (the hook would do nothing,
+// now and in every later frame), are dropped from the list instead, keeping the order of
+// the rest; `idle` is asked before the hook, which may delete the component. The list is
+// walked by index: a hook may change the hierarchy, never this list.
+template <class Hook, class Idle>
+void ForEachLive(std::vector<ObjectId>& ids, Hook&& hook, Idle&& idle) {
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     auto* c = static_cast<Component*>(ObjectRegistry::Resolve(ids[i]));
-    if (!c || !c->IsActiveAndEnabled() || c->IsDestroyPending() || c->GetSceneObject().IsDestroyPending()) continue;
-    hook(*c);
+    if (!c || idle(*c)) continue;
+    ids[kept++] = ids[i];
+    if (c->IsActiveAndEnabled() && !c->IsDestroyPending() && !c->GetSceneObject().IsDestroyPending()) hook(*c);
   }
+  ids.resize(kept);
 }
 
 void AdvanceTime(double frameSeconds) {
@@ -61,9 +100,11 @@ void RunFixedSteps() {
   while (t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.fixedTime += t.fixedDeltaTime;
-    ForEachLive([](Component& c) {
-      if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::FixedStep(c);
-    });
+    ForEachLive(
+        Lists().fixedStep, [](Component& c) {
+          if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::FixedStep(c);
+        },
+        [](const Component& c) { return !ComponentLifecycle::MayFixedStep(c); });
   }
   t.inFixedStep = false;
 }
@@ -91,17 +132,23 @@ void FrameLoop::Step() {
   InputPhase().Invoke();
   TakeSnapshot();
   RunFixedSteps();
-  ForEachLive([](Component& c) {
-    if (ComponentLifecycle::NeedsStart(c)) ComponentLifecycle::Start(c);
-  });
-  ForEachLive([](Component& c) {
-    if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::Update(c);
-  });
+  ForEachLive(
+      Lists().start, [](Component& c) {
+        if (ComponentLifecycle::NeedsStart(c)) ComponentLifecycle::Start(c);
+      },
+      [](const Component& c) { return ComponentLifecycle::IsStarted(c); });
+  ForEachLive(
+      Lists().update, [](Component& c) {
+        if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::Update(c);
+      },
+      [](const Component& c) { return !ComponentLifecycle::MayUpdate(c); });
   RoutineScheduler::ResumeDue();
   AfterRoutinesPhase().Invoke();
-  ForEachLive([](Component& c) {
-    if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::LateUpdate(c);
-  });
+  ForEachLive(
+      Lists().lateUpdate, [](Component& c) {
+        if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::LateUpdate(c);
+      },
+      [](const Component& c) { return !ComponentLifecycle::MayLateUpdate(c); });
   RenderPhase().Invoke();
   SceneObject::FlushDestroyed();
   SceneManager::ReleaseUnloadedScenes();

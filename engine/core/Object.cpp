@@ -4,27 +4,10 @@
 
 namespace engine {
 
-namespace {
-
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
-
-struct Table {
-  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty: id 0 is null
-  std::vector<std::uint32_t> free;
-  std::size_t live = 0;
-};
-
-// Never destroyed: objects held by other static state may be deleted during program exit,
-// after this file's statics would have gone.
-Table& TheTable() {
-  static Table* table = new Table();
-  return *table;
+ObjectRegistry::Table& ObjectRegistry::TheTable() {
+  if (!table_) table_ = new Table();
+  return *table_;
 }
-
-}  // namespace
 
 Object::Object() : id_(ObjectRegistry::Register(this)) {}
 
@@ -58,13 +41,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
   ++s.generation;
   t.free.push_back(id.index);
   --t.live;
-}
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-  const Table& t = TheTable();
-  if (id.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() { return TheTable().live; }

@@ -30,17 +30,38 @@ class Object {
   ObjectId id_;
 };
 
-// Slot table behind ObjectId. Single-threaded, like the rest of the engine.
+// Slot table behind ObjectId. Single-threaded, like the rest of the engine. Resolve is
+// inline: every Ref read goes through it.
 class ObjectRegistry {
  public:
-  static Object* Resolve(ObjectId id);
+  static Object* Resolve(ObjectId id) {
+    if (!table_ || id.index >= table_->slots.size()) return nullptr;
+    const Slot& s = table_->slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
   static bool IsAlive(ObjectId id) { return Resolve(id) != nullptr; }
   static std::size_t LiveCount();
 
  private:
   friend class Object;
+
+  struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  struct Table {
+    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty: id 0 is null
+    std::vector<std::uint32_t> free;
+    std::size_t live = 0;
+  };
+
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
+  static Table& TheTable();
+
+  // Made at the first registration and never destroyed: objects held by other static state
+  // may be deleted during program exit, after this file's statics would have gone.
+  static inline Table* table_ = nullptr;
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ void DropEmptyUnloadingScenes() {
 Scene::~Scene() {
   // Deleting the roots deletes their hierarchies; hooks have run before (Reset, flush).
   roots_.clear();
+  SceneObject::NoteHierarchyChange();
 }
 
 std::vector<SceneObject*> Scene::RootObjects() const {
@@ -51,6 +52,7 @@ std::vector<SceneObject*> Scene::RootObjects() const {
 void Scene::Adopt(std::unique_ptr<SceneObject> object) {
   object->scene_ = this;
   roots_.push_back(std::move(object));
+  SceneObject::NoteHierarchyChange();
 }
 
 std::unique_ptr<SceneObject> Scene::Release(const SceneObject& object) {
@@ -58,6 +60,7 @@ std::unique_ptr<SceneObject> Scene::Release(const SceneObject& object) {
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<SceneObject> out = std::move(*it);
   roots_.erase(it);
+  SceneObject::NoteHierarchyChange();
   out->scene_ = nullptr;
   return out;
 }
@@ -99,6 +102,7 @@ bool SceneManager::LoadScene(const std::string& name) {
     s.unloading.push_back(std::move(s.active));
   }
   s.active = std::make_unique<Scene>(name);
+  SceneObject::NoteHierarchyChange();
   Builder builder = it->second;
   {
     LifecycleBatch batch;
@@ -158,6 +162,7 @@ void SceneManager::Reset() {
   s.persistent.reset();
   s.builders.clear();
   SceneLoaded().Clear();
+  SceneObject::NoteHierarchyChange();
 }
 
 void ForEachLoadedObject(const std::function<void(SceneObject&)>& visit) {

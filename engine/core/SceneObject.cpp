@@ -51,6 +51,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent, bool activ
     raw->activeInHierarchy_ = active;
     SceneManager::ActiveScene().Adopt(std::move(object));
   }
+  NoteHierarchyChange();
   if (LifecycleBatch::IsOpen()) LifecycleBatch::Record(*raw);
   return raw;
 }
@@ -59,6 +60,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  NoteHierarchyChange();
   if (LifecycleBatch::IsOpen()) {
     LifecycleBatch::Record(*this);
     return;
@@ -108,6 +110,7 @@ void SceneObject::RecordSubtree() {
 
 void SceneObject::SetHierarchyFlags(bool active) {
   activeInHierarchy_ = active;
+  NoteHierarchyChange();
   for (auto& child : children_) {
     if (child->activeSelf_) child->SetHierarchyFlags(active);
   }
@@ -161,6 +164,7 @@ bool SceneObject::Reparent(SceneObject* newParent) {
     (scene ? *scene : SceneManager::ActiveScene()).Adopt(std::move(self));
   }
   transform_.MarkPoseChanged();
+  NoteHierarchyChange();
   bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now != activeInHierarchy_) {
     SetHierarchyFlags(now);
@@ -178,8 +182,10 @@ std::unique_ptr<SceneObject> SceneObject::DetachSelf() {
     siblings.erase(it);
     parent_ = nullptr;
     transform_.MarkPoseChanged();
+    NoteHierarchyChange();
     return self;
   }
+  NoteHierarchyChange();
   Scene* scene = scene_;
   scene_ = nullptr;
   return scene ? scene->Release(*this) : nullptr;
@@ -237,6 +243,7 @@ void SceneObject::DestroyComponentNow(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&component](const auto& c) { return c.get() == &component; });
   if (it != components_.end()) components_.erase(it);
+  NoteHierarchyChange();
 }
 
 void SceneObject::FlushDestroyed() {

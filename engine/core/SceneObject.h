@@ -55,6 +55,10 @@ class SceneObject final : public Object {
   }
   // Rises whenever any object's layer changes (queries keep per-layer lists and check it).
   static std::uint64_t LayerChangeCount() { return layerChanges_; }
+  // Rises whenever what the loaded scenes hold changes: an object created, moved, destroyed,
+  // activated or deactivated, a component added or removed, a scene loaded. The frame loop
+  // keeps its per-frame lists while it stands still.
+  static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
 
   Scene* GetScene() const;
   SceneObject* Parent() const { return parent_; }
@@ -144,7 +148,10 @@ class SceneObject final : public Object {
   void DestroyNow();
   void MarkDestroyPending();
 
+  static void NoteHierarchyChange() { ++hierarchyChanges_; }
+
   static inline std::uint64_t layerChanges_ = 0;
+  static inline std::uint64_t hierarchyChanges_ = 0;
 
   std::string name_;
   Transform transform_;

@@ -145,8 +145,9 @@ namespace {
 // Visits the colliders overlapping the box; stops when the visitor returns false.
 template <class Visit>
 void ForEachOverlap(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask, Visit&& visit) {
-  OrientedBox query = Physics::QueryBox(center, halfExtents, rotation);
-  Bounds queryBounds = query.ToBounds();
+  BoxQuery made = Physics::QueryBox(center, halfExtents, rotation);
+  const OrientedBox& query = made.box;
+  const Bounds& queryBounds = made.bounds;
   ForEachCandidate(mask, [&](Collider& c) {
     OrientedBox box = c.WorldBox();
     if (!queryBounds.Intersects(box.ToBounds())) return true;
@@ -155,12 +156,19 @@ void ForEachOverlap(Vector3 center, Vector3 halfExtents, Quaternion rotation, La
   });
 }
 
-// A batch's collider with its world box, computed once for every box of the batch.
+// A batch's collider with its world box and that box's bounds as corners, computed once
+// for every box of the batch.
 struct CandidateShape {
   Collider* collider;
   OrientedBox box;
-  Bounds bounds;
+  Vector3 lo;
+  Vector3 hi;
 };
+
+// Bounds::Intersects on corners: the same comparisons of the same Min() and Max() values.
+bool BoundsTouch(Vector3 a0, Vector3 a1, Vector3 b0, Vector3 b1) {
+  return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
+}
 
 // Held for the length of one OverlapBoxes call only; kept to reuse its capacity.
 std::vector<CandidateShape>& BatchShapes() {
@@ -170,26 +178,37 @@ std::vector<CandidateShape>& BatchShapes() {
 
 }  // namespace
 
-OrientedBox Physics::QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation) {
-  return OrientedBox(center, halfExtents, rotation.Normalized());
+BoxQuery Physics::QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation) {
+  BoxQuery query;
+  query.box = OrientedBox(center, halfExtents, rotation.Normalized());
+  query.bounds = query.box.ToBounds();
+  return query;
 }
 
-std::size_t Physics::OverlapBoxes(const std::vector<OrientedBox>& boxes, LayerMask mask,
+std::size_t Physics::OverlapBoxes(const std::vector<BoxQuery>& boxes, LayerMask mask,
                                   std::vector<BoxOverlap>& hits) {
   hits.clear();
   std::vector<CandidateShape>& shapes = BatchShapes();
   shapes.clear();
-  ForEachCandidate(mask, [&shapes](Collider& c) {
+  // The corners of all candidates' bounds together: a box whose bounds miss them misses
+  // every candidate's, so it is passed over with one test.
+  Vector3 allLo = Vector3::One() * Mathf::Infinity;
+  Vector3 allHi = Vector3::One() * -Mathf::Infinity;
+  ForEachCandidate(mask, [&](Collider& c) {
     OrientedBox box = c.WorldBox();
-    shapes.push_back({&c, box, box.ToBounds()});
+    Bounds bounds = box.ToBounds();
+    shapes.push_back({&c, box, bounds.Min(), bounds.Max()});
+    allLo = Vector3::Min(allLo, shapes.back().lo);
+    allHi = Vector3::Max(allHi, shapes.back().hi);
     return true;
   });
   if (shapes.empty()) return 0;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    Bounds queryBounds = boxes[i].ToBounds();
+    Vector3 lo = boxes[i].bounds.Min(), hi = boxes[i].bounds.Max();
+    if (!BoundsTouch(lo, hi, allLo, allHi)) continue;
     for (const CandidateShape& shape : shapes) {
-      if (!queryBounds.Intersects(shape.bounds)) continue;
-      if (!OrientedBox::Overlaps(boxes[i], shape.box)) continue;
+      if (!BoundsTouch(lo, hi, shape.lo, shape.hi)) continue;
+      if (!OrientedBox::Overlaps(boxes[i].box, shape.box)) continue;
       hits.push_back({i, Ref<Collider>(shape.collider)});
     }
   }

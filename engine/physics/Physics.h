@@ -32,6 +32,13 @@ namespace engine {
 
 class Collider;
 
+// One box of a batch of box overlaps, as OverlapBox tests it: the oriented box and its
+// bounds. Made by Physics::QueryBox; a caller may keep it while its inputs stay the same.
+struct BoxQuery {
+  OrientedBox box;
+  Bounds bounds;
+};
+
 // One hit of a batch of box overlaps: the index of the box in the batch and the collider.
 struct BoxOverlap {
   std::size_t box = 0;
@@ -64,13 +71,13 @@ class Physics {
                                                LayerMask mask = AllLayers);
   static std::size_t OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                                 std::vector<Ref<Collider>>& results);
-  // The box OverlapBox tests for these arguments; a caller may keep it for OverlapBoxes.
-  static OrientedBox QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation);
+  // The box OverlapBox tests for these arguments, for OverlapBoxes.
+  static BoxQuery QueryBox(Vector3 center, Vector3 halfExtents, Quaternion rotation);
   // OverlapBox for many boxes against the colliders as they stand at the call: for each box
   // in turn, its overlaps in OverlapBox's order are appended to `hits` (cleared first).
   // The same results as one OverlapBox per box, with each collider's world box computed once
   // for the whole batch instead of once per box. Returns hits.size().
-  static std::size_t OverlapBoxes(const std::vector<OrientedBox>& boxes, LayerMask mask,
+  static std::size_t OverlapBoxes(const std::vector<BoxQuery>& boxes, LayerMask mask,
                                   std::vector<BoxOverlap>& hits);
   // Whether OverlapBox would find anything.
   static bool CheckBox(Vector3 center, Vector3 halfExtents, Quaternion rotation = Quaternion::Identity(),

@@ -87,7 +87,7 @@ void NodeFogManager::UpdateQueryBoxes() {
   queries.resize(fogs.size());
   boxes.resize(fogs.size());
   for (std::size_t i = 0; i < fogs.size(); ++i) {
-    const CellFog& fog = *fogs[i];
+    const CellFog& fog = *fogs[i].Get();
     if (IsQueryCurrent(queries[i], fog)) continue;
     FogQuery& query = queries[i];
     query.fog = fog.Id();
@@ -107,8 +107,9 @@ bool NodeFogManager::IsQueryCurrent(const FogQuery& query, const CellFog& fog) c
   engine::Vector3 center, size;
   // A collider without a shape now gives the zero box of the fog's position instead.
   if (!c->LocalBox(center, size)) return false;
-  return center == query.colliderCenter && size == query.colliderSize &&
-         c->GetTransform().PoseUnchangedSince(query.poseClock);
+  if (center != query.colliderCenter || size != query.colliderSize) return false;
+  // The collider usually sits on the fog's own object, whose chain was checked above.
+  return &c->GetSceneObject() == &fog.GetSceneObject() || c->GetTransform().PoseUnchangedSince(query.poseClock);
 }
 
 FogHideable* NodeFogManager::HideableOf(const engine::Ref<engine::Collider>& hit) {

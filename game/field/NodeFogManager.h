@@ -23,7 +23,6 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
-#include "engine/physics/OrientedBox.h"
 #include "engine/physics/Physics.h"
 #include "framework/singletons/BehaviourSingleton.h"
 
@@ -76,7 +75,7 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
 
   // Per pass, kept for their capacity. queries and boxes run parallel to fogs.
   std::vector<FogQuery> queries;
-  std::vector<engine::OrientedBox> boxes;
+  std::vector<engine::BoxQuery> boxes;
   std::vector<engine::BoxOverlap> hits;
   std::vector<FogHideable*> found;
   // Colliders of this pass already looked up, with the hideable above each (or null).

@@ -177,6 +177,37 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
   EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.first", "a.update", "a.late"}));
 }
 
+// The frame loop keeps its per-hook lists between frames and drops components whose hooks
+// are empty; moving, deactivating and activating objects must still give hierarchy order.
+TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
+  struct Quiet : Component {};
+  SceneObject* objects[3];
+  for (int i = 0; i < 3; ++i) {
+    objects[i] = SceneObject::Create(std::string(1, static_cast<char>('a' + i)));
+    objects[i]->AddComponent<Quiet>();
+    objects[i]->AddComponent<Recorder>()->recordUpdates = true;
+  }
+  auto updates = [] {
+    journal.clear();
+    Frames(1);
+    Journal seen;
+    for (const std::string& entry : journal) {
+      if (entry.ends_with(".update")) seen.push_back(entry);
+    }
+    return seen;
+  };
+  updates();
+  EXPECT_EQ(updates(), (Journal{"a.update", "b.update", "c.update"}));
+  objects[0]->GetTransform().SetParent(&objects[2]->GetTransform());
+  EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "a.update"}));
+  objects[1]->SetActive(false);
+  EXPECT_EQ(updates(), (Journal{"c.update", "a.update"}));
+  objects[1]->SetActive(true);
+  EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "a.update"}));
+  objects[2]->AddComponent<Recorder>()->recordUpdates = true;
+  EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "c.update", "a.update"}));
+}
+
 }  // namespace
 
 namespace {

@@ -117,7 +117,7 @@ TEST_F(OverlapBoxTest, ABatchFindsWhatOneQueryPerBoxFindsInTheSameOrder) {
   for (int i = 0; i < 6; ++i) MakeBox("ship", {{static_cast<float>(i), 0, 0}, {0.9f, 1, 0.9f}, {0, 30.0f * i, 0}, 8});
   MakeBox("cell", {{2, 0, 0}, Vector3::One(), {}, 9});
   const LayerMask ships = Layers::MaskOf(8);
-  std::vector<OrientedBox> boxes;
+  std::vector<BoxQuery> boxes;
   std::vector<std::pair<std::size_t, Collider*>> expected;
   std::vector<Ref<Collider>> one;
   for (int i = 0; i < 8; ++i) {
