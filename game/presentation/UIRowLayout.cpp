@@ -7,20 +7,19 @@
 
 namespace {
 
-std::vector<engine::RectTransform*> Placed(engine::SceneObject& row) {
-  std::vector<engine::RectTransform*> out;
+void Placed(engine::SceneObject& row, std::vector<engine::RectTransform*>& out) {
   for (std::size_t i = 0; i < row.ChildCount(); ++i) {
     engine::SceneObject* child = row.Child(i);
     if (!child->ActiveSelf() || child->IsDestroyPending()) continue;
     if (auto* rect = child->GetComponent<engine::RectTransform>()) out.push_back(rect);
   }
-  return out;
 }
 
 }  // namespace
 
 void UIRowLayout::Arrange() {
-  std::vector<engine::RectTransform*> items = Placed(GetSceneObject());
+  items.clear();
+  Placed(GetSceneObject(), items);
   float width = items.empty() ? 0.0f : spacing * static_cast<float>(items.size() - 1);
   for (const engine::RectTransform* item : items) width += item->sizeDelta.x;
   float left = -width * 0.5f;
@@ -30,4 +29,5 @@ void UIRowLayout::Arrange() {
     item->anchoredPosition = {left + item->sizeDelta.x * 0.5f, 0.0f};
     left += item->sizeDelta.x + spacing;
   }
+  items.clear();
 }

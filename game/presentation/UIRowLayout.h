@@ -5,7 +5,13 @@
 // (ship icons, stages) are in place before the frame is drawn; children whose destruction is
 // pending are left out.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class UIRowLayout : public engine::Component {
  public:
@@ -15,4 +21,9 @@ class UIRowLayout : public engine::Component {
 
  protected:
   void OnLateUpdate() override { Arrange(); }
+
+ private:
+  // The children placed by one Arrange; emptied after it and kept for its capacity, so that
+  // arranging every frame allocates nothing.
+  std::vector<engine::RectTransform*> items;
 };
