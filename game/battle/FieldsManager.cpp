@@ -1,5 +1,7 @@
 #include "game/battle/FieldsManager.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/records/EventsGame.h"
@@ -99,13 +101,26 @@ void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
   }
 }
 
+std::vector<CellNode*> FieldsManager::CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field) {
+  std::vector<CellNode*> cells;
+  for (ShipController* ship : player.LivingShips()) {
+    const engine::Collider* hull = ship->Collider();
+    if (!hull) continue;
+    for (CellNode* cell : field.GetNodesAs<CellNode>(hull->WorldBounds())) cells.push_back(cell);
+  }
+  return cells;
+}
+
 void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship) {
   const BaseFieldController* field = player ? player->Field() : nullptr;
   const engine::Collider* collider = ship ? ship->Collider() : nullptr;
   if (!field || !collider) return;
   std::vector<CellNode*> nodes = field->GetNodesAs<CellNode>(collider->WorldBounds());
+  const std::vector<CellNode*> afloat = CellsUnderLivingShips(*player, *field);
   for (CellNode* cell : field->GetSurroundNodesAs<CellNode>(nodes, 1)) {
     if (!cell || cell->State() != ECellState::None) continue;
+    // A ship placed close by still stands there: its cells stay open to shots.
+    if (std::find(afloat.begin(), afloat.end(), cell) != afloat.end()) continue;
     cell->SetIsRevealed(true);
     // A covered cell may have kept a result from before it was covered; it reads again now.
     if (cell->State() == ECellState::None) cell->SetState(ECellState::Missed);

@@ -16,11 +16,14 @@
 // Cell state changes go through the cells' setters, which raise their events only on
 // real changes.
 
+#include <vector>
+
 #include "engine/core/Vector3.h"
 #include "framework/events/EventisParams.h"
 #include "game/battle/SharedBehaviour.h"
 
 class BaseFieldController;
+class CellNode;
 class PlayerEntity;
 class ShipController;
 
@@ -33,9 +36,12 @@ class FieldsManager : public SharedBehaviour {
   void HandleStageUpdated();
   // Every cell of the field untargeted, uncovered and without a result.
   static void ClearField(const BaseFieldController* field);
+  static std::vector<CellNode*> CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field);
   // Marks the ring of cells around the sunk ship as missed: cells of the side's field next
   // to the cells under the ship's collider bounds, which hold no result, are revealed and
-  // set Missed. Cells that hold a result keep it; the ship's own cells are not changed.
+  // set Missed. Cells that hold a result keep it; the ship's own cells are not changed, nor
+  // are cells under another living ship of the side (a ship placed close by), which would
+  // otherwise never be shot at again.
   void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
   // The parameter is a CellNode*: its IsTargeted is toggled.
   void HandleTargetUpdate(Zarn::Eventis::EventisParams& param);

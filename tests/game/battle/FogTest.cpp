@@ -1,3 +1,6 @@
+#include <memory>
+#include "engine/assets/AssetDatabase.h"
+#include "game/records/ShipData.h"
 #include "tests/game/battle/FogFixture.h"
 
 using namespace fog_test;
@@ -181,6 +184,25 @@ TEST_F(FogTest, ASunkShipsRingIsMarkedMissedAndKeepsEarlierResults) {
     EXPECT_FALSE(cell->IsRevealed()) << field_test::Where(cell);
   }
   EXPECT_EQ(CountCells(enemy, true), 4);
+}
+
+TEST_F(FogTest, ASunkShipsRingLeavesTheCellsOfALivingShipPlacedCloseByOpen) {
+  ShipController* foe = MakeShip(enemy, 0, 0, 2);
+  auto afloat = std::make_unique<ShipData>();
+  afloat->health = 1.0f;
+  ShipData* data1 = engine::AssetDatabase::Adopt(std::move(afloat));
+  ShipController* neighbour = nullptr;
+  {
+    engine::LifecycleBatch batch;
+    neighbour = MakeShip(enemy, 2, 0, 1);
+    neighbour->data = data1;
+  }
+  StartLevel();
+  data->Player(1)->AddShips({neighbour});
+  Raise(EventsGame::OnFightPressed);
+  data->Player(1)->onShipsDestroyed.Invoke(data->Player(1), foe);
+  EXPECT_EQ(enemy->GetNodeAs<CellNode>(2, 0)->State(), ECellState::None) << "the neighbour's cell";
+  EXPECT_EQ(enemy->GetNodeAs<CellNode>(2, 1)->State(), ECellState::Missed);
 }
 
 TEST_F(FogTest, AShotOutsideEveryFieldChangesNothing) {
