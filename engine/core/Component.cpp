@@ -36,6 +36,7 @@ void ComponentLifecycle::Create(Component& c) {
 void ComponentLifecycle::Enable(Component& c) {
   if (c.live_ || !c.enabled_ || c.destroyed_) return;
   c.live_ = true;
+  if (!c.started_) ++unstartedEnables_;
   c.OnEnable();
 }
 

@@ -100,10 +100,16 @@ class ComponentLifecycle {
   static void LateUpdate(Component& c) { c.OnLateUpdate(); }
   static void FixedStep(Component& c) { c.OnFixedStep(); }
   static bool IsStarted(const Component& c) { return c.started_; }
+  // Rises whenever a component that has never started becomes enabled on an active object:
+  // until it does, no component that is waiting for BeforeFirstFrame can get it.
+  static std::uint64_t UnstartedEnableCount() { return unstartedEnables_; }
   // Whether the hook may do something (not yet found to be the empty base version).
   static bool MayFixedStep(const Component& c) { return (c.emptyHooks_ & Component::EmptyFixedStep) == 0; }
   static bool MayUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyUpdate) == 0; }
   static bool MayLateUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyLateUpdate) == 0; }
+
+ private:
+  static inline std::uint64_t unstartedEnables_ = 0;
 
 };
 

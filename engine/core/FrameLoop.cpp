@@ -1,5 +1,6 @@
 #include "engine/core/FrameLoop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,19 +18,35 @@ std::unique_ptr<Clock>& TheClock() {
   return clock;
 }
 
-// The frame's snapshot, one list of component ids per pass, each in hierarchy order: the
-// components not started yet, and those whose fixed step, update or late update may do
-// something. The lists are built from the loaded scenes only when the hierarchy changed since
-// the last frame; otherwise the last frame's lists are the same walk. Each pass drops the
-// entries it finds idle for good (started, hook found empty, component gone), keeping the
-// order of the rest. The lists keep their capacity.
+// The frame's snapshot, one list per pass, each in hierarchy order: the components not
+// started yet, and those whose fixed step, update or late update may do something. Every
+// entry carries its component's place in the walk, so that lists can be merged in order.
+// The lists are built from the loaded scenes only when the hierarchy changed since the last
+// frame; otherwise the last frame's lists are the same walk. Each pass drops the entries it
+// finds idle for good (started, hook found empty, component gone), keeping the order of the
+// rest. The lists keep their capacity.
+//
+// A component that has never started and is not enabled (a renderer switched off from the
+// start) is only in the start list, marked dormant: its hooks cannot run before it starts.
+// If it starts, it joins the other lists at its place, before the frame's updates.
+struct Entry {
+  ObjectId id;
+  std::uint32_t place = 0;
+  bool dormant = false;
+};
+
 struct FrameLists {
-  std::vector<ObjectId> start;
-  std::vector<ObjectId> fixedStep;
-  std::vector<ObjectId> update;
-  std::vector<ObjectId> lateUpdate;
+  std::vector<Entry> start;
+  std::vector<Entry> fixedStep;
+  std::vector<Entry> update;
+  std::vector<Entry> lateUpdate;
+  std::uint32_t places = 0;
   std::uint64_t hierarchyChanges = 0;
   bool built = false;
+  // The start pass has seen every entry since the lists were built, and no component that
+  // never started has been enabled since UnstartedEnableCount() read this: nothing can start.
+  bool startsSeen = false;
+  std::uint64_t unstartedEnables = 0;
 };
 
 FrameLists& Lists() {
@@ -37,15 +54,33 @@ FrameLists& Lists() {
   return lists;
 }
 
+void Place(std::vector<Entry>& list, const Entry& entry) {
+  auto at = std::lower_bound(list.begin(), list.end(), entry.place,
+                             [](const Entry& e, std::uint32_t place) { return e.place < place; });
+  list.insert(at, entry);
+}
+
+// A component started from dormant joins the hook lists at its place.
+void PlaceInHookLists(FrameLists& lists, const Component& c, const Entry& entry) {
+  if (ComponentLifecycle::MayFixedStep(c)) Place(lists.fixedStep, entry);
+  if (ComponentLifecycle::MayUpdate(c)) Place(lists.update, entry);
+  if (ComponentLifecycle::MayLateUpdate(c)) Place(lists.lateUpdate, entry);
+}
+
 // Depth first in hierarchy order; an inactive object's subtree is inactive too and adds nothing.
 void AddToLists(FrameLists& lists, const SceneObject& o) {
   if (!o.ActiveInHierarchy()) return;
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     const Component& c = *o.ComponentAt(i);
-    if (!ComponentLifecycle::IsStarted(c)) lists.start.push_back(c.Id());
-    if (ComponentLifecycle::MayFixedStep(c)) lists.fixedStep.push_back(c.Id());
-    if (ComponentLifecycle::MayUpdate(c)) lists.update.push_back(c.Id());
-    if (ComponentLifecycle::MayLateUpdate(c)) lists.lateUpdate.push_back(c.Id());
+    Entry entry{c.Id(), lists.places++, false};
+    if (!ComponentLifecycle::IsStarted(c)) {
+      entry.dormant = !c.IsActiveAndEnabled();
+      lists.start.push_back(entry);
+      if (entry.dormant) continue;
+    }
+    if (ComponentLifecycle::MayFixedStep(c)) lists.fixedStep.push_back(entry);
+    if (ComponentLifecycle::MayUpdate(c)) lists.update.push_back(entry);
+    if (ComponentLifecycle::MayLateUpdate(c)) lists.lateUpdate.push_back(entry);
   }
   for (std::size_t i = 0; i < o.ChildCount(); ++i) AddToLists(lists, *o.Child(i));
 }
@@ -57,11 +92,17 @@ void TakeSnapshot() {
   lists.fixedStep.clear();
   lists.update.clear();
   lists.lateUpdate.clear();
+  lists.places = 0;
   for (Scene* scene : SceneManager::LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) AddToLists(lists, *scene->Root(i));
   }
   lists.hierarchyChanges = SceneObject::HierarchyChangeCount();
   lists.built = true;
+  lists.startsSeen = false;
+}
+
+bool IsLive(const Component& c) {
+  return c.IsActiveAndEnabled() && !c.IsDestroyPending() && !c.GetSceneObject().IsDestroyPending();
 }
 
 // Calls `hook` on every component of the list that is still live and not being destroyed.
@@ -70,15 +111,38 @@ void TakeSnapshot() {
 // the rest; `idle` is asked before the hook, which may delete the component. The list is
 // walked by index: a hook may change the hierarchy, never this list.
 template <class Hook, class Idle>
-void ForEachLive(std::vector<ObjectId>& ids, Hook&& hook, Idle&& idle) {
+void ForEachLive(std::vector<Entry>& list, Hook&& hook, Idle&& idle) {
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    auto* c = static_cast<Component*>(ObjectRegistry::Resolve(ids[i]));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto* c = static_cast<Component*>(ObjectRegistry::Resolve(list[i].id));
     if (!c || idle(*c)) continue;
-    ids[kept++] = ids[i];
-    if (c->IsActiveAndEnabled() && !c->IsDestroyPending() && !c->GetSceneObject().IsDestroyPending()) hook(*c);
+    list[kept++] = list[i];
+    if (IsLive(*c)) hook(*c);
   }
-  ids.resize(kept);
+  list.resize(kept);
+}
+
+// BeforeFirstFrame for the listed components that need it; a dormant one that starts joins
+// the hook lists. Started entries leave the start list. An enabling during the pass is seen
+// by the next frame's pass, as a walk of the whole list would.
+void StartComponents(FrameLists& lists) {
+  const std::uint64_t enables = ComponentLifecycle::UnstartedEnableCount();
+  if (lists.startsSeen && lists.unstartedEnables == enables) return;
+  lists.startsSeen = true;
+  lists.unstartedEnables = enables;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < lists.start.size(); ++i) {
+    Entry entry = lists.start[i];
+    auto* c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
+    if (!c || ComponentLifecycle::IsStarted(*c)) continue;
+    lists.start[kept++] = entry;
+    if (!IsLive(*c) || !ComponentLifecycle::NeedsStart(*c)) continue;
+    ComponentLifecycle::Start(*c);
+    // BeforeFirstFrame may have deleted it at once; a gone component needs no hooks.
+    c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
+    if (c && entry.dormant) PlaceInHookLists(lists, *c, entry);
+  }
+  lists.start.resize(kept);
 }
 
 void AdvanceTime(double frameSeconds) {
@@ -132,11 +196,7 @@ void FrameLoop::Step() {
   InputPhase().Invoke();
   TakeSnapshot();
   RunFixedSteps();
-  ForEachLive(
-      Lists().start, [](Component& c) {
-        if (ComponentLifecycle::NeedsStart(c)) ComponentLifecycle::Start(c);
-      },
-      [](const Component& c) { return ComponentLifecycle::IsStarted(c); });
+  StartComponents(Lists());
   ForEachLive(
       Lists().update, [](Component& c) {
         if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::Update(c);

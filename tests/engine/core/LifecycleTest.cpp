@@ -187,6 +187,10 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
     objects[i]->AddComponent<Quiet>();
     objects[i]->AddComponent<Recorder>()->recordUpdates = true;
   }
+  // Switched off before its first frame: it waits, listed for nothing but its start.
+  auto* waiting = objects[1]->AddComponent<Recorder>();
+  waiting->recordUpdates = true;
+  waiting->SetEnabled(false);
   auto updates = [] {
     journal.clear();
     Frames(1);
@@ -206,6 +210,8 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
   EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "a.update"}));
   objects[2]->AddComponent<Recorder>()->recordUpdates = true;
   EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "c.update", "a.update"}));
+  waiting->SetEnabled(true);
+  EXPECT_EQ(updates(), (Journal{"b.update", "b.update", "c.update", "c.update", "a.update"}));
 }
 
 }  // namespace
