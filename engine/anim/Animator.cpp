@@ -76,7 +76,6 @@ int Animator::ParameterIndex(std::string_view name, AnimatorParameterType type, 
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  settled_ = false;
   int i = ParameterIndex(name, AnimatorParameterType::Bool);
   if (i >= 0) values_[static_cast<std::size_t>(i)].b = value;
 }
@@ -87,7 +86,6 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  settled_ = false;
   int i = ParameterIndex(name, AnimatorParameterType::Int);
   if (i >= 0) values_[static_cast<std::size_t>(i)].i = value;
 }
@@ -98,7 +96,6 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  settled_ = false;
   int i = ParameterIndex(name, AnimatorParameterType::Float);
   if (i >= 0) values_[static_cast<std::size_t>(i)].f = value;
 }
@@ -109,13 +106,11 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  settled_ = false;
   int i = ParameterIndex(name, AnimatorParameterType::Trigger);
   if (i >= 0) values_[static_cast<std::size_t>(i)].b = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  settled_ = false;
   int i = ParameterIndex(name, AnimatorParameterType::Trigger);
   if (i >= 0) values_[static_cast<std::size_t>(i)].b = false;
 }
@@ -213,22 +208,16 @@ void Animator::Step(float seconds) {
   }
   double previousTime = time_;
   time_ += dt;
-  if (settled_ && settledChanges_ == changes_) return;
   TryTransitions(previousTime);
 }
 
 void Animator::TryTransitions(double previousTime) {
-  bool timed = false;
   for (const Transition& t : anyState_) {
     if (CanFire(t, previousTime)) return Fire(t);
-    timed = timed || t.description->hasExitTime;
   }
   for (const Transition& t : fromState_[static_cast<std::size_t>(current_)]) {
     if (CanFire(t, previousTime)) return Fire(t);
-    timed = timed || t.description->hasExitTime;
   }
-  settled_ = !timed;
-  settledChanges_ = changes_;
 }
 
 // Normalized times are worked out only for exit-time transitions: most idle animators have

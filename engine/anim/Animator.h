@@ -133,11 +133,6 @@ class Animator : public Component {
   float speed_ = 1.0f;
   bool unscaledTime_ = false;
   std::uint64_t changes_ = 0;  // counts state changes, so callbacks that change state stop the rest
-  // A step found that no transition can fire and that none it checked has an exit time, at
-  // changes_ == settledChanges_: until a parameter is written or the state changes, none can,
-  // and the steps only advance the time.
-  bool settled_ = false;
-  std::uint64_t settledChanges_ = 0;
 };
 
 }  // namespace engine
