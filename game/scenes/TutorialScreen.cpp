@@ -31,12 +31,18 @@ Stage* Lesson(engine::SceneObject& tutorial, const char* name, engine::RectTrans
   return stage;
 }
 
+// The hand's pulse of a lesson: to `factor` of its size over the layout's half period, eased.
+template <class Lesson>
+void SetPulse(Lesson& stage, float factor, const TutorialLayout& layout) {
+  stage.scaleFactor = factor;
+  stage.scaleDuration = layout.pulseSeconds;
+  stage.curve = engine::Ease::InOutSine;
+}
+
 TutorialStageShooting* Shooting(engine::SceneObject& tutorial, const TutorialLayout& layout, engine::RectTransform* hand) {
   auto* stage = Lesson<TutorialStageShooting>(tutorial, "ShootingLesson", hand);
   stage->handleOffset = layout.shootingOffset;
-  stage->scaleFactor = layout.pulseScale;
-  stage->scaleDuration = layout.pulseSeconds;
-  stage->curve = engine::Ease::InOutSine;
+  SetPulse(*stage, layout.pulseScale, layout);
   return stage;
 }
 
@@ -45,9 +51,7 @@ TutorialStageShipAdds* ShipAdding(engine::SceneObject& tutorial, const TutorialL
   auto* stage = Lesson<TutorialStageShipAdds>(tutorial, "ShipAddingLesson", hand);
   stage->buyButton = shop.buy;
   stage->fightButton = shop.fight;
-  stage->scaleFactor = layout.pulseScale;
-  stage->scaleDuration = layout.pulseSeconds;
-  stage->curve = engine::Ease::InOutSine;
+  SetPulse(*stage, layout.pulseScale, layout);
   return stage;
 }
 
@@ -59,9 +63,7 @@ TutorialStageMerging* Merging(engine::SceneObject& tutorial, const TutorialLayou
   stage->handleOffset = layout.mergingOffset;
   stage->tutorDelay = layout.mergeDelay;
   stage->handleDuration = layout.mergeMoveSeconds;
-  stage->scaleFactor = 1.0f / layout.pulseScale;  // the hand presses down before it drags
-  stage->scaleDuration = layout.pulseSeconds;
-  stage->curve = engine::Ease::InOutSine;
+  SetPulse(*stage, 1.0f / layout.pulseScale, layout);  // the hand presses down before it drags
   return stage;
 }
 
