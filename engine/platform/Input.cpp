@@ -25,6 +25,8 @@ struct InputState {
   std::vector<PointerEvent> waiting;  // BeginFrame's events held for the next frame
   std::vector<int> changed;           // BeginFrame's fingers that changed phase this frame
   std::vector<int> ignoredFingers;  // touched down while multi-touch was off and a finger was held
+  unsigned pendingKeys = 0;  // bit per Key, reported since the last frame began
+  unsigned frameKeys = 0;    // bit per Key, pressed for this frame
   bool multiTouch = true;
   bool hooked = false;
 };
@@ -122,8 +124,18 @@ void Input::PointerUp(int fingerId, Vector2 position) {
 }
 void Input::PointerCancel(int fingerId) { State().pending.push_back({PointerKind::Cancel, fingerId, {}}); }
 
+namespace {
+unsigned KeyBit(Key key) { return 1u << static_cast<unsigned>(key); }
+}  // namespace
+
+void Input::KeyDown(Key key) { State().pendingKeys |= KeyBit(key); }
+
+bool Input::GetKeyDown(Key key) { return (State().frameKeys & KeyBit(key)) != 0; }
+
 void Input::BeginFrame() {
   InputState& s = State();
+  s.frameKeys = s.pendingKeys;
+  s.pendingKeys = 0;
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -153,6 +165,7 @@ void Input::Reset() {
   s.waiting.clear();
   s.changed.clear();
   s.ignoredFingers.clear();
+  s.pendingKeys = s.frameKeys = 0;
   s.multiTouch = true;
 }
 

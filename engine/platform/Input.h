@@ -16,6 +16,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// The keys the game reacts to (a desktop keyboard; a browser's keys where it has them).
+enum class Key { Escape, F11 };
+
 struct Touch {
   int fingerId = 0;
   Vector2 position;
@@ -33,6 +36,10 @@ class Input {
   static void PointerMove(int fingerId, Vector2 position);
   static void PointerUp(int fingerId, Vector2 position);
   static void PointerCancel(int fingerId);
+
+  // A key press reported by a backend; GetKeyDown is true for it during the next frame.
+  static void KeyDown(Key key);
+  static bool GetKeyDown(Key key);
 
   // With multi-touch off (the default is on) a finger that touches down while another is
   // held is ignored until it lifts.

@@ -39,6 +39,16 @@ TEST_F(InputTest, ATapWithinOneFrameEndsOnTheNextFrame) {
   EXPECT_EQ(Phase(), TouchPhase::Ended);
 }
 
+TEST_F(InputTest, AKeyPressIsSeenForExactlyTheNextFrame) {
+  Input::KeyDown(Key::Escape);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+  Frames(1);
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+  EXPECT_FALSE(Input::GetKeyDown(Key::F11));
+  Frames(1);
+  EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+}
+
 TEST_F(InputTest, FingersAreKeptInTouchDownOrder) {
   Input::PointerDown(3, {1, 1});
   Frames(1);
