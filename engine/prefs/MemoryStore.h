@@ -22,11 +22,14 @@ class MemoryStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
+  using Value = std::variant<std::int32_t, float, std::string>;
+  // Every key with its value, in key order.
+  const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
+
   // Number of accepted writes so far (tests check that unchanged values are not written).
   int WriteCount() const { return writes_; }
 
  private:
-  using Value = std::variant<std::int32_t, float, std::string>;
   std::map<std::string, Value, std::less<>> values_;
   int writes_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -92,6 +93,27 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
   const unsigned char* text = sqlite3_column_text(statement, column);
   int bytes = sqlite3_column_bytes(statement, column);
   return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes)) : std::string();
+}
+
+// A read-only connection to a file in write-ahead-log mode makes the log and its index
+// beside the file. Without a log file every commit is in the file itself, so it is read as
+// immutable (nothing is made); with one (another program has the file open, or crashed) the
+// log is read through the files already there.
+std::string ReadOnlyUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  std::error_code ignored;
+  bool hasLog = std::filesystem::exists(path + "-wal", ignored);
+  return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
 }
 
 // The one line said when a run plays on memory; `reason` is the path's problem for NotAFile.
@@ -184,6 +206,37 @@ SqliteStore::Attempt SqliteStore::Begin(const std::string& path) {
   // A file made a moment ago is never set aside: whatever failed, failed in making it.
   if (!existed && attempt.problem == OpenProblem::Damaged) attempt.problem = OpenProblem::Missing;
   return attempt;
+}
+
+std::unique_ptr<MemoryStore> SqliteStore::ReadCopy(const std::string& path, OpenProblem* problem) {
+  OpenProblem found = OpenProblem::None;
+  std::unique_ptr<MemoryStore> copy = ReadRows(path, found);
+  if (problem) *problem = found;
+  return found == OpenProblem::None ? std::move(copy) : nullptr;
+}
+
+std::unique_ptr<MemoryStore> SqliteStore::ReadRows(const std::string& path, OpenProblem& problem) {
+  StoreFile file = StoreFile::Inspect(path);
+  if (!file.Problem().empty()) problem = OpenProblem::NotAFile;
+  else if (file.kind == StoreFileKind::Absent) problem = OpenProblem::Missing;
+  else if (file.kind == StoreFileKind::Unreadable) problem = OpenProblem::Unreadable;
+  else if (!LooksLikeSqlite(path)) problem = OpenProblem::Damaged;
+  if (problem != OpenProblem::None) return nullptr;
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(ReadOnlyUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close(db);
+    problem = ProblemOf(rc);
+    return nullptr;
+  }
+  SqliteStore reader(path, db);
+  sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
+  bool hasTable = false;
+  problem = reader.CheckContents(hasTable);
+  if (problem == OpenProblem::None && !hasTable) problem = OpenProblem::Damaged;
+  if (problem == OpenProblem::None) problem = reader.LoadCache();
+  return problem == OpenProblem::None ? std::make_unique<MemoryStore>(std::move(reader.cache_)) : nullptr;
 }
 
 std::string SqliteStore::SetAside(const std::string& path) { return SetStoreFileAside(path); }

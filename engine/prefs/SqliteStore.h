@@ -63,6 +63,10 @@ class SqliteStore final : public KeyValueStore {
   // regular file or a link to one, or nothing yet. A file this user may not read passes (Open
   // reports it and plays on memory). For a program that refuses such a path outright.
   static std::string CheckPath(const std::string& path);
+  // A copy of the rows of the store file at `path`, read through a read-only connection so
+  // that nothing is made, moved or written; null with the reason when the file is missing,
+  // no store (Damaged: not SQLite, another program's tables, no table of ours) or unreadable.
+  static std::unique_ptr<MemoryStore> ReadCopy(const std::string& path, OpenProblem* problem = nullptr);
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -93,6 +97,7 @@ class SqliteStore final : public KeyValueStore {
   };
   static Attempt Begin(const std::string& path);
   static std::unique_ptr<KeyValueStore> OnMemory(Attempt attempt, const std::string& path);
+  static std::unique_ptr<MemoryStore> ReadRows(const std::string& path, OpenProblem& problem);
 
   SqliteStore(std::string path, sqlite3* db);
   OpenProblem Prepare(bool& progressRead);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -445,3 +446,56 @@ TEST_F(SqliteStoreTest, PlatformStoreUsesTheGivenPathOrTheDataFolder) {
 }
 
 }  // namespace
+
+// Reading a copy touches nothing: no file is made, moved or written, whatever lies there.
+TEST_F(SqliteStoreTest, AReadCopyHoldsTheRowsAndLeavesEveryFileAsItWas) {
+  {
+    std::unique_ptr<KeyValueStore> store = SqliteStore::Open(StorePath());
+    store->SetInt("CURRENCY", 120);
+    store->SetFloat("VOLUME", 0.5f);
+    store->SetString("PLAYER_SHIPS", "1$2$2");
+  }
+  std::vector<std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) before.push_back(entry.path().string());
+  std::sort(before.begin(), before.end());
+  std::string bytes = ReadWholeFile(StorePath());
+
+  SqliteStore::OpenProblem problem = SqliteStore::OpenProblem::Unavailable;
+  std::unique_ptr<MemoryStore> copy = SqliteStore::ReadCopy(StorePath(), &problem);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(problem, SqliteStore::OpenProblem::None);
+  EXPECT_EQ(copy->GetInt("CURRENCY"), 120);
+  EXPECT_EQ(copy->GetFloat("VOLUME"), 0.5f);
+  EXPECT_EQ(copy->GetString("PLAYER_SHIPS"), "1$2$2");
+  EXPECT_EQ(copy->Values().size(), 3u);
+  copy.reset();
+  std::vector<std::string> after;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) after.push_back(entry.path().string());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(ReadWholeFile(StorePath()), bytes);
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> contents;  // none: no file
+    SqliteStore::OpenProblem problem;
+  };
+  const Case cases[] = {
+      {"missing.sqlite", std::nullopt, SqliteStore::OpenProblem::Missing},
+      {"text.sqlite", std::string("not a database at all, just some words\n"), SqliteStore::OpenProblem::Damaged},
+  };
+  for (const Case& c : cases) {
+    std::string path = folder.File(c.name);
+    if (c.contents) WriteWholeFile(path, *c.contents);
+    EXPECT_FALSE(SqliteStore::ReadCopy(path, &problem)) << c.name;
+    EXPECT_EQ(problem, c.problem) << c.name;
+    EXPECT_EQ(PathExists(path), c.contents.has_value()) << c.name;
+    if (c.contents) {
+      EXPECT_EQ(ReadWholeFile(path), *c.contents) << c.name;
+    }
+  }
+  std::string foreign = folder.File("foreign.sqlite");
+  RawDatabase(foreign).Exec("CREATE TABLE other (x INTEGER)");
+  EXPECT_FALSE(SqliteStore::ReadCopy(foreign, &problem));
+  EXPECT_EQ(problem, SqliteStore::OpenProblem::Damaged);
+}
