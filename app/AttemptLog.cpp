@@ -2,6 +2,9 @@
 
 #include "app/JsonLine.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "game/meta/MonetizationSettings.h"
+#include "game/ships/PlayerData.h"
 #include "game/battle/SharedData.h"
 #include "game/records/EventsGame.h"
 #include "game/records/LevelSettings.h"
@@ -22,8 +25,19 @@ const Attempt* AttemptLog::Playing() const {
   return !attempts.empty() && attempts.back().result == AttemptResult::Playing ? &attempts.back() : nullptr;
 }
 
+namespace {
+
+void ReadProgress(Attempt& attempt) {
+  const engine::KeyValueStore& store = engine::PreferenceStore::Current();
+  attempt.coins = store.GetInt(MonetizationSettings::CurrencyKey, 0);
+  attempt.fleet = store.GetString(PlayerData::Key, "");
+}
+
+}  // namespace
+
 void AttemptLog::Close(Attempt& attempt, AttemptResult result) {
   attempt.result = result;
+  ReadProgress(attempt);
   attempt.gameSeconds = static_cast<double>(engine::Time::GameTime()) - attempt.startSeconds;
   auto wall = std::chrono::steady_clock::now() - attempt.wallStart;
   attempt.wallMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(wall).count();
@@ -35,7 +49,9 @@ void AttemptLog::GiveUp() {
 
 void AttemptLog::OnBusEvent(const SharedData*, std::string_view name, const Zarn::Eventis::EventisParam&) {
   bool leaving = name == EventsGame::OnNextLVLPressed || name == EventsGame::OnRestartPressed;
-  if (leaving && !attempts.empty() && attempts.back().result != AttemptResult::Playing) attempts.back().left = true;
+  if (!leaving || attempts.empty() || attempts.back().result == AttemptResult::Playing) return;
+  attempts.back().left = true;
+  ReadProgress(attempts.back());
 }
 
 void AttemptLog::OnLevelLoaded(const SharedData& data, int level, std::string_view scene) {
@@ -87,7 +103,7 @@ std::string AttemptLine(const Attempt& a) {
   return "attempt=" + std::to_string(a.number) + " level=" + std::to_string(a.level) + " scene=" + a.scene +
          " stages=" + std::to_string(a.stage) + "/" + std::to_string(a.stages) + " result=" + ResultName(a.result) +
          " turns=" + std::to_string(a.turns) + " shots=" + std::to_string(a.shots) + " hits=" + std::to_string(a.hits) +
-         " game_s=" + JsonLine::RealText(a.gameSeconds, 2) + " wall_ms=" + std::to_string(a.wallMilliseconds);
+         " coins=" + std::to_string(a.coins) + " fleet=" + (a.fleet.empty() ? "-" : a.fleet) + " game_s=" + JsonLine::RealText(a.gameSeconds, 2) + " wall_ms=" + std::to_string(a.wallMilliseconds);
 }
 
 }  // namespace salvo

@@ -6,6 +6,8 @@
 // reward are kept then).
 //   turns: turns started by any side; shots: targets of the human side's volleys;
 //   hits: damage taken by enemy ships; stage: the stage reached of the level's stages;
+//   coins, fleet: the stored coin balance and fleet string ("2$1": decks per ship), read
+//   when the level is decided and again when its end screen is left (with the reward);
 //   game seconds: game time from the level's announcement to its decision;
 //   wall milliseconds: the same on the wall clock (differs between runs).
 
@@ -27,6 +29,8 @@ struct Attempt {
   int stages = 0;
   AttemptResult result = AttemptResult::Playing;
   bool left = false;  // its end screen was left (next or restart pressed)
+  int coins = 0;
+  std::string fleet;
   int turns = 0;
   int shots = 0;
   int hits = 0;
@@ -61,7 +65,8 @@ class AttemptLog : public BattleListener {
 };
 
 // One line for the attempt:
-//   attempt=3 level=2 scene=Tutorial_2 stages=1/1 result=lost turns=14 shots=9 hits=2 game_s=70.03 wall_ms=15
+//   attempt=3 level=2 scene=Tutorial_2 stages=1/1 result=lost turns=14 shots=9 hits=2 coins=40 fleet=1$1
+//   game_s=70.03 wall_ms=15 (one line)
 std::string AttemptLine(const Attempt& attempt);
 const char* ResultName(AttemptResult result);
 

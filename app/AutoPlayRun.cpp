@@ -8,8 +8,11 @@
 #include "app/AutoPlayer.h"
 #include "app/BattleDump.h"
 #include "app/BattleObserver.h"
+#include "app/ObservedStore.h"
 #include "app/StartupCheck.h"
 #include "app/TraceWriter.h"
+#include "engine/ads/Ads.h"
+#include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,9 +34,15 @@ struct Progress {
   std::int64_t sinceFrame = 0;  // the same as a frame number
 };
 
-void PrintEnded(const AttemptLog& log, Progress& progress, std::ostream& out) {
+// An attempt is written once its end screen is left (its line then shows the reward paid),
+// or, with `all`, as soon as it ended.
+void PrintEnded(const AttemptLog& log, Progress& progress, std::ostream& out, bool all = false) {
   const auto& attempts = log.Attempts();
-  while (progress.printed < attempts.size() && attempts[progress.printed].result != AttemptResult::Playing) {
+  auto done = [&](const Attempt& a) {
+    return a.result != AttemptResult::Playing && (all || a.left || a.result == AttemptResult::Unfinished ||
+                                                  progress.printed + 1 < attempts.size());
+  };
+  while (progress.printed < attempts.size() && done(attempts[progress.printed])) {
     out << AttemptLine(attempts[progress.printed++]) << "\n" << std::flush;
     progress.sinceSeconds = engine::Time::GameTime();
     progress.sinceFrame = engine::Time::FrameCount();
@@ -81,16 +90,34 @@ std::string Play(const CommandLine& line, AttemptLog& log, std::ostream& out, st
     PrintEnded(log, progress, out);
     if (AllWon(log, line.levels)) return "";
     if (log.Attempts().size() >= maxAttempts && !log.Playing() && log.Won() < line.levels) {
+      PrintEnded(log, progress, out, true);
       return std::to_string(log.Won()) + " of " + std::to_string(line.levels) + " levels won in " +
              std::to_string(maxAttempts) + " attempts";
     }
     if (!OverBudget(progress)) continue;
     std::string reason = StuckReason(log);
     log.GiveUp();
-    PrintEnded(log, progress, out);
+    PrintEnded(log, progress, out, true);
     DumpBattle(err);
     return reason;
   }
+}
+
+engine::RewardedScript ScriptFor(AdsChoice choice) {
+  switch (choice) {
+    case AdsChoice::Never: return engine::RewardedScript::Never;
+    case AdsChoice::Alternate: return engine::RewardedScript::Alternating;
+    case AdsChoice::Always: break;
+  }
+  return engine::RewardedScript::Always;
+}
+
+// The run's store, telling the trace of every stored change when there is one.
+std::unique_ptr<engine::KeyValueStore> Watched(std::unique_ptr<engine::KeyValueStore> store, TraceWriter* trace) {
+  if (!trace) return store;
+  return std::make_unique<ObservedStore>(std::move(store), [trace](std::string_view key, const auto& value) {
+    trace->OnPrefs(key, value);
+  });
 }
 
 }  // namespace
@@ -103,7 +130,6 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
     err << "salvo: " << prefs.error << "\n";
     return 1;
   }
-  engine::PreferenceStore::Install(std::move(prefs.store));
   std::unique_ptr<TraceWriter> trace;
   if (!line.traceFile.empty()) {
     trace = std::make_unique<TraceWriter>(line.traceFile);
@@ -112,6 +138,8 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
       return 1;
     }
   }
+  engine::PreferenceStore::Install(Watched(std::move(prefs.store), trace.get()));
+  engine::Ads::Install(std::make_unique<engine::HeadlessAdsSdk>(ScriptFor(line.ads)));
   AttemptLog log;
   StartGame(line, log, trace.get());
   std::string failure = Play(line, log, out, err);

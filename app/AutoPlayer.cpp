@@ -63,6 +63,9 @@ void AutoPlayer::Decide() {
   if (sceneChanged) {
     sceneChanged = false;
     mergedThisLevel = false;
+    rewardTaken = false;
+    shipsBeforeBuy = -1;
+    buyRefused = false;
     buttons.Find();
     handler = engine::FindComponent<HumanPlayerHandler>(true);
   }
@@ -84,15 +87,28 @@ bool AutoPlayer::WaitForMark(const HumanPlayerHandler* handler) {
 }
 
 bool AutoPlayer::PressScreens() {
-  bool pressed = buttons.Press(LevelButton::Next, finger) || buttons.Press(LevelButton::Retry, finger) ||
-                 buttons.Press(LevelButton::Start, finger);
+  bool pressed = TakeReward() || buttons.Press(LevelButton::Retry, finger) || buttons.Press(LevelButton::Start, finger);
   if (pressed) pause = kPauseAfterPress;
   return pressed;
 }
 
+// The win screen takes one answer: a later press would do nothing, so none is made.
+bool AutoPlayer::TakeReward() {
+  if (rewardTaken || !random || !buttons.PressPoint(LevelButton::Next)) return false;
+  const bool spin = buttons.PressPoint(LevelButton::Bonus) && random->Range(0, 2) == 0;
+  rewardTaken = buttons.Press(spin ? LevelButton::Bonus : LevelButton::Next, finger);
+  return rewardTaken;
+}
+
 bool AutoPlayer::PlayShop() {
   if (!buttons.IsShown(LevelButton::Fight)) return false;
-  if (buttons.Press(LevelButton::Buy, finger)) {
+  // A purchase that brought no ship (an advertisement that did not pay) is not tried again
+  // on this level.
+  const int ships = HumanShipCount();
+  if (shipsBeforeBuy >= 0 && ships <= shipsBeforeBuy) buyRefused = true;
+  shipsBeforeBuy = -1;
+  if (!buyRefused && buttons.Press(LevelButton::Buy, finger)) {
+    shipsBeforeBuy = ships;
     pause = kPauseAfterPress;
     return true;
   }
@@ -114,11 +130,13 @@ bool AutoPlayer::PlayShop() {
   return true;
 }
 
-bool AutoPlayer::IsFleetFull() {
+int AutoPlayer::HumanShipCount() {
   SharedData* data = SharedData::Instance();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
-  return human && static_cast<int>(human->Ships().size()) >= UIShipBuyButton::FleetCap;
+  return human ? static_cast<int>(human->Ships().size()) : 0;
 }
+
+bool AutoPlayer::IsFleetFull() { return HumanShipCount() >= UIShipBuyButton::FleetCap; }
 
 // Two of the human side's ships of one size, both where a finger can take them. A drag the
 // game ignores (a lesson showing the merge first) is simply made again after the pause.

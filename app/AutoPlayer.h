@@ -7,8 +7,11 @@
 // the first of these that applies:
 //   1. waits for its last tap on a cell to show as a mark (kMarkWaitFrames at most; a cell
 //      that did not take the mark is left alone for the rest of the turn);
-//   2. presses next on a won level's end screen, retry on a lost one's, or the start button;
-//   3. in the shop: buys a ship while the buy button can be pressed; with a full fleet
+//   2. on a won level's end screen spins the reward wheel (bonus, a rewarded advertisement)
+//      or takes the plain reward (next), one or the other as its own random draw says;
+//      presses retry on a lost one's, or the start button;
+//   3. in the shop: buys a ship while the buy button can be pressed (until a purchase brings
+//      no ship: an advertisement that did not pay); with a full fleet
 //      (UIShipBuyButton::FleetCap ships) it first merges one pair of equal ships, once per
 //      level, so that the fleet grows in size and the next purchase has room; then presses
 //      fight; when fight cannot be pressed (a merging lesson), drags one of its ships onto
@@ -61,10 +64,12 @@ class AutoPlayer : public engine::Component {
   void Decide();
   bool WaitForMark(const HumanPlayerHandler* handler);
   bool PressScreens();
+  bool TakeReward();
   bool PlayShop();
   bool Merge();
   // Whether the human side holds as many ships as the shop allows.
   static bool IsFleetFull();
+  static int HumanShipCount();
   bool MarkTarget(HumanPlayerHandler& handler);
 
   Finger finger;
@@ -73,6 +78,9 @@ class AutoPlayer : public engine::Component {
   engine::Ref<HumanPlayerHandler> handler;
   bool sceneChanged = true;  // the buttons and the handler are to be looked up again
   bool mergedThisLevel = false;  // the one merge of a full fleet per level is made
+  bool rewardTaken = false;      // this level's win screen was answered
+  int shipsBeforeBuy = -1;       // the fleet's size at the last buy press, until it is looked at
+  bool buyRefused = false;       // a purchase of this level brought no ship
   std::unique_ptr<TargetStrategy> strategy;
   std::optional<PlayerRandom> random;
   int pause = 0;                 // frames before the next decision

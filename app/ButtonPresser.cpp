@@ -34,6 +34,7 @@ const char* ButtonPresser::ObjectName(LevelButton button) {
     case LevelButton::Buy: return "BuyButton";
     case LevelButton::Next: return "Next";
     case LevelButton::Retry: return "Retry";
+    case LevelButton::Bonus: return "Bonus";
   }
   return "";
 }

@@ -23,7 +23,7 @@ namespace salvo {
 
 class Finger;
 
-enum class LevelButton { Start, Fight, Buy, Next, Retry };
+enum class LevelButton { Start, Fight, Buy, Next, Retry, Bonus };
 
 class ButtonPresser {
  public:
@@ -43,7 +43,7 @@ class ButtonPresser {
   bool Press(LevelButton button, Finger& finger) const;
 
  private:
-  static constexpr std::size_t kButtons = 5;
+  static constexpr std::size_t kButtons = 6;
   engine::Button* Get(LevelButton button) const;
 
   std::array<engine::Ref<engine::Button>, kButtons> buttons;

@@ -10,7 +10,7 @@ namespace salvo {
 
 namespace {
 
-enum class ValueKind { None, Text, Count, Seed, Strategy };
+enum class ValueKind { None, Text, Count, Seed, Strategy, Ads };
 
 struct OptionRule {
   std::string_view name;
@@ -18,7 +18,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 14> kOptions{{
+constexpr std::array<OptionRule, 16> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -32,6 +32,8 @@ constexpr std::array<OptionRule, 14> kOptions{{
     {"--strategy", ValueKind::Strategy, 0},
     {"--fresh", ValueKind::None, 0},
     {"--trace", ValueKind::Text, 0},
+    {"--ads", ValueKind::Ads, 0},
+    {"--dump-prefs", ValueKind::None, 0},
     {"--help", ValueKind::None, 0},
 }};
 
@@ -70,6 +72,11 @@ std::string CheckValue(const OptionRule& option, std::string_view value) {
     case ValueKind::Strategy:
       if (value != "random" && value != "hunt") return name + " is random or hunt, not " + Quoted(value);
       break;
+    case ValueKind::Ads:
+      if (value != "always" && value != "never" && value != "alternate") {
+        return name + " is always, never or alternate, not " + Quoted(value);
+      }
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -88,6 +95,9 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--strategy") line.strategy = value == "hunt" ? TargetChoice::Hunt : TargetChoice::Random;
   if (name == "--trace") line.traceFile = value;
   if (name == "--fresh") line.fresh = true;
+  if (name == "--ads") {
+    line.ads = value == "never" ? AdsChoice::Never : value == "alternate" ? AdsChoice::Alternate : AdsChoice::Always;
+  }
 }
 
 bool Has(const std::vector<std::string_view>& given, std::string_view name) {
@@ -97,6 +107,7 @@ bool Has(const std::vector<std::string_view>& given, std::string_view name) {
 RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--help")) return RunMode::Help;
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
+  if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
   if (Has(given, "--autoplay")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
@@ -105,11 +116,12 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 // The options each mode accepts besides the one that chooses it.
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
-  static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace"};
+  static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
     case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
+    case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || name == "--frames" || name == "--screenshot";
@@ -123,6 +135,7 @@ std::string ModeRule(RunMode mode, std::string_view name) {
     case RunMode::ValidateContent:
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
+    case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
   }
@@ -132,12 +145,14 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
-      bool windowOnly = (name == "--frames" || name == "--screenshot") && mode != RunMode::ValidateContent;
+      bool windowOnly = (name == "--frames" || name == "--screenshot") && mode != RunMode::ValidateContent &&
+                        mode != RunMode::DumpPrefs;
       return windowOnly ? std::string(name) + " is for the window and does not go with --headless"
                         : ModeRule(mode, name);
     }
   }
   if (mode == RunMode::AutoPlay && !Has(given, "--headless")) return "--autoplay runs headless only: add --headless";
+  if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
   return "";
 }
 
@@ -179,10 +194,20 @@ const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
          "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
-         "[--prefs FILE] [--fresh] [--trace FILE] "
-         "| salvo --validate-content [--content DIR]";
+         "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] "
+         "| salvo --validate-content [--content DIR] "
+         "| salvo --dump-prefs --prefs FILE";
 }
 
 const char* TargetChoiceName(TargetChoice choice) { return choice == TargetChoice::Hunt ? "hunt" : "random"; }
+
+const char* AdsChoiceName(AdsChoice choice) {
+  switch (choice) {
+    case AdsChoice::Always: return "always";
+    case AdsChoice::Never: return "never";
+    case AdsChoice::Alternate: return "alternate";
+  }
+  return "always";
+}
 
 }  // namespace salvo

@@ -5,8 +5,11 @@
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
-//         [--prefs FILE] [--fresh] [--trace FILE]
-//       the auto-player plays the game on the simulated clock until N levels are won
+//         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate]
+//       the auto-player plays the game on the simulated clock until N levels are won; --ads
+//       scripts the stand-in advertising service's rewarded results (default always)
+//   salvo --dump-prefs --prefs FILE
+//       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
 //       checks the content and exits
 //
@@ -20,7 +23,8 @@
 
 namespace salvo {
 
-enum class RunMode { Window, Headless, AutoPlay, ValidateContent, Help };
+enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Help };
+enum class AdsChoice { Always, Never, Alternate };
 enum class TargetChoice { Random, Hunt };
 
 struct CommandLine {
@@ -43,6 +47,7 @@ struct CommandLine {
   TargetChoice strategy = TargetChoice::Random;
   bool fresh = false;
   std::string traceFile;
+  AdsChoice ads = AdsChoice::Always;
 
   std::string error;  // empty when the line is good
 
@@ -52,5 +57,6 @@ struct CommandLine {
 };
 
 const char* TargetChoiceName(TargetChoice choice);
+const char* AdsChoiceName(AdsChoice choice);
 
 }  // namespace salvo

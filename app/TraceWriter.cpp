@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/JsonLine.h"
+#include "app/PrefsDump.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -150,6 +151,10 @@ void TraceWriter::OnShipDestroyed(const SharedData&, int side, const ShipControl
             .Int("side", side)
             .Text("ship", ship.GetSceneObject().Name())
             .Real("health", ship.Health(), kHealthDecimals));
+}
+
+void TraceWriter::OnPrefs(std::string_view key, const std::optional<engine::MemoryStore::Value>& value) {
+  Write(Head("prefs").Text("key", key).Raw("value", value ? PrefsValueJson(*value) : "null"));
 }
 
 }  // namespace salvo

@@ -11,14 +11,18 @@
 //     "health","shots","cells":[[column,row],...]}] (the side's living ships);
 //   "launch": "side", "targets":[[field,column,row],...];
 //   "ship_damaged" / "ship_destroyed": "side", "ship" (object name), "health";
-//   "level_loaded": "level", "scene".
+//   "level_loaded": "level", "scene";
+//   "prefs": "key", "value" (a stored value as it changed; null when the key was deleted).
 // Sides and fields are indices in the level record's players and fields (see BattleIndex).
 // Nothing of the wall clock is written: the same run gives the same bytes.
 //
 // The file is made or emptied when the writer is made, and written line by line.
 
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "engine/prefs/MemoryStore.h"
 
 #include "app/BattleListener.h"
 
@@ -41,6 +45,8 @@ class TraceWriter : public BattleListener {
   void OnLaunch(const SharedData& data, int side, const std::vector<CellRef>& targets) override;
   void OnShipDamaged(const SharedData& data, int side, const ShipController& ship) override;
   void OnShipDestroyed(const SharedData& data, int side, const ShipController& ship) override;
+  // A write the run's store accepted (see ObservedStore).
+  void OnPrefs(std::string_view key, const std::optional<engine::MemoryStore::Value>& value);
 
  private:
   void Write(const JsonLine& line);

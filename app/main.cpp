@@ -8,6 +8,7 @@
 #include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "app/PrefsDump.h"
 #include "app/StartupCheck.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   switch (options.mode) {
     case salvo::RunMode::ValidateContent: return ValidateContent();
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
+    case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
     default: return RunGame(options);
   }
 }

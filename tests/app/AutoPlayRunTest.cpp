@@ -122,6 +122,71 @@ TEST(SalvoCommandTest, ALevelThatNeverEndsFailsTheRunWithTheBattlesState) {
   EXPECT_EQ(run.out.rfind("attempt=1 level=1 scene=Tutorial_1 stages=1/1 result=unfinished", 0), 0u) << run.out;
 }
 
+// The attempt line's value of `key` ("coins=40" gives "40").
+std::string Field(const std::string& line, const std::string& key) {
+  std::smatch m;
+  return std::regex_search(line, m, std::regex(" " + key + "=([^ ]*)")) ? m[1].str() : "";
+}
+
+// A second run with the same store goes on where the first stopped, and the dump shows what
+// the store holds; a file that is no store is named, refused and left as it was.
+TEST(SalvoCommandTest, ASecondRunContinuesFromTheStoreAndTheDumpShowsIt) {
+  const std::string store = TempPath("continued.sqlite");
+  std::filesystem::remove(store);
+  SalvoRun first = RunSalvo("--headless --autoplay --levels 2 --seed 3 --fresh --prefs " + store, "continue_first");
+  ASSERT_EQ(first.status, 0) << first.err;
+  std::vector<std::string> lines = Lines(first.out);
+  ASSERT_GE(lines.size(), 3u);
+  const std::string lastAttempt = lines[lines.size() - 2];
+
+  SalvoRun dump = RunSalvo("--dump-prefs --prefs " + store, "continue_dump");
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  nlohmann::json stored = nlohmann::json::parse(dump.out, nullptr, false);
+  ASSERT_TRUE(stored.is_object()) << dump.out;
+  EXPECT_EQ(stored["CUR_LVL"], (nlohmann::json{{"type", "int"}, {"value", 3}}));
+  EXPECT_EQ(stored["TUT_SHOOT"]["value"], 1);
+  EXPECT_EQ(stored["TUT_SHIPADD"]["value"], 1);
+  EXPECT_EQ(std::to_string(stored["CURRENCY"]["value"].get<int>()), Field(lastAttempt, "coins"));
+  EXPECT_EQ(stored["PLAYER_SHIPS"]["type"], "string");
+  EXPECT_EQ(stored["PLAYER_SHIPS"]["value"], Field(lastAttempt, "fleet"));
+
+  SalvoRun second = RunSalvo("--headless --autoplay --levels 1 --seed 3 --prefs " + store, "continue_second");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(Lines(second.out).front().rfind("attempt=1 level=3 scene=Tutorial_3 ", 0), 0u) << second.out;
+
+  const std::string notAStore = TempPath("words.sqlite");
+  { std::ofstream(notAStore) << "just words\n"; }
+  struct Case {
+    std::string file;
+    std::string says;
+  };
+  for (const Case& c : {Case{notAStore, "not a preference store"}, Case{TempPath("absent.sqlite"), "no such file"}}) {
+    SalvoRun refused = RunSalvo("--dump-prefs --prefs " + c.file, "dump_refused");
+    EXPECT_EQ(refused.status, 1) << c.file;
+    EXPECT_EQ(refused.out, "") << c.file;
+    EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+  }
+  EXPECT_EQ(ReadFile(notAStore), "just words\n");
+  EXPECT_FALSE(std::filesystem::exists(TempPath("absent.sqlite")));
+}
+
+// The rewarded advertisement's script decides the lesson's purchase; a purchase that brought
+// nothing is not pressed for ever.
+TEST(SalvoCommandTest, TheAdsScriptDecidesWhetherTheRewardedPurchasePays) {
+  struct Case {
+    const char* ads;
+    const char* fleetAfterLevel2;
+  };
+  for (const Case& c : {Case{"always", "Boat1B$Boat1B"}, Case{"never", "Boat1B"}}) {
+    SalvoRun run = RunSalvo(std::string("--headless --autoplay --levels 3 --seed 1 --ads ") + c.ads, "ads");
+    ASSERT_EQ(run.status, 0) << c.ads << ": " << run.err;
+    std::vector<std::string> lines = Lines(run.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(Field(lines[1], "level"), "2") << lines[1];
+    EXPECT_EQ(Field(lines[1], "fleet"), c.fleetAfterLevel2) << c.ads << ": " << lines[1];
+  }
+}
+
 // One short run (two levels), made twice.
 class AutoPlayTraceTest : public ::testing::Test {
  protected:
@@ -230,6 +295,23 @@ TEST_F(AutoPlayTraceTest, OneAttemptLinePerLevelPlayedWithItsResult) {
       out.back().rfind("won 2 of 2 levels in " + std::to_string(ends.size()) + " attempts (seed 5, strategy hunt)", 0),
       0u)
       << out.back();
+}
+
+// Every change of a stored value is in the trace; the last attempt line shows the balance
+// and the fleet the store holds at the end.
+TEST_F(AutoPlayTraceTest, StoredChangesAppearAsPrefsLines) {
+  std::map<std::string, nlohmann::json> last;
+  for (const auto& r : Named("prefs")) {
+    ASSERT_TRUE(r["key"].is_string()) << r.dump();
+    ASSERT_TRUE(r.contains("value")) << r.dump();
+    last[r["key"]] = r["value"];
+  }
+  EXPECT_EQ(last["TUT_SHOOT"], 1);
+  EXPECT_EQ(last["CUR_LVL"], 3);
+  std::vector<std::string> out = Lines(first.out);
+  ASSERT_GE(out.size(), 2u);
+  EXPECT_EQ(std::to_string(last["CURRENCY"].get<int>()), Field(out[out.size() - 2], "coins"));
+  EXPECT_EQ(last["PLAYER_SHIPS"], Field(out[out.size() - 2], "fleet"));
 }
 
 }  // namespace

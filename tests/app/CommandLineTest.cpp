@@ -10,6 +10,7 @@ namespace {
 using salvo::CommandLine;
 using salvo::RunMode;
 using salvo::TargetChoice;
+using salvo::AdsChoice;
 
 CommandLine ParseWords(std::vector<std::string> words) {
   std::vector<const char*> argv{"salvo"};
@@ -51,6 +52,11 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--validate-content", "--seed", "1"}, "--seed does not go with --validate-content"},
       {{"--validate-content", "--headless", "--autoplay"}, "does not go with --validate-content"},
       {{"--help", "--seed", "1"}, "--help takes no other option"},
+      {{"--headless", "--autoplay", "--ads", "sometimes"}, "--ads is always, never or alternate"},
+      {{"--headless", "--ads", "never"}, "--ads needs --autoplay"},
+      {{"--dump-prefs"}, "--dump-prefs needs --prefs FILE"},
+      {{"--dump-prefs", "--prefs", "p", "--seed", "1"}, "--seed does not go with --dump-prefs"},
+      {{"--dump-prefs", "--prefs", "p", "--frames", "3"}, "--frames does not go with --dump-prefs"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -73,7 +79,8 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(window.screenshot, "s.png");
 
   CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
-                                     "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl"});
+                                     "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl",
+                                     "--ads", "alternate"});
   EXPECT_EQ(autoplay.error, "");
   EXPECT_EQ(autoplay.mode, RunMode::AutoPlay);
   EXPECT_EQ(autoplay.levels, 1000);
@@ -81,6 +88,8 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(autoplay.strategy, TargetChoice::Hunt);
   EXPECT_TRUE(autoplay.fresh);
   EXPECT_EQ(autoplay.traceFile, "t.jsonl");
+  EXPECT_EQ(autoplay.ads, AdsChoice::Alternate);
+  EXPECT_EQ(ParseWords({"--headless", "--autoplay", "--ads", "never"}).ads, AdsChoice::Never);
 
   CommandLine defaults = ParseWords({"--autoplay", "--headless"});
   EXPECT_EQ(defaults.error, "");
@@ -88,11 +97,16 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(defaults.strategy, TargetChoice::Random);
   EXPECT_FALSE(defaults.seed.has_value());
   EXPECT_FALSE(defaults.fresh);
+  EXPECT_EQ(defaults.ads, AdsChoice::Always);
 
   EXPECT_EQ(ParseWords({}).mode, RunMode::Window);
   EXPECT_EQ(ParseWords({"--headless", "--seed", "3"}).mode, RunMode::Headless);
   EXPECT_EQ(ParseWords({"--validate-content", "--content", "c"}).mode, RunMode::ValidateContent);
   EXPECT_EQ(ParseWords({"--help"}).mode, RunMode::Help);
+  CommandLine dump = ParseWords({"--dump-prefs", "--prefs", "p.sqlite"});
+  EXPECT_EQ(dump.error, "");
+  EXPECT_EQ(dump.mode, RunMode::DumpPrefs);
+  EXPECT_EQ(dump.prefsFile, "p.sqlite");
 }
 
 }  // namespace
