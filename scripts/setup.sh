@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  libgles-dev libglfw3-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
+  libgles-dev libglfw3-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libopenal-dev
   libgtest-dev googletest libbenchmark-dev
   emscripten node-acorn nodejs
   clang libfuzzer-14-dev

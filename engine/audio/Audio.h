@@ -1,0 +1,33 @@
+#pragma once
+// Audio: the sound service the game plays through. It owns one backend, silent until a
+// window program installs a device (AudioSession); headless runs and tests never open one.
+// Installing a backend that WantsSounds() synthesises every sound (SoundBank) and loads it
+// there, once per install.
+//
+// The music is one loop: StartMusic while it plays changes nothing, so a scene that asks for
+// it again does not restart it. The service keeps no game settings: whether sound and music
+// are wanted is the caller's to decide.
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundId.h"
+
+namespace engine {
+
+class Audio {
+ public:
+  // Takes the backend (null installs the silent one) and returns the previous one, its loop
+  // stopped. The new backend starts without music.
+  static std::unique_ptr<AudioBackend> Install(std::unique_ptr<AudioBackend> backend);
+  static AudioBackend& Backend();
+
+  static void Play(SoundId id, float volume = 1.0f);
+  static void StartMusic(float volume = 0.5f);
+  static void StopMusic();
+  static bool IsMusicPlaying();
+  // Forwarded to the backend: call on the user's first touch.
+  static void Resume();
+};
+
+}  // namespace engine
