@@ -10,10 +10,10 @@ packages=(
   emscripten node-acorn nodejs
   clang libfuzzer-14-dev
   fonts-dejavu-core xvfb
+  fonttools chromium
 )
-if [ "${SALVO_WITH_BROWSER:-0}" = "1" ]; then
-  packages+=(xvfb chromium)
-fi
+# Some node builds bring npm along; Debian's comes apart.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
