@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include "engine/audio/AudioSession.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/window/RunWindowed.h"
@@ -15,6 +16,7 @@ bool RunGameWindow(const WindowRun& run) {
   engine::WindowSettings settings;
   settings.title = "Salvo";
   if (!window.Open(settings)) return false;
+  engine::AudioSession audio;
   engine::GlRenderer renderer;
   if (!renderer.Initialize(engine::GlRendererSettings{}, engine::MaterialColors::FromContent())) return false;
   renderer.Attach();

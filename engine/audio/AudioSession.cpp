@@ -11,7 +11,8 @@
 
 namespace engine {
 
-AudioSession::AudioSession() {
+AudioSession::AudioSession(bool openDevice) {
+  if (!openDevice) return;
 #ifdef SALVO_HAVE_OPENAL
   std::unique_ptr<AudioBackend> device = OpenAlBackend::Open();
   if (!device) {

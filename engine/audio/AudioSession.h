@@ -2,7 +2,8 @@
 // AudioSession: the sound of a window program (desktop or browser) for as long as it lives.
 // Opening makes the OpenAL device the Audio backend; when no device opens, or the build has
 // no OpenAL, it writes one warning line and the game goes on silently. Closing puts the
-// silent backend back and releases the device. Headless runs make none.
+// silent backend back and releases the device. Headless runs make none; a window program
+// playing by itself (the auto-player) makes one that opens nothing.
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class AudioSession {
   static constexpr const char* kNoDevice = "Audio: no audio device could be opened; the game goes on without sound";
   static constexpr const char* kNoOpenAl = "Audio: this build has no sound output; the game goes on without sound";
 
-  AudioSession();
+  explicit AudioSession(bool openDevice = true);
   ~AudioSession();
   AudioSession(const AudioSession&) = delete;
   AudioSession& operator=(const AudioSession&) = delete;

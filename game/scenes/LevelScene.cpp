@@ -48,6 +48,8 @@
 #include "game/presentation/CameraScaler.h"
 #include "game/presentation/VirtualCameraController.h"
 #include "game/scenes/LevelScreens.h"
+#include "game/scenes/SettingsPanel.h"
+#include "game/presentation/SoundEffects.h"
 #include "game/presentation/TacticCameraPlacer.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
@@ -206,6 +208,8 @@ void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   engine::SceneObject::Create("FieldsManager")->AddComponent<FieldsManager>();
   engine::SceneObject::Create("Opponent")->AddComponent<AIPlayerHandler>();
   UIAmmoBar* shots = LevelScreens::Build();
+  SettingsPanel::Build();
+  engine::SceneObject::Create("Sound")->AddComponent<SoundEffects>();  // after the screens: it hooks their buttons
   engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>()->ammoBar = shots;
   engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = settings;
 }
