@@ -4,13 +4,15 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace salvo {
 
 namespace {
 
-enum class ValueKind { None, Text, Count, Seed, Strategy, Ads };
+enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size };
 
 struct OptionRule {
   std::string_view name;
@@ -18,7 +20,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 16> kOptions{{
+constexpr std::array<OptionRule, 19> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -34,6 +36,9 @@ constexpr std::array<OptionRule, 16> kOptions{{
     {"--trace", ValueKind::Text, 0},
     {"--ads", ValueKind::Ads, 0},
     {"--dump-prefs", ValueKind::None, 0},
+    {"--level", ValueKind::Count, CommandLine::kMaxLevels},
+    {"--size", ValueKind::Size, 0},
+    {"--print-layout", ValueKind::None, 0},
     {"--help", ValueKind::None, 0},
 }};
 
@@ -50,6 +55,20 @@ bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "WxH" with both sides whole numbers in the window's range.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  std::uint64_t width = 0, height = 0;
+  if (!ParseUnsigned(text.substr(0, x), width) || !ParseUnsigned(text.substr(x + 1), height)) return std::nullopt;
+  auto fits = [](std::uint64_t side) {
+    return side >= static_cast<std::uint64_t>(CommandLine::kMinWindowSide) &&
+           side <= static_cast<std::uint64_t>(CommandLine::kMaxWindowSide);
+  };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(width), static_cast<int>(height)};
+}
 
 // Checks one value against its option's kind; returns the problem, or "".
 std::string CheckValue(const OptionRule& option, std::string_view value) {
@@ -77,6 +96,12 @@ std::string CheckValue(const OptionRule& option, std::string_view value) {
         return name + " is always, never or alternate, not " + Quoted(value);
       }
       break;
+    case ValueKind::Size:
+      if (!ParseSize(value)) {
+        return name + " is WIDTHxHEIGHT with both from " + std::to_string(CommandLine::kMinWindowSide) + " to " +
+               std::to_string(CommandLine::kMaxWindowSide) + ", not " + Quoted(value);
+      }
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -95,6 +120,12 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--strategy") line.strategy = value == "hunt" ? TargetChoice::Hunt : TargetChoice::Random;
   if (name == "--trace") line.traceFile = value;
   if (name == "--fresh") line.fresh = true;
+  if (name == "--autoplay") line.autoplay = true;
+  if (name == "--level") line.level = static_cast<int>(number);
+  if (name == "--print-layout") line.printLayout = true;
+  if (name == "--size") {
+    if (std::optional<std::pair<int, int>> size = ParseSize(value)) std::tie(line.windowWidth, line.windowHeight) = *size;
+  }
   if (name == "--ads") {
     line.ads = value == "never" ? AdsChoice::Never : value == "alternate" ? AdsChoice::Alternate : AdsChoice::Always;
   }
@@ -108,7 +139,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--help")) return RunMode::Help;
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
   if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
-  if (Has(given, "--autoplay")) return RunMode::AutoPlay;
+  if (Has(given, "--autoplay") && Has(given, "--headless")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
 }
@@ -117,6 +148,8 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads"};
+  static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
+                                                 "--autoplay", "--strategy"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
@@ -124,7 +157,7 @@ bool Accepts(RunMode mode, std::string_view name) {
     case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
-    case RunMode::Window: return in(kCommon) || name == "--frames" || name == "--screenshot";
+    case RunMode::Window: return in(kCommon) || in(kWindow);
   }
   return false;
 }
@@ -145,13 +178,20 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
-      bool windowOnly = (name == "--frames" || name == "--screenshot") && mode != RunMode::ValidateContent &&
-                        mode != RunMode::DumpPrefs;
-      return windowOnly ? std::string(name) + " is for the window and does not go with --headless"
-                        : ModeRule(mode, name);
+      bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" || name == "--size" ||
+                         name == "--print-layout") &&
+                        mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs;
+      if (windowOnly) return std::string(name) + " is for the window and does not go with --headless";
+      if (mode == RunMode::Window && Has(given, "--autoplay")) {
+        return std::string(name) + " is for the headless auto-player: add --headless";
+      }
+      return ModeRule(mode, name);
     }
   }
-  if (mode == RunMode::AutoPlay && !Has(given, "--headless")) return "--autoplay runs headless only: add --headless";
+  if (mode == RunMode::Window && Has(given, "--strategy") && !Has(given, "--autoplay")) return "--strategy needs --autoplay";
+  if (mode == RunMode::Window && Has(given, "--level") && Has(given, "--prefs")) {
+    return "--level starts a new profile in memory and does not go with --prefs";
+  }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
   return "";
 }
@@ -192,6 +232,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
+         "[--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout] "
          "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
          "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] "

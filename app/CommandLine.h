@@ -1,7 +1,11 @@
 #pragma once
-// The options of the game's executable. One of four modes:
+// The options of the game's executable. One of these modes:
 //   salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]
-//       the game in a window (--frames N stops after N frames, --screenshot saves the last one)
+//         [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]
+//       the game in a window (see GameWindow.h): --frames N stops after N frames of the
+//       simulated clock, --screenshot saves the last frame drawn, --level N starts a new
+//       profile in memory at level N (not with --prefs), --size sets the window, --autoplay
+//       lets the auto-player play it, --print-layout writes where buttons and cells are
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
@@ -31,6 +35,8 @@ struct CommandLine {
   static constexpr int kUsageStatus = 64;
   static constexpr int kMaxLevels = 1000;
   static constexpr int kMaxFrames = 10'000'000;
+  static constexpr int kMinWindowSide = 64;
+  static constexpr int kMaxWindowSide = 8192;
   static constexpr int kDefaultLevels = 5;
   static constexpr std::uint64_t kDefaultAutoPlaySeed = 1;
 
@@ -41,6 +47,12 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   int frames = 0;  // 0: until the window closes
   std::string screenshot;
+  // Window only.
+  int level = 0;  // 0: the profile's own
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool printLayout = false;
+  bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
 
   // Auto-player only.
   int levels = kDefaultLevels;

@@ -1,19 +1,43 @@
 #pragma once
-// The game in a window (desktop) or a canvas (web): opens it, attaches the renderer with the
-// content's material colours, loads the first scene and runs the frame loop on the real clock
-// until the window closes. With `frames` > 0 it stops after that many frames, writing the
-// last one to `screenshot` when given (smoke checks under a virtual display).
+// The game in a window (desktop) or a canvas (web): opens it at the run's size, attaches the
+// renderer with the content's material colours, loads the first scene and runs the frame
+// loop until the window closes or the game quits (RunWindowed: either way the application's
+// quit handlers, the preference manager's save among them, have run when this returns).
+//
+// frames > 0: the frame loop runs on the simulated clock (1/60 s a frame, without waiting
+//   for the display) and the run stops after that many frames, so the same options give the
+//   same picture on any machine; 0 plays on the real clock until the window is closed.
+// screenshot: the last frame drawn (the one the run stops on, however it stops) is written
+//   there as PNG.
+// autoplay: the auto-player (AutoPlayer, with `strategy` and `seed`) plays the game through
+//   the screen, as in the headless mode; the window's own mouse still works.
+// printLayout: a LayoutReport writes where buttons and cells can be clicked, in window
+//   coordinates, on the error stream.
 
+#include <cstdint>
 #include <string>
+
+#include "app/CommandLine.h"
 
 namespace salvo {
 
 struct WindowRun {
+  int width = 540;  // window units
+  int height = 960;
   int frames = 0;
   std::string screenshot;
+  bool autoplay = false;
+  TargetChoice strategy = TargetChoice::Random;
+  std::uint64_t seed = CommandLine::kDefaultAutoPlaySeed;
+  bool printLayout = false;
 };
 
-// False when no window can be opened (no display); the program then says so and ends.
-bool RunGameWindow(const WindowRun& run);
+enum class WindowResult {
+  Closed,            // the run ended (and its screenshot, if any, was written)
+  NoWindow,          // no window or GL context could be made (no display?)
+  ScreenshotFailed,  // the run ended but its screenshot could not be written
+};
+
+WindowResult RunGameWindow(const WindowRun& run);
 
 }  // namespace salvo

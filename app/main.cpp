@@ -3,11 +3,13 @@
 // advertising service and runs the game, the auto-player mode plays it headless.
 #include <chrono>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
+#include "app/LevelStart.h"
 #include "app/PrefsDump.h"
 #include "app/StartupCheck.h"
 #include "engine/ads/Ads.h"
@@ -17,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
 
 namespace {
@@ -26,6 +29,37 @@ int ValidateContent() {
   std::cout << "salvo: the content in " << engine::AssetDatabase::ContentRoot() << " is valid\n";
   return 0;
 }
+
+#ifdef SALVO_WINDOWED
+salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
+  salvo::WindowRun run;
+  run.width = options.windowWidth;
+  run.height = options.windowHeight;
+  run.frames = options.frames;
+  run.screenshot = options.screenshot;
+  run.autoplay = options.autoplay;
+  run.strategy = options.strategy;
+  run.seed = options.seed.value_or(salvo::CommandLine::kDefaultAutoPlaySeed);
+  run.printLayout = options.printLayout;
+  return run;
+}
+
+int RunWindow(const salvo::CommandLine& options) {
+  const salvo::WindowResult result = salvo::RunGameWindow(WindowRunOf(options));
+  // Every object's hooks run before the store closes, so nothing is written after it.
+  engine::EngineRuntime::Reset();
+  engine::PreferenceStore::Install(nullptr);
+  switch (result) {
+    case salvo::WindowResult::Closed: return 0;
+    case salvo::WindowResult::ScreenshotFailed:
+      std::cerr << "salvo: the screenshot " << options.screenshot << " could not be written\n";
+      return 1;
+    case salvo::WindowResult::NoWindow: break;
+  }
+  std::cerr << "salvo: no window could be opened (no display?); try --headless --autoplay for a headless run\n";
+  return 1;
+}
+#endif
 
 int RunGame(const salvo::CommandLine& options) {
   if (!salvo::CheckContent(std::cerr)) return 2;
@@ -46,18 +80,14 @@ int RunGame(const salvo::CommandLine& options) {
       return 2;
     }
   }
-  engine::PreferenceStore::Install(engine::PreferenceStore::OpenForPlatform(options.prefsFile));
+  // A run started at a chosen level plays a new profile that no file keeps.
+  engine::PreferenceStore::Install(options.level > 0 ? std::make_unique<engine::MemoryStore>()
+                                                     : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
+  if (options.level > 0) salvo::StartAtLevel(options.level);
 #ifdef SALVO_WINDOWED
-  if (options.mode == salvo::RunMode::Window) {
-    if (salvo::RunGameWindow({options.frames, options.screenshot})) {
-      engine::EngineRuntime::Reset();
-      return 0;
-    }
-    std::cerr << "salvo: no window could be opened (no display?); try --headless --autoplay for a headless run\n";
-    return 1;
-  }
+  if (options.mode == salvo::RunMode::Window) return RunWindow(options);
 #endif
   std::cout << "Salvo: content is valid; progress is stored in "
 #ifdef __EMSCRIPTEN__

@@ -43,7 +43,7 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--prefs", "--fresh"}, "--prefs needs a value, not the option"},
       {{"--content", ""}, "--content needs a non-empty value"},
       {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
-      {{"--autoplay"}, "add --headless"},
+      {{"--autoplay", "--levels", "3"}, "add --headless"},
       {{"--levels", "3"}, "--levels needs --autoplay"},
       {{"--headless", "--fresh"}, "--fresh needs --autoplay"},
       {{"--headless", "--autoplay", "--frames", "10"}, "--frames is for the window"},

@@ -33,21 +33,28 @@ bool RunOneFrame() {
 
 #ifdef __EMSCRIPTEN__
 void BrowserFrame() {
-  if (!RunOneFrame()) emscripten_cancel_main_loop();
+  if (RunOneFrame()) return;
+  Application::Quit();
+  emscripten_cancel_main_loop();
 }
 #endif
 
 }  // namespace
 
-void RunWindowed(Window& window, std::function<void()> afterFrame) {
+void RunWindowed(Window& window, std::function<void()> afterFrame, WindowClock clock) {
   State().window = &window;
   State().afterFrame = std::move(afterFrame);
-  FrameLoop::UseRealClock();
+  if (clock.simulated) {
+    FrameLoop::UseSimulatedClock(clock.frameSeconds);
+  } else {
+    FrameLoop::UseRealClock();
+  }
 #ifdef __EMSCRIPTEN__
   emscripten_set_main_loop(&BrowserFrame, 0, 1);
 #else
   while (RunOneFrame()) {
   }
+  Application::Quit();
   window.Close();
   State() = LoopState{};
 #endif

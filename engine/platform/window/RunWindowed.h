@@ -1,10 +1,17 @@
 #pragma once
-// RunWindowed: the windowed main loop. Switches the frame loop to the real clock, then each
-// frame polls the window's events, runs FrameLoop::Step() (whose render hook draws), calls
-// `afterFrame` (with the back buffer still readable) and swaps. Stops when the window is
-// asked to close or Application::Quit() was called, then closes the window. In the browser
-// the loop is the page's animation frame (emscripten_set_main_loop) and this call does not
-// return; the window closes when the page goes.
+// RunWindowed: the windowed main loop. Picks the frame loop's clock, then each frame polls
+// the window's events, runs FrameLoop::Step() (whose render hook draws), calls `afterFrame`
+// (with the back buffer still readable) and swaps. Stops when the window is asked to close
+// or Application::Quit() was called. A close request quits the application too, so every
+// Application::Quitting() handler (the preference manager's save and flush) has run, with
+// the scenes still alive, before this returns; then the window closes.
+//
+// The frame that ends the loop is the one whose `afterFrame` sees ShouldClose() or
+// Application::IsQuitRequested(): a close request arrives while the frame's events are
+// polled, a quit while it steps, and no further frame is drawn after either.
+//
+// In the browser the loop is the page's animation frame (emscripten_set_main_loop) and this
+// call does not return; the window closes when the page goes.
 
 #include <functional>
 
@@ -12,6 +19,14 @@
 
 namespace engine {
 
-void RunWindowed(Window& window, std::function<void()> afterFrame = {});
+// Real: game time follows the wall clock (play). Simulated: every frame advances game time
+// by `frameSeconds`, however long it took to draw, so a run of N frames is the same on any
+// machine (scripted runs and screenshots).
+struct WindowClock {
+  bool simulated = false;
+  double frameSeconds = 1.0 / 60.0;
+};
+
+void RunWindowed(Window& window, std::function<void()> afterFrame = {}, WindowClock clock = {});
 
 }  // namespace engine

@@ -1,0 +1,129 @@
+#include "app/LayoutReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "app/BattleIndex.h"
+#include "app/ScreenPoints.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Scene.h"
+#include "framework/events/EventisRaiseObserver.h"
+#include "game/battle/HumanPlayerHandler.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/field/CellNode.h"
+#include "game/field/GridFieldController.h"
+#include "game/records/EventsGame.h"
+
+namespace salvo {
+
+namespace {
+
+bool IsOpen(const CellNode& cell) { return !cell.IsRevealed() || cell.State() == ECellState::None; }
+
+void WriteCell(std::ostream& out, const CellRef& cell) { out << cell.field << " " << cell.column << " " << cell.row; }
+
+void WritePoint(std::ostream& out, engine::Vector2 point) {
+  out << static_cast<int>(std::lround(point.x)) << " " << static_cast<int>(std::lround(point.y));
+}
+
+}  // namespace
+
+void LayoutReport::Configure(std::ostream& stream, ToWindow convert) {
+  out = &stream;
+  toWindow = std::move(convert);
+}
+
+void LayoutReport::OnCreate() {
+  engine::FrameLoop::FrameEndPhase().Add(this, &LayoutReport::AfterFrame);
+  engine::SceneManager::SceneLoaded().Add(this, &LayoutReport::HandleSceneLoaded);
+  engine::Ref<LayoutReport> self(this);
+  raiseToken = Zarn::Eventis::EventisRaiseObserver::Add(
+      [self](std::string_view name, engine::Component*, const Zarn::Eventis::EventisParam& param) {
+        LayoutReport* report = self.Get();
+        CellNode* const* cell = param.TryGet<CellNode*>();
+        if (report && cell && name == EventsGame::OnTargetUpdate) report->ReportMark(*cell);
+      });
+}
+
+void LayoutReport::OnDestroy() {
+  engine::FrameLoop::FrameEndPhase().Remove(this, &LayoutReport::AfterFrame);
+  engine::SceneManager::SceneLoaded().Remove(this, &LayoutReport::HandleSceneLoaded);
+  Zarn::Eventis::EventisRaiseObserver::Remove(raiseToken);
+}
+
+void LayoutReport::HandleSceneLoaded(engine::Scene&) { sceneChanged = true; }
+
+void LayoutReport::AfterFrame() {
+  if (!out) return;
+  camera.Watch();
+  if (sceneChanged) {
+    sceneChanged = false;
+    buttons.Find();
+    buttonPoints = {};
+    handler = engine::FindComponent<HumanPlayerHandler>(true);
+  }
+  ReportButtons();
+  const HumanPlayerHandler* human = handler.Get();
+  if (!human || !human->Current()) {
+    cellsReported = false;
+    return;
+  }
+  ReportCells(*human);
+}
+
+std::optional<engine::Vector2> LayoutReport::WindowPoint(engine::Vector2 screen) const {
+  engine::Vector2 point = toWindow ? toWindow(screen) : screen;
+  return engine::Vector2{std::round(point.x), std::round(point.y)};
+}
+
+void LayoutReport::ReportButtons() {
+  for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    std::optional<engine::Vector2> screen = buttons.PressPoint(kButtons[i]);
+    std::optional<engine::Vector2> point = screen ? WindowPoint(*screen) : std::nullopt;
+    if (point == buttonPoints[i]) continue;
+    buttonPoints[i] = point;
+    if (!point) continue;
+    *out << "salvo: layout button " << ButtonPresser::ObjectName(kButtons[i]) << " ";
+    WritePoint(*out, *point);
+    *out << std::endl;
+  }
+}
+
+void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
+  SharedData* data = SharedData::Instance();
+  if (cellsReported || !data || !camera.IsSettled()) return;
+  PlayerEntity* enemy = data->GetOpositePlayer(human.Current());
+  auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr;
+  if (!field) return;
+  cellsReported = true;
+  for (const engine::Ref<CellNode>& ref : field->Cells()) {
+    const CellNode* cell = ref.Get();
+    if (!cell || !IsOpen(*cell) || cell->IsTargeted()) continue;
+    std::optional<CellRef> index = CellRefOf(*data, cell);
+    std::optional<engine::Vector2> screen = ScreenPoints::ForCell(*cell);
+    if (!index || !screen) continue;
+    *out << "salvo: layout cell ";
+    WriteCell(*out, *index);
+    *out << " ";
+    WritePoint(*out, *WindowPoint(*screen));
+    *out << std::endl;
+  }
+}
+
+// The handler lists a cell it marks before it announces it, and no longer lists one whose
+// mark it takes back.
+void LayoutReport::ReportMark(const CellNode* cell) {
+  SharedData* data = SharedData::Instance();
+  const HumanPlayerHandler* human = handler.Get();
+  if (!out || !data || !human) return;
+  std::vector<CellNode*> marked = human->Nodes();
+  std::optional<CellRef> index = CellRefOf(*data, cell);
+  if (!index || std::find(marked.begin(), marked.end(), cell) == marked.end()) return;
+  *out << "salvo: layout marked ";
+  WriteCell(*out, *index);
+  *out << std::endl;
+}
+
+}  // namespace salvo

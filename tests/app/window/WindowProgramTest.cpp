@@ -1,0 +1,177 @@
+// The desktop program in a real window on a virtual display (Xvfb, Mesa's software GL): it
+// starts and draws, a mouse click through the window system presses Start and another marks
+// an enemy cell, and a terminating signal closes it the way the close button does, writing
+// the last frame as a picture of the game (not one colour). A run whose progress is kept
+// only until it quits (a content copy whose preference settings save at quit) finds that
+// progress in the store file after a stop signal.
+//
+// The program tells the test where to click with its layout report (--print-layout).
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "tests/app/window/WindowProcess.h"
+
+namespace window_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kStartSeconds = 60.0;
+constexpr double kTurnSeconds = 180.0;   // from Start to the player's first turn, on software GL
+constexpr double kLevelSeconds = 300.0;  // the auto-player's first level, drawn on software GL
+
+struct Point {
+  std::string name;  // what the line names: a button's name, or "field column row"
+  int x = 0;
+  int y = 0;
+};
+
+// "salvo: layout <kind> <name words...> <x> <y>" with `words` name words.
+Point ParsePoint(const std::string& line, int words) {
+  std::istringstream in(line);
+  std::string skip;
+  in >> skip >> skip >> skip;
+  Point p;
+  for (int i = 0; i < words; ++i) {
+    std::string word;
+    in >> word;
+    p.name += (i ? " " : "") + word;
+  }
+  in >> p.x >> p.y;
+  return p;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The shipped content, with preference values saved only when the application quits.
+fs::path ContentSavingAtQuit(const fs::path& folder) {
+  const fs::path content = folder / "content";
+  fs::remove_all(content);
+  fs::copy(SALVO_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+  const fs::path settings = content / "Zarn" / "Shared" / "Resources" / "HandyPrefsSettings.json";
+  std::string text = ReadAll(settings);
+  const std::size_t at = text.find("\"Instant\"");
+  if (at != std::string::npos) text.replace(at, 9, "\"OnClose\"");
+  std::ofstream(settings) << text;
+  return content;
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  int colours = 0;         // distinct colours at 4 bits per channel
+  double commonest = 1.0;  // share of the pixels that have the commonest of them
+};
+
+Picture Measure(const std::string& path) {
+  Picture picture;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 3);
+  if (!pixels) return picture;
+  std::map<int, int> counts;
+  const int total = picture.width * picture.height;
+  for (int i = 0; i < total; ++i) {
+    const unsigned char* p = pixels + 3 * i;
+    ++counts[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+  }
+  stbi_image_free(pixels);
+  int most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  picture.colours = static_cast<int>(counts.size());
+  picture.commonest = total > 0 ? static_cast<double>(most) / total : 1.0;
+  return picture;
+}
+
+class WindowProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
+    ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
+    folder = fs::path(::testing::TempDir()) / "salvo_window_test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+
+  // Clicks at a point of the program's window (window coordinates).
+  void Click(const Point& at) {
+    std::optional<std::string> window = Xdotool("search --sync --onlyvisible --pid " + std::to_string(salvo.Pid()));
+    ASSERT_TRUE(window) << "the program's window was not found on the display";
+    const std::string id = window->substr(0, window->find('\n'));
+    ASSERT_TRUE(Xdotool("mousemove --window " + id + " " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                        " mousedown 1 sleep 0.2 mouseup 1"));
+  }
+
+  std::string Store() const { return (folder / "prefs.sqlite").string(); }
+
+  fs::path folder;
+  WindowProcess salvo;
+};
+
+TEST_F(WindowProgramTest, ClicksPressStartAndMarkACellAndAStopSignalEndsWithAPictureOfTheGame) {
+  const std::string shot = (folder / "last.png").string();
+  ASSERT_TRUE(salvo.Start(SALVO_EXECUTABLE, {"--content", SALVO_TEST_CONTENT_DIR, "--prefs", Store(), "--data-dir",
+                                             folder.string(), "--seed", "1", "--print-layout", "--screenshot", shot}));
+
+  std::optional<std::string> start = salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds);
+  ASSERT_TRUE(start) << "no Start button was reported; the program said:\n" << salvo.Transcript();
+  Click(ParsePoint(*start, 1));
+  if (HasFatalFailure()) return;
+
+  std::optional<std::string> cellLine = salvo.WaitForLine("salvo: layout cell ", kTurnSeconds);
+  ASSERT_TRUE(cellLine) << "no cell to mark was reported after Start; the program said:\n" << salvo.Transcript();
+  const Point cell = ParsePoint(*cellLine, 3);
+  Click(cell);
+  if (HasFatalFailure()) return;
+  std::optional<std::string> marked = salvo.WaitForLine("salvo: layout marked ", 30.0);
+  ASSERT_TRUE(marked) << "the click at " << cell.x << "," << cell.y << " marked nothing; the program said:\n"
+                      << salvo.Transcript();
+  EXPECT_EQ(*marked, "salvo: layout marked " + cell.name);
+
+  salvo.Signal(SIGTERM);
+  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << salvo.Transcript();
+  const Picture picture = Measure(shot);
+  EXPECT_EQ(picture.width, 540);
+  EXPECT_EQ(picture.height, 960);
+  EXPECT_GE(picture.colours, 16) << "the last frame is nearly one colour";
+  EXPECT_LT(picture.commonest, 0.6) << "the last frame is mostly one colour";
+}
+
+// The auto-player wins the first level in the window and leaves it with next; the stop
+// signal comes on the next level's start screen. The level reached and the lesson passed
+// are kept in memory only until the quit saves them.
+TEST_F(WindowProgramTest, AStopSignalSavesTheProgressOfTheRunBeforeTheProgramEnds) {
+  const fs::path content = ContentSavingAtQuit(folder);
+  ASSERT_TRUE(salvo.Start(SALVO_EXECUTABLE, {"--content", content.string(), "--prefs", Store(), "--data-dir",
+                                             folder.string(), "--autoplay", "--strategy", "hunt", "--seed", "1",
+                                             "--frames", "10000000", "--size", "180x320", "--print-layout"}));
+  ASSERT_TRUE(salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds)) << salvo.Transcript();
+  ASSERT_TRUE(salvo.WaitForLine("salvo: layout button Next ", kLevelSeconds))
+      << "the first level was not won; the program said:\n" << salvo.Transcript();
+  ASSERT_TRUE(salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds)) << salvo.Transcript();
+
+  salvo.Signal(SIGTERM);
+  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << salvo.Transcript();
+  std::ostringstream dump;
+  dump << SALVO_EXECUTABLE << " --dump-prefs --prefs " << Store() << " > " << (folder / "dump.json").string();
+  ASSERT_EQ(std::system(dump.str().c_str()), 0);
+  const std::string stored = ReadAll(folder / "dump.json");
+  EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"TUT_SHOOT\":{\"type\":\"int\",\"value\":1}"), std::string::npos) << stored;
+}
+
+}  // namespace
+}  // namespace window_test
