@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Vector2.h"
+
 namespace engine {
 
 namespace {
@@ -63,24 +65,103 @@ std::vector<Vector3> Cylinder() {
   return t;
 }
 
+// A prism along y over a convex outline in the xz plane (x, z pairs in order around it).
+void ConvexPrism(std::vector<Vector3>& t, const std::vector<Vector2>& outline) {
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Vector2 a = outline[i], b = outline[(i + 1) % n];
+    Quad(t, {a.x, -0.5f, a.y}, {a.x, 0.5f, a.y}, {b.x, 0.5f, b.y}, {b.x, -0.5f, b.y});
+  }
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    Vector2 a = outline[0], b = outline[i], c = outline[i + 1];
+    t.insert(t.end(), {Vector3{a.x, 0.5f, a.y}, Vector3{b.x, 0.5f, b.y}, Vector3{c.x, 0.5f, c.y}});
+    t.insert(t.end(), {Vector3{a.x, -0.5f, a.y}, Vector3{c.x, -0.5f, c.y}, Vector3{b.x, -0.5f, b.y}});
+  }
+}
+
+// A bar of `width` from `from` to `to` in the xz plane, as a prism.
+void Bar(std::vector<Vector3>& t, Vector2 from, Vector2 to, float width) {
+  Vector2 along{to.x - from.x, to.y - from.y};
+  float length = std::sqrt(along.x * along.x + along.y * along.y);
+  Vector2 side{-along.y / length * width * 0.5f, along.x / length * width * 0.5f};
+  ConvexPrism(t, {{from.x - side.x, from.y - side.y}, {to.x - side.x, to.y - side.y}, {to.x + side.x, to.y + side.y},
+                  {from.x + side.x, from.y + side.y}});
+}
+
+Vector2 OnCircle(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+
+std::vector<Vector3> Ring() {
+  const int segments = 20;
+  const float outer = 0.5f, inner = 0.38f;
+  std::vector<Vector3> t;
+  for (int s = 0; s < segments; ++s) {
+    float a0 = 2.0f * kPi * static_cast<float>(s) / segments, a1 = 2.0f * kPi * static_cast<float>(s + 1) / segments;
+    ConvexPrism(t, {OnCircle(inner, a0), OnCircle(outer, a0), OnCircle(outer, a1), OnCircle(inner, a1)});
+  }
+  for (int k = 0; k < 4; ++k) {
+    float a = kPi * 0.5f * static_cast<float>(k);
+    Bar(t, OnCircle(0.14f, a), OnCircle(inner + 0.02f, a), 0.09f);
+  }
+  return t;
+}
+
+std::vector<Vector3> Cross() {
+  std::vector<Vector3> t;
+  const float reach = 0.42f, width = 0.22f;
+  Bar(t, {-reach, -reach}, {reach, reach}, width);
+  Bar(t, {-reach, reach}, {reach, -reach}, width);
+  return t;
+}
+
+// Lofts the deck outline (y = 0.5) down to the keel outline (y = -0.5); both are convex,
+// with as many points, in the same order.
+std::vector<Vector3> Hull() {
+  const std::vector<Vector2> deck{{-0.5f, -0.42f}, {0.1f, -0.5f}, {0.5f, 0.0f}, {0.1f, 0.5f}, {-0.5f, 0.42f}};
+  const std::vector<Vector2> keel{{-0.42f, -0.2f}, {0.05f, -0.25f}, {0.32f, 0.0f}, {0.05f, 0.25f}, {-0.42f, 0.2f}};
+  std::vector<Vector3> t;
+  const std::size_t n = deck.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::size_t j = (i + 1) % n;
+    Quad(t, {keel[i].x, -0.5f, keel[i].y}, {deck[i].x, 0.5f, deck[i].y}, {deck[j].x, 0.5f, deck[j].y},
+         {keel[j].x, -0.5f, keel[j].y});
+  }
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    t.insert(t.end(), {Vector3{deck[0].x, 0.5f, deck[0].y}, Vector3{deck[i].x, 0.5f, deck[i].y},
+                       Vector3{deck[i + 1].x, 0.5f, deck[i + 1].y}});
+    t.insert(t.end(), {Vector3{keel[0].x, -0.5f, keel[0].y}, Vector3{keel[i + 1].x, -0.5f, keel[i + 1].y},
+                       Vector3{keel[i].x, -0.5f, keel[i].y}});
+  }
+  return t;
+}
+
+constexpr std::string_view kNames[kBuiltInMeshCount] = {"Box", "Plane", "Sphere", "Cylinder", "Ring", "Cross", "Hull"};
+
 }  // namespace
 
 BuiltInMesh BuiltInMeshNamed(std::string_view name) {
-  if (name == "Plane") return BuiltInMesh::Plane;
-  if (name == "Sphere") return BuiltInMesh::Sphere;
-  if (name == "Cylinder") return BuiltInMesh::Cylinder;
+  for (int i = 0; i < kBuiltInMeshCount; ++i) {
+    if (kNames[i] == name) return static_cast<BuiltInMesh>(i);
+  }
   return BuiltInMesh::Box;
 }
 
 bool IsBuiltInMeshName(std::string_view name) {
-  return name == "Box" || name == "Plane" || name == "Sphere" || name == "Cylinder";
+  for (std::string_view known : kNames) {
+    if (known == name) return true;
+  }
+  return false;
 }
+
+const char* BuiltInMeshNames() { return "Box, Plane, Sphere, Cylinder, Ring, Cross, Hull"; }
 
 std::vector<Vector3> BuiltInMeshTriangles(BuiltInMesh mesh) {
   switch (mesh) {
     case BuiltInMesh::Plane: return Plane();
     case BuiltInMesh::Sphere: return Sphere();
     case BuiltInMesh::Cylinder: return Cylinder();
+    case BuiltInMesh::Ring: return Ring();
+    case BuiltInMesh::Cross: return Cross();
+    case BuiltInMesh::Hull: return Hull();
     case BuiltInMesh::Box: break;
   }
   return Box();

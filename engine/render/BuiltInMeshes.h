@@ -1,8 +1,12 @@
 #pragma once
-// The renderer's built-in meshes, by mesh name: "Box", "Plane", "Sphere", "Cylinder". Each is
-// a unit mesh fitting the box -0.5..0.5 on every axis (the Plane lies at y = 0, the Cylinder
-// stands along y), given as unindexed triangles so faces shade flat. Any other name (and an
-// empty one) draws a Box.
+// The renderer's built-in meshes, by mesh name. Each is a unit mesh fitting the box
+// -0.5..0.5 on every axis, given as unindexed triangles so faces shade flat:
+//   "Box", "Plane" (lies at y = 0), "Sphere", "Cylinder" (stands along y);
+//   "Ring": a crosshair seen from above (a flat ring with four ticks pointing at its centre);
+//   "Cross": a flat X from corner to corner;
+//   "Hull": a boat's hull, the bow pointing to +x, narrower at the keel (-y) than at the deck.
+// The flat shapes (Ring, Cross) are prisms along y, so a box of small height makes a mark
+// lying on a surface. Any other name (and an empty one) draws a Box.
 
 #include <string_view>
 #include <vector>
@@ -11,11 +15,14 @@
 
 namespace engine {
 
-enum class BuiltInMesh { Box, Plane, Sphere, Cylinder };
+enum class BuiltInMesh { Box, Plane, Sphere, Cylinder, Ring, Cross, Hull };
+constexpr int kBuiltInMeshCount = 7;
 
 BuiltInMesh BuiltInMeshNamed(std::string_view name);
 // Whether the name is one of the built-in ones.
 bool IsBuiltInMeshName(std::string_view name);
+// The names, comma separated, for messages.
+const char* BuiltInMeshNames();
 // Triangle corners, three per triangle, local units.
 std::vector<Vector3> BuiltInMeshTriangles(BuiltInMesh mesh);
 

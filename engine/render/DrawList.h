@@ -6,8 +6,11 @@
 // canvases in ascending sortOrder, each in hierarchy order (later on top).
 // Mesh matrices map the built-in unit mesh (BuiltInMeshes.h) to world space; UI positions
 // are screen pixels with the origin at the bottom-left.
+// Names and texts are views of the scene's own strings: a list is read in the frame it was
+// built, before the scene changes. A list built again into the same object keeps its
+// buffers, so a steady frame allocates nothing.
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/camera/Matrix4x4.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "engine/water/WaterShaderWaves.h"
 
 namespace engine {
 
@@ -25,14 +29,23 @@ struct MeshDraw {
   // Unit mesh -> world: the object's pose times the fit of the unit mesh into the local box.
   Matrix4x4 world;
   Color color;
-  std::string objectName;
+  std::string_view objectName;
 };
 
-// A grid of (cells + 1)^2 displaced vertices, row-major along x then z.
+// A square grid of cells x cells quads of `size` world units, centred on `centre` at rest,
+// displaced by `waves` in the vertex shader (the grid itself does not change between frames).
+// Vertices are row-major along x then z, (cells + 1)^2 of them.
 struct WaterGrid {
   int cells = 0;
-  std::vector<Vector3> vertices;
+  float size = 0.0f;
+  Vector3 centre;
+  WaterShaderWaves waves;
   Color color;
+
+  // The rest position of vertex (x, z), world units.
+  Vector3 RestVertex(int x, int z) const;
+  // Where the shader draws that vertex.
+  Vector3 DisplacedVertex(int x, int z) const { return RestVertex(x, z) + waves.ShaderDisplacement(RestVertex(x, z)); }
 };
 
 struct UiQuad {
@@ -47,7 +60,7 @@ struct UiQuad {
 };
 
 struct TextRun {
-  std::string text;
+  std::string_view text;
   Rect rect;  // pixels
   Color color;
   float pixelSize = 14.0f;  // font size in pixels
@@ -74,6 +87,9 @@ struct DrawList {
   std::vector<UiElement> ui;
   int screenWidth = 0;
   int screenHeight = 0;
+
+  // Empties the lists, keeping their capacity.
+  void Clear();
 };
 
 }  // namespace engine

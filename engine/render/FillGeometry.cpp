@@ -99,14 +99,18 @@ Rect LinearFillRect(const UiQuad& q) {
 
 std::vector<Vector2> FillTriangles(const UiQuad& quad) {
   std::vector<Vector2> out;
-  if (quad.filled && !(quad.fillAmount > 0.0f)) return out;
+  AppendFillTriangles(quad, out);
+  return out;
+}
+
+void AppendFillTriangles(const UiQuad& quad, std::vector<Vector2>& out) {
+  if (quad.filled && !(quad.fillAmount > 0.0f)) return;
   bool radial = quad.filled && quad.fillMethod != FillMethod::Horizontal && quad.fillMethod != FillMethod::Vertical;
   if (radial && quad.fillAmount < 1.0f) {
     RadialTriangles(quad, out);
   } else {
     RectTriangles(LinearFillRect(quad), out);
   }
-  return out;
 }
 
 }  // namespace engine

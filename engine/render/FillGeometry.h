@@ -16,5 +16,7 @@ namespace engine {
 Rect LinearFillRect(const UiQuad& quad);
 // Triangle corners, three per triangle.
 std::vector<Vector2> FillTriangles(const UiQuad& quad);
+// The same, appended to `out`.
+void AppendFillTriangles(const UiQuad& quad, std::vector<Vector2>& out);
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/physics/Bounds.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -40,8 +41,20 @@ class Renderer : public Component {
   void SetMaterials(std::vector<std::string> slots);
   int MaterialCount() const { return materials.empty() ? 1 : static_cast<int>(materials.size()); }
 
+  // The colour of this renderer's own material instance: while set, the object is drawn in
+  // it instead of its material's colour, without touching the shared material.
+  void SetInstanceColor(Color color) {
+    instanceColor = color;
+    hasInstanceColor = true;
+  }
+  void ClearInstanceColor() { hasInstanceColor = false; }
+  bool HasInstanceColor() const { return hasInstanceColor; }
+  Color InstanceColor() const { return instanceColor; }
+
  private:
   std::vector<std::string> materials;
+  Color instanceColor;
+  bool hasInstanceColor = false;
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include "engine/render/SceneDrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -19,43 +21,82 @@ namespace engine {
 
 namespace {
 
-Matrix4x4 MeshMatrix(const MeshRenderer& renderer) {
-  const Transform& t = renderer.GetTransform();
+// The unit mesh fitted into the renderer's local box, carried by the object's world matrix.
+Matrix4x4 MeshMatrix(const MeshRenderer& renderer, const Matrix4x4& objectToWorld) {
   Bounds box = renderer.Mesh().localBounds;
   Vector3 size = box.Size();
   if (size.x == 0.0f && size.y == 0.0f && size.z == 0.0f) size = Vector3::One();
-  return Matrix4x4::TRS(t.Position(), t.Rotation(), t.LossyScale()) * Matrix4x4::Translate(box.center) *
-         Matrix4x4::Scale(size);
+  return objectToWorld * Matrix4x4::Translate(box.center) * Matrix4x4::Scale(size);
 }
 
-void AddMeshes(DrawList& list, MaterialColors& colors) {
-  for (MeshRenderer* r : FindComponents<MeshRenderer>()) {
-    if (!r->Enabled() || !r->HasMesh()) continue;
-    MeshDraw draw;
-    draw.mesh = BuiltInMeshNamed(r->Mesh().name);
-    draw.world = MeshMatrix(*r);
-    draw.color = colors.Lookup(r->material);
-    draw.objectName = r->GetSceneObject().Name();
-    list.meshes.push_back(std::move(draw));
+// One pass over the active objects, top down, carrying each object's world matrix from its
+// parent's (the transforms' own world queries climb the parent chain on every call). Takes
+// the meshes into the list and the root canvases aside, both in hierarchy order. The canvas
+// list is scratch kept for its capacity (the engine runs on one thread, and a walk finishes
+// before the next begins).
+struct SceneWalk {
+  DrawList& list;
+  MaterialColors& colors;
+  std::vector<Canvas*>& canvases;
+
+  void Visit(SceneObject& object, const Matrix4x4& parentToWorld) {
+    const Transform& t = object.GetTransform();
+    Matrix4x4 objectToWorld = parentToWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    // Exact type checks: nothing derives from MeshRenderer or Canvas, and a type test is
+    // far cheaper than a cast that searches the class graph of every component.
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      Component* c = object.ComponentAt(i);
+      const std::type_info& type = typeid(*c);
+      if (type == typeid(MeshRenderer)) {
+        AddMesh(*static_cast<MeshRenderer*>(c), objectToWorld);
+      } else if (type == typeid(Canvas)) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (canvas->Enabled() && Canvas::RootCanvasOf(object) == canvas) canvases.push_back(canvas);
+      }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      SceneObject* child = object.Child(i);
+      if (child->ActiveSelf()) Visit(*child, objectToWorld);
+    }
   }
+
+  void AddMesh(const MeshRenderer& r, const Matrix4x4& objectToWorld) {
+    if (!r.Enabled() || !r.HasMesh() || !list.hasCamera) return;
+    MeshDraw draw;
+    draw.mesh = BuiltInMeshNamed(r.Mesh().name);
+    draw.world = MeshMatrix(r, objectToWorld);
+    draw.color = r.HasInstanceColor() ? r.InstanceColor() : colors.Lookup(r.material);
+    draw.objectName = r.GetSceneObject().Name();
+    list.meshes.push_back(draw);
+  }
+};
+
+std::vector<Canvas*>& CanvasScratch() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+std::vector<Canvas*>& WalkScene(DrawList& list, MaterialColors& colors) {
+  std::vector<Canvas*>& canvases = CanvasScratch();
+  canvases.clear();
+  SceneWalk walk{list, colors, canvases};
+  for (Scene* scene : SceneManager::LoadedScenes()) {
+    for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+      SceneObject* root = scene->Root(i);
+      if (root->ActiveSelf()) walk.Visit(*root, Matrix4x4{});
+    }
+  }
+  return canvases;
 }
 
 void AddWater(DrawList& list, const MaterialColors& colors, const DrawListOptions& options) {
   SceneWater* water = SceneWater::Current();
   if (!water || options.waterCells <= 0) return;
-  Vector3 centre = water->GetTransform().Position();
-  int n = options.waterCells;
-  float step = options.waterSize / static_cast<float>(n);
-  list.water.cells = n;
+  list.water.cells = options.waterCells;
+  list.water.size = options.waterSize;
+  list.water.centre = water->GetTransform().Position();
+  list.water.waves = WaterShaderWaves::Pack(water->surface, Time::GameTime());
   list.water.color = colors.LookupOr(options.waterMaterial, options.defaultWater);
-  list.water.vertices.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
-  for (int z = 0; z <= n; ++z) {
-    for (int x = 0; x <= n; ++x) {
-      Vector3 rest{centre.x - options.waterSize * 0.5f + step * static_cast<float>(x), centre.y,
-                   centre.z - options.waterSize * 0.5f + step * static_cast<float>(z)};
-      list.water.vertices.push_back(rest + water->Displacement(rest));
-    }
-  }
 }
 
 // Where a canvas's widgets land on the screen: screen-space rectangles as laid out, or a
@@ -117,7 +158,7 @@ void AddText(DrawList& list, const Text& text, const CanvasView& view) {
   run.alignment = text.alignment;
   run.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Text, static_cast<int>(list.texts.size())});
-  list.texts.push_back(std::move(run));
+  list.texts.push_back(run);
 }
 
 void AddWidgets(DrawList& list, SceneObject& object, const CanvasView& view) {
@@ -134,26 +175,33 @@ void AddWidgets(DrawList& list, SceneObject& object, const CanvasView& view) {
   for (std::size_t i = 0; i < object.ChildCount(); ++i) AddWidgets(list, *object.Child(i), view);
 }
 
-std::vector<Canvas*> RootCanvases(bool screenSpace) {
-  std::vector<Canvas*> roots;
-  for (Canvas* c : FindComponents<Canvas>()) {
-    if (c->Enabled() && c->IsScreenSpace() == screenSpace && Canvas::RootCanvasOf(c->GetSceneObject()) == c) roots.push_back(c);
+// The walk's root canvases of one kind (screen-space or world-space), in hierarchy order.
+void RootCanvases(const std::vector<Canvas*>& all, bool screenSpace, std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : all) {
+    if (c->IsScreenSpace() == screenSpace) out.push_back(c);
   }
+}
+
+std::vector<Canvas*>& RootScratch() {
+  static std::vector<Canvas*> roots;
   return roots;
 }
 
 // World-space canvases first, the farthest from the camera first, so nearer ones and the
 // screen's own widgets cover them.
-void AddWorldCanvases(DrawList& list, const Camera& camera) {
-  std::vector<Canvas*> roots = RootCanvases(false);
+void AddWorldCanvases(DrawList& list, const Camera& camera, const std::vector<Canvas*>& canvases) {
+  std::vector<Canvas*>& roots = RootScratch();
+  RootCanvases(canvases, false, roots);
   const Vector3 eye = camera.GetTransform().Position();
   auto distance = [&eye](const Canvas* c) { return (c->GetTransform().Position() - eye).SqrMagnitude(); };
   std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
   for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, &camera});
 }
 
-void AddCanvases(DrawList& list) {
-  std::vector<Canvas*> roots = RootCanvases(true);
+void AddCanvases(DrawList& list, const std::vector<Canvas*>& canvases) {
+  std::vector<Canvas*>& roots = RootScratch();
+  RootCanvases(canvases, true, roots);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, nullptr});
 }
@@ -170,20 +218,28 @@ Color SkyColor(MaterialColors& colors, const DrawListOptions& options) {
 
 DrawList BuildDrawList(MaterialColors& colors, const DrawListOptions& options) {
   DrawList list;
+  BuildDrawList(list, colors, options);
+  return list;
+}
+
+void BuildDrawList(DrawList& list, MaterialColors& colors, const DrawListOptions& options) {
+  list.Clear();
   list.screenWidth = Screen::Width();
   list.screenHeight = Screen::Height();
   list.sky = SkyColor(colors, options);
   list.lightDirection = options.lightDirection;
-  if (Camera* camera = Camera::Main()) {
+  Camera* camera = Camera::Main();
+  if (camera) {
     list.hasCamera = true;
     list.view = camera->WorldToCameraMatrix();
     list.projection = camera->ProjectionMatrix();
-    AddMeshes(list, colors);
-    AddWater(list, colors, options);
-    AddWorldCanvases(list, *camera);
   }
-  AddCanvases(list);
-  return list;
+  const std::vector<Canvas*>& canvases = WalkScene(list, colors);
+  if (camera) {
+    AddWater(list, colors, options);
+    AddWorldCanvases(list, *camera, canvases);
+  }
+  AddCanvases(list, canvases);
 }
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 //     the name is unknown; an unknown name warns once through the colour lookup);
 //   - the camera: Camera::Main() (no camera: no meshes or water, only the sky and the UI);
 //   - every enabled MeshRenderer with a mesh on an active object, in hierarchy order, coloured
-//     by its `material` (slot 0);
-//   - the water grid, centred below SceneWater::Current()'s object and displaced by its waves
-//     at the current game time;
+//     by its instance colour when set, else by its `material` (slot 0);
+//   - the water grid, centred below SceneWater::Current()'s object, with its waves packed for
+//     the shader at the current game time;
 //   - with a camera, every enabled world-space root Canvas on an active object, farthest
 //     from the camera first: its widgets as below, each drawn at the screen rectangle
 //     around its four world corners seen through the camera (none when a corner is nearer
@@ -34,5 +34,7 @@ struct DrawListOptions {
 };
 
 DrawList BuildDrawList(MaterialColors& colors, const DrawListOptions& options = {});
+// Builds into `list`, reusing its buffers (what the renderer does every frame).
+void BuildDrawList(DrawList& list, MaterialColors& colors, const DrawListOptions& options = {});
 
 }  // namespace engine

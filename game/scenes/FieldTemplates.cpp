@@ -1,6 +1,7 @@
 #include "game/scenes/FieldTemplates.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -27,9 +28,9 @@ void SetLayer(engine::SceneObject& object, const char* layer) {
   if (n >= 0) object.SetLayer(n);
 }
 
-engine::SceneObject* Look(engine::SceneObject& parent, const char* name, engine::Vector3 size, const char* material,
-                          float y = 0.0f) {
-  return &engine::AddMeshPart(parent, name, {0, y, 0}, size, material)->GetSceneObject();
+engine::SceneObject* Look(engine::SceneObject& parent, const char* name, engine::Vector3 size, const std::string& material,
+                          float y = 0.0f, const std::string& mesh = "Box") {
+  return &engine::AddMeshPart(parent, name, {0, y, 0}, size, material, mesh)->GetSceneObject();
 }
 
 std::shared_ptr<const engine::AnimatorController> FogAnimation() {
@@ -42,8 +43,8 @@ std::shared_ptr<const engine::AnimatorController> FogAnimation() {
   return controller;
 }
 
-engine::SceneObject* Look(engine::SceneObject& parent, const char* name, const CellLookLayout& look, const char* material) {
-  return Look(parent, name, look.size, material, look.height);
+engine::SceneObject* Look(engine::SceneObject& parent, const char* name, const CellLookLayout& look) {
+  return Look(parent, name, look.size, look.material, look.height, look.mesh);
 }
 
 // Cells are unit-sized; the field scales their visual to the cell size and pad.
@@ -59,21 +60,21 @@ void BuildCell(engine::SceneObject& root) {
   colours->defaultColor = layout.tileColor;
   colours->targetedColor = layout.targetedColor;
 
-  engine::SceneObject* fog = Look(root, "fog", layout.fog, "Fog");
+  engine::SceneObject* fog = Look(root, "fog", layout.FogCoverSize(), layout.fog.material, layout.fog.height, layout.fog.mesh);
   SetLayer(*fog, "Fog");
   fog->AddComponent<engine::BoxCollider>()->SetSize(layout.fog.size);
   fog->AddComponent<engine::Animator>()->SetController(FogAnimation());
   fog->AddComponent<CellFog>();
   fog->AddComponent<CellFogLook>();
 
-  engine::SceneObject* marker = Look(root, "target", layout.target, "TargetMark");
+  engine::SceneObject* marker = Look(root, "target", layout.target);
   marker->AddComponent<CellTarget>()->revealedGap = layout.revealedGap;
 
   engine::SceneObject* looks = engine::SceneObject::Create("looks", &visual->GetTransform());
   auto* look = looks->AddComponent<CellVisual>();
   look->defaultVisual = engine::SceneObject::Create("default", &looks->GetTransform());
-  look->missVisual = Look(*looks, "miss", layout.miss, "MissMark");
-  look->hitVisual = Look(*looks, "hit", layout.hit, "HitMark");
+  look->missVisual = Look(*looks, "miss", layout.miss);
+  look->hitVisual = Look(*looks, "hit", layout.hit);
 }
 
 void BuildField(engine::SceneObject& root) {

@@ -28,7 +28,7 @@ void MeshPartLayout::Read(engine::ContentReader& reader) {
   if (material.empty()) reader.Problem("material", "a part needs a material name");
   reader.Read("mesh", mesh);
   if (!engine::IsBuiltInMeshName(mesh)) {
-    reader.Problem("mesh", "unknown mesh \"" + mesh + "\" (expected one of: Box, Plane, Sphere, Cylinder)");
+    reader.Problem("mesh", "unknown mesh \"" + mesh + "\" (expected one of: " + engine::BuiltInMeshNames() + ")");
   }
   reader.Finish();
 }

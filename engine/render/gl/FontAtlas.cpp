@@ -42,7 +42,7 @@ bool FontAtlas::Load(const std::string& ttfPath) {
   return true;
 }
 
-float FontAtlas::Measure(const std::string& text, float pixels) const {
+float FontAtlas::Measure(std::string_view text, float pixels) const {
   if (!loaded_) return 0.0f;
   float width = 0.0f;
   for (unsigned char c : text) {
@@ -51,10 +51,16 @@ float FontAtlas::Measure(const std::string& text, float pixels) const {
   return width * pixels / kBakedPixels;
 }
 
-std::vector<GlyphQuad> FontAtlas::Layout(const std::string& text, float pixels, const Rect& rect,
+std::vector<GlyphQuad> FontAtlas::Layout(std::string_view text, float pixels, const Rect& rect,
                                          TextAlignment alignment) const {
   std::vector<GlyphQuad> quads;
-  if (!loaded_ || pixels <= 0.0f) return quads;
+  Layout(text, pixels, rect, alignment, quads);
+  return quads;
+}
+
+void FontAtlas::Layout(std::string_view text, float pixels, const Rect& rect, TextAlignment alignment,
+                       std::vector<GlyphQuad>& quads) const {
+  if (!loaded_ || pixels <= 0.0f) return;
   float s = pixels / kBakedPixels;
   float width = Measure(text, pixels);
   float lineHeight = (ascent_ + descent_) * s;
@@ -79,7 +85,6 @@ std::vector<GlyphQuad> FontAtlas::Layout(const std::string& text, float pixels, 
     quads.push_back(q);
     x += g.xadvance * s;
   }
-  return quads;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // Leaves out wrapping, kerning and characters outside ASCII 32..126 (drawn as nothing).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Rect.h"
@@ -28,9 +29,12 @@ class FontAtlas {
   const std::vector<unsigned char>& Bitmap() const { return bitmap_; }
 
   // Width of the line at `pixels` size.
-  float Measure(const std::string& text, float pixels) const;
+  float Measure(std::string_view text, float pixels) const;
   // Quads for the text laid out in `rect` by alignment (one line).
-  std::vector<GlyphQuad> Layout(const std::string& text, float pixels, const Rect& rect, TextAlignment alignment) const;
+  std::vector<GlyphQuad> Layout(std::string_view text, float pixels, const Rect& rect, TextAlignment alignment) const;
+  // The same, appended to `out`.
+  void Layout(std::string_view text, float pixels, const Rect& rect, TextAlignment alignment,
+              std::vector<GlyphQuad>& out) const;
 
  private:
   struct Glyph {

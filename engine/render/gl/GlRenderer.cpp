@@ -4,66 +4,36 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillGeometry.h"
 #include "engine/render/gl/FontAtlas.h"
+#include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 300 es
-uniform mat4 uMvp;
-uniform mat4 uModel;
-in vec3 aPosition;
-out vec3 vWorld;
-void main() {
-  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
-})";
+// Attribute slots shared by every program.
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
+constexpr int kUiFloats = 8;  // x, y, u, v, r, g, b, a
 
-const char* kMeshFragment = R"(#version 300 es
-precision highp float;
-uniform vec4 uColor;
-uniform vec3 uLight;
-uniform vec3 uEye;
-in vec3 vWorld;
-out vec4 outColor;
-void main() {
-  vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-  if (dot(n, uEye - vWorld) < 0.0) n = -n;
-  float diffuse = max(dot(n, -normalize(uLight)), 0.0);
-  outColor = vec4(uColor.rgb * (0.35 + 0.65 * diffuse), uColor.a);
-})";
+// A mesh corner as the frame's batch holds it: world position and colour (8-bit channels).
+struct MeshVertex {
+  float x, y, z;
+  std::uint8_t rgba[4];
+};
 
-const char* kUiVertex = R"(#version 300 es
-uniform vec2 uScreen;
-in vec2 aPosition;
-in vec2 aUv;
-out vec2 vUv;
-void main() {
-  vUv = aUv;
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-})";
-
-const char* kUiFragment = R"(#version 300 es
-precision mediump float;
-uniform vec4 uColor;
-uniform sampler2D uAtlas;
-uniform float uTextured;
-in vec2 vUv;
-out vec4 outColor;
-void main() {
-  float coverage = uTextured > 0.5 ? texture(uAtlas, vUv).r : 1.0;
-  outColor = vec4(uColor.rgb, uColor.a * coverage);
-})";
-
-GLuint CompileShader(GLenum kind, const char* source) {
+GLuint CompileShader(GLenum kind, const std::string& source) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -77,15 +47,16 @@ GLuint CompileShader(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint LinkProgram(const char* vertex, const char* fragment) {
+GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
   GLuint vs = CompileShader(GL_VERTEX_SHADER, vertex);
   GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragment);
   if (!vs || !fs) return 0;
   GLuint program = glCreateProgram();
   glAttachShader(program, vs);
   glAttachShader(program, fs);
-  glBindAttribLocation(program, 0, "aPosition");
-  glBindAttribLocation(program, 1, "aUv");
+  glBindAttribLocation(program, kPosition, "aPosition");
+  glBindAttribLocation(program, kUv, "aUv");
+  glBindAttribLocation(program, kColor, "aColor");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -99,36 +70,111 @@ GLuint LinkProgram(const char* vertex, const char* fragment) {
   return program;
 }
 
-struct GpuMesh {
-  GLuint vao = 0;
-  GLuint vbo = 0;
-  GLsizei vertices = 0;
+// A built-in mesh as shared corners and indices. Flat shading comes from the fragment's
+// derivatives, not from per-face vertices, so a corner shared by faces is transformed once:
+// a box has 8 corners instead of 36.
+struct MeshShape {
+  std::vector<Vector3> corners;
+  std::vector<GLuint> indices;
+
+  static MeshShape Of(BuiltInMesh mesh) {
+    MeshShape shape;
+    for (const Vector3& p : BuiltInMeshTriangles(mesh)) {
+      auto at = std::find(shape.corners.begin(), shape.corners.end(), p);
+      if (at == shape.corners.end()) {
+        shape.corners.push_back(p);
+        at = shape.corners.end() - 1;
+      }
+      shape.indices.push_back(static_cast<GLuint>(at - shape.corners.begin()));
+    }
+    return shape;
+  }
 };
 
-std::array<float, 4> Channels(Color c) {
-  auto clamp = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-  return {clamp(c.r), clamp(c.g), clamp(c.b), clamp(c.a)};
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+void Append(std::vector<float>& out, Color c) {
+  out.insert(out.end(), {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)});
+}
+
+// A frame's data into a buffer the previous frame may still be drawing from: the storage is
+// orphaned first (new storage of the same size), so the driver need not wait for the GPU
+// before writing. The size only grows.
+template <class T>
+void Upload(GLenum target, const std::vector<T>& data, GLsizeiptr& capacity) {
+  auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+  capacity = std::max(capacity, bytes);
+  glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+  if (bytes > 0) glBufferSubData(target, 0, bytes, data.data());
+}
+
+// A program's uniform locations, looked up once.
+struct Uniforms {
+  GLint viewProjection = -1, eye = -1, light = -1, origin = -1, waveA = -1, waveB = -1, waveCount = -1, crest = -1,
+        color = -1, screen = -1, atlas = -1;
+
+  static Uniforms Of(GLuint program) {
+    Uniforms u;
+    auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+    u.viewProjection = at("uViewProjection");
+    u.eye = at("uEye");
+    u.light = at("uLight");
+    u.origin = at("uOrigin");
+    u.waveA = at("uWaveA");
+    u.waveB = at("uWaveB");
+    u.waveCount = at("uWaveCount");
+    u.crest = at("uCrest");
+    u.color = at("uColor");
+    u.screen = at("uScreen");
+    u.atlas = at("uAtlas");
+    return u;
+  }
+};
+
+// The calling thread's CPU time where the platform keeps one (so other programs on a busy
+// machine do not count), else the wall clock.
+double CpuMilliseconds() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+#else
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
 }
 
 }  // namespace
 
 struct GlRenderer::Resources {
-  GLuint meshProgram = 0;
-  GLuint uiProgram = 0;
-  std::array<GpuMesh, 4> meshes{};
+  GLuint meshProgram = 0, waterProgram = 0, uiProgram = 0;
+  Uniforms mesh, water, ui;
+  std::array<MeshShape, kBuiltInMeshCount> shapes;
+  GLuint meshVao = 0, meshVbo = 0, meshIbo = 0;
+  GLsizeiptr meshVertexCapacity = 0, meshIndexCapacity = 0;
   GLuint waterVao = 0, waterVbo = 0, waterIbo = 0;
   int waterCells = -1;
+  float waterSize = -1.0f;
   GLsizei waterIndices = 0;
   GLuint uiVao = 0, uiVbo = 0;
+  GLsizeiptr uiCapacity = 0;
   GLuint atlasTexture = 0;
   FontAtlas font;
   bool ready = false;
+  int drawCalls = 0;
+
+  // Per-frame scratch, kept for its capacity.
+  std::vector<MeshVertex> meshVertices;
+  std::vector<GLuint> meshIndices;
+  std::vector<float> uiVertices;
+  std::vector<Vector2> fill;
+  std::vector<GlyphQuad> glyphs;
 
   ~Resources() {
-    for (GpuMesh& m : meshes) {
-      glDeleteBuffers(1, &m.vbo);
-      glDeleteVertexArrays(1, &m.vao);
-    }
+    glDeleteBuffers(1, &meshVbo);
+    glDeleteBuffers(1, &meshIbo);
+    glDeleteVertexArrays(1, &meshVao);
     glDeleteBuffers(1, &waterVbo);
     glDeleteBuffers(1, &waterIbo);
     glDeleteVertexArrays(1, &waterVao);
@@ -136,38 +182,41 @@ struct GlRenderer::Resources {
     glDeleteVertexArrays(1, &uiVao);
     glDeleteTextures(1, &atlasTexture);
     glDeleteProgram(meshProgram);
+    glDeleteProgram(waterProgram);
     glDeleteProgram(uiProgram);
   }
 
   void UploadMeshes() {
-    for (int i = 0; i < 4; ++i) {
-      std::vector<Vector3> triangles = BuiltInMeshTriangles(static_cast<BuiltInMesh>(i));
-      GpuMesh& m = meshes[static_cast<std::size_t>(i)];
-      glGenVertexArrays(1, &m.vao);
-      glGenBuffers(1, &m.vbo);
-      glBindVertexArray(m.vao);
-      glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vector3)), triangles.data(), GL_STATIC_DRAW);
-      glEnableVertexAttribArray(0);
-      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
-      m.vertices = static_cast<GLsizei>(triangles.size());
-    }
+    for (int i = 0; i < kBuiltInMeshCount; ++i) shapes[static_cast<std::size_t>(i)] = MeshShape::Of(static_cast<BuiltInMesh>(i));
+    glGenVertexArrays(1, &meshVao);
+    glGenBuffers(1, &meshVbo);
+    glGenBuffers(1, &meshIbo);
+    glBindVertexArray(meshVao);
+    glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, meshIbo);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<const void*>(3 * sizeof(float)));
     glGenVertexArrays(1, &waterVao);
     glGenBuffers(1, &waterVbo);
     glGenBuffers(1, &waterIbo);
     glBindVertexArray(waterVao);
     glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, waterIbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), reinterpret_cast<const void*>(2 * sizeof(float)));
+    const GLsizei stride = kUiFloats * sizeof(float);
+    glEnableVertexAttribArray(kPosition);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(kUv);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
   }
 
@@ -183,25 +232,129 @@ struct GlRenderer::Resources {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
 
-  void UpdateWater(const WaterGrid& water) {
+  // The rest grid, relative to its centre: uploaded again only when its cells or size change.
+  void UploadWaterGrid(const WaterGrid& water) {
+    if (water.cells == waterCells && water.size == waterSize) return;
+    const GLuint row = static_cast<GLuint>(water.cells + 1);
+    std::vector<Vector3> vertices;
+    vertices.reserve(static_cast<std::size_t>(row * row));
+    WaterGrid local = water;
+    local.centre = Vector3{};
+    for (int z = 0; z <= water.cells; ++z) {
+      for (int x = 0; x <= water.cells; ++x) vertices.push_back(local.RestVertex(x, z));
+    }
+    std::vector<GLuint> indices;
+    for (GLuint z = 0; z < static_cast<GLuint>(water.cells); ++z) {
+      for (GLuint x = 0; x < static_cast<GLuint>(water.cells); ++x) {
+        GLuint a = z * row + x;
+        indices.insert(indices.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+      }
+    }
     glBindVertexArray(waterVao);
-    if (water.cells != waterCells) {
-      std::vector<GLuint> indices;
-      const GLuint row = static_cast<GLuint>(water.cells + 1);
-      for (GLuint z = 0; z < static_cast<GLuint>(water.cells); ++z) {
-        for (GLuint x = 0; x < static_cast<GLuint>(water.cells); ++x) {
-          GLuint a = z * row + x;
-          indices.insert(indices.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+    glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    waterIndices = static_cast<GLsizei>(indices.size());
+    waterCells = water.cells;
+    waterSize = water.size;
+  }
+
+  void DrawMeshes(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
+  void DrawWater(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
+  void DrawUi(const DrawList& list);
+};
+
+// Every mesh of the frame in one draw: each draw's corners carried into the world on the
+// CPU (a few thousand corners), so the driver runs one small vertex pipeline instead of one
+// per object or per instance.
+void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye) {
+  if (list.meshes.empty()) return;
+  meshVertices.clear();
+  meshIndices.clear();
+  for (const MeshDraw& d : list.meshes) {
+    const MeshShape& shape = shapes[static_cast<std::size_t>(d.mesh)];
+    const auto first = static_cast<GLuint>(meshVertices.size());
+    const std::uint8_t rgba[4] = {Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
+    for (const Vector3& corner : shape.corners) {
+      Vector3 p = d.world.MultiplyPoint3x4(corner);
+      meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    }
+    for (GLuint index : shape.indices) meshIndices.push_back(first + index);
+  }
+  glUseProgram(meshProgram);
+  glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUniform3f(mesh.eye, eye.x, eye.y, eye.z);
+  glUniform3f(mesh.light, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+  glBindVertexArray(meshVao);
+  glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
+  Upload(GL_ARRAY_BUFFER, meshVertices, meshVertexCapacity);
+  Upload(GL_ELEMENT_ARRAY_BUFFER, meshIndices, meshIndexCapacity);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(meshIndices.size()), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls;
+}
+
+void GlRenderer::Resources::DrawWater(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye) {
+  const WaterGrid& grid = list.water;
+  if (grid.cells <= 0) return;
+  UploadWaterGrid(grid);
+  glUseProgram(waterProgram);
+  glUniformMatrix4fv(water.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUniform3f(water.eye, eye.x, eye.y, eye.z);
+  glUniform3f(water.light, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+  glUniform3f(water.origin, grid.centre.x, grid.centre.y, grid.centre.z);
+  glUniform4fv(water.waveA, WaterShaderWaves::kMaxWaves, grid.waves.a.data());
+  glUniform2fv(water.waveB, WaterShaderWaves::kMaxWaves, grid.waves.b.data());
+  glUniform1i(water.waveCount, grid.waves.count);
+  float crest = 0.0f;
+  for (int i = 0; i < grid.waves.count; ++i) crest += grid.waves.b[static_cast<std::size_t>(2 * i)];
+  glUniform1f(water.crest, std::max(crest, 0.01f));
+  glUniform4f(water.color, Clamp01(grid.color.r), Clamp01(grid.color.g), Clamp01(grid.color.b), 1.0f);
+  glBindVertexArray(waterVao);
+  glDrawElements(GL_TRIANGLES, waterIndices, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls;
+}
+
+// Quads carry a negative texture coordinate: the shader then covers them fully.
+void GlRenderer::Resources::DrawUi(const DrawList& list) {
+  uiVertices.clear();
+  for (const UiElement& e : list.ui) {
+    if (e.kind == UiElement::Kind::Quad) {
+      const UiQuad& q = list.quads[static_cast<std::size_t>(e.index)];
+      fill.clear();
+      AppendFillTriangles(q, fill);
+      for (Vector2 v : fill) {
+        uiVertices.insert(uiVertices.end(), {v.x, v.y, -1.0f, -1.0f});
+        Append(uiVertices, q.color);
+      }
+    } else {
+      const TextRun& t = list.texts[static_cast<std::size_t>(e.index)];
+      glyphs.clear();
+      font.Layout(t.text, t.pixelSize, t.rect, t.alignment, glyphs);
+      for (const GlyphQuad& g : glyphs) {
+        const float corners[6][4] = {{g.x0, g.y0, g.u0, g.v0}, {g.x1, g.y0, g.u1, g.v0}, {g.x1, g.y1, g.u1, g.v1},
+                                     {g.x0, g.y0, g.u0, g.v0}, {g.x1, g.y1, g.u1, g.v1}, {g.x0, g.y1, g.u0, g.v1}};
+        for (const auto& c : corners) {
+          uiVertices.insert(uiVertices.end(), c, c + 4);
+          Append(uiVertices, t.color);
         }
       }
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
-      waterIndices = static_cast<GLsizei>(indices.size());
-      waterCells = water.cells;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(water.vertices.size() * sizeof(Vector3)), water.vertices.data(), GL_STREAM_DRAW);
   }
-};
+  if (uiVertices.empty()) return;
+  glUseProgram(uiProgram);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUniform2f(ui.screen, static_cast<float>(std::max(1, list.screenWidth)), static_cast<float>(std::max(1, list.screenHeight)));
+  glUniform1i(ui.atlas, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlasTexture);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size() / kUiFloats));
+  ++drawCalls;
+}
 
 GlRenderer::GlRenderer() = default;
 
@@ -211,9 +364,13 @@ bool GlRenderer::Initialize(const GlRendererSettings& settings, MaterialColors c
   settings_ = settings;
   colors_ = std::move(colors);
   gl_ = std::make_unique<Resources>();
-  gl_->meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
-  gl_->uiProgram = LinkProgram(kUiVertex, kUiFragment);
-  if (!gl_->meshProgram || !gl_->uiProgram) return false;
+  gl_->meshProgram = LinkProgram(GlShaders::MeshVertex(), GlShaders::MeshFragment());
+  gl_->waterProgram = LinkProgram(GlShaders::WaterVertex(), GlShaders::WaterFragment());
+  gl_->uiProgram = LinkProgram(GlShaders::UiVertex(), GlShaders::UiFragment());
+  if (!gl_->meshProgram || !gl_->waterProgram || !gl_->uiProgram) return false;
+  gl_->mesh = Uniforms::Of(gl_->meshProgram);
+  gl_->water = Uniforms::Of(gl_->waterProgram);
+  gl_->ui = Uniforms::Of(gl_->uiProgram);
   gl_->UploadMeshes();
   gl_->font.Load(settings.fontPath);
   gl_->UploadAtlas();
@@ -221,97 +378,38 @@ bool GlRenderer::Initialize(const GlRendererSettings& settings, MaterialColors c
   return true;
 }
 
-namespace {
-
-void SetColor(GLuint program, Color c) {
-  auto ch = Channels(c);
-  glUniform4f(glGetUniformLocation(program, "uColor"), ch[0], ch[1], ch[2], ch[3]);
-}
-
-void DrawUiVertices(const std::vector<float>& vertices) {
-  if (vertices.empty()) return;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
-}
-
-}  // namespace
-
 void GlRenderer::Draw(const DrawList& list) {
-  auto sky = Channels(list.sky);
   glViewport(0, 0, list.screenWidth, list.screenHeight);
-  glClearColor(sky[0], sky[1], sky[2], 1.0f);
+  glClearColor(Clamp01(list.sky.r), Clamp01(list.sky.g), Clamp01(list.sky.b), 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  stats_.drawCalls = 0;
   if (!gl_ || !gl_->ready) return;
-
+  gl_->drawCalls = 0;
   if (list.hasCamera) {
-    GLuint p = gl_->meshProgram;
-    glUseProgram(p);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     Matrix4x4 viewProjection = list.projection * list.view;
-    Matrix4x4 eye = list.view.Inverse();
-    glUniform3f(glGetUniformLocation(p, "uEye"), eye.m[12], eye.m[13], eye.m[14]);
-    glUniform3f(glGetUniformLocation(p, "uLight"), list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
-    GLint mvp = glGetUniformLocation(p, "uMvp");
-    GLint model = glGetUniformLocation(p, "uModel");
-    for (const MeshDraw& d : list.meshes) {
-      const GpuMesh& m = gl_->meshes[static_cast<std::size_t>(d.mesh)];
-      Matrix4x4 full = viewProjection * d.world;
-      glUniformMatrix4fv(mvp, 1, GL_FALSE, full.m);
-      glUniformMatrix4fv(model, 1, GL_FALSE, d.world.m);
-      SetColor(p, d.color);
-      glBindVertexArray(m.vao);
-      glDrawArrays(GL_TRIANGLES, 0, m.vertices);
-    }
-    if (list.water.cells > 0) {
-      gl_->UpdateWater(list.water);
-      Matrix4x4 identity;
-      glUniformMatrix4fv(mvp, 1, GL_FALSE, viewProjection.m);
-      glUniformMatrix4fv(model, 1, GL_FALSE, identity.m);
-      SetColor(p, list.water.color);
-      glDrawElements(GL_TRIANGLES, gl_->waterIndices, GL_UNSIGNED_INT, nullptr);
-    }
+    Matrix4x4 cameraToWorld = list.view.Inverse();
+    Vector3 eye{cameraToWorld.m[12], cameraToWorld.m[13], cameraToWorld.m[14]};
+    gl_->DrawMeshes(list, viewProjection, eye);
+    gl_->DrawWater(list, viewProjection, eye);
   }
-
-  GLuint u = gl_->uiProgram;
-  glUseProgram(u);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUniform2f(glGetUniformLocation(u, "uScreen"), static_cast<float>(std::max(1, list.screenWidth)),
-              static_cast<float>(std::max(1, list.screenHeight)));
-  glUniform1i(glGetUniformLocation(u, "uAtlas"), 0);
-  GLint textured = glGetUniformLocation(u, "uTextured");
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gl_->atlasTexture);
-  glBindVertexArray(gl_->uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, gl_->uiVbo);
-  std::vector<float> vertices;
-  for (const UiElement& e : list.ui) {
-    vertices.clear();
-    if (e.kind == UiElement::Kind::Quad) {
-      const UiQuad& q = list.quads[static_cast<std::size_t>(e.index)];
-      for (Vector2 v : FillTriangles(q)) vertices.insert(vertices.end(), {v.x, v.y, 0.0f, 0.0f});
-      glUniform1f(textured, 0.0f);
-      SetColor(u, q.color);
-    } else {
-      const TextRun& t = list.texts[static_cast<std::size_t>(e.index)];
-      for (const GlyphQuad& g : gl_->font.Layout(t.text, t.pixelSize, t.rect, t.alignment)) {
-        vertices.insert(vertices.end(), {g.x0, g.y0, g.u0, g.v0, g.x1, g.y0, g.u1, g.v0, g.x1, g.y1, g.u1, g.v1,
-                                         g.x0, g.y0, g.u0, g.v0, g.x1, g.y1, g.u1, g.v1, g.x0, g.y1, g.u0, g.v1});
-      }
-      glUniform1f(textured, 1.0f);
-      SetColor(u, t.color);
-    }
-    DrawUiVertices(vertices);
-  }
+  gl_->DrawUi(list);
   glBindVertexArray(0);
+  stats_.drawCalls = gl_->drawCalls;
 }
 
-void GlRenderer::RenderScene() { Draw(BuildDrawList(colors_, settings_.drawList)); }
+void GlRenderer::RenderScene() {
+  double from = CpuMilliseconds();
+  BuildDrawList(frame_, colors_, settings_.drawList);
+  double built = CpuMilliseconds();
+  Draw(frame_);
+  stats_.sceneWalkMilliseconds = built - from;
+  stats_.submitMilliseconds = CpuMilliseconds() - from;
+}
 
 void GlRenderer::Attach() {
   if (renderToken_ == 0) renderToken_ = FrameLoop::RenderPhase().Add([this] { RenderScene(); });

@@ -5,7 +5,13 @@
 // FrameLoop::RenderPhase(): it builds the DrawList from the scene (SceneDrawList.h) and draws
 // it into the current framebuffer (the window's back buffer; the window swaps it).
 // Meshes are drawn double-sided, so the winding of the left-handed world does not matter, and
-// shade flat from screen-space derivatives of the world position.
+// shade flat from screen-space derivatives of the world position under one directional light.
+// Draw calls: one for every mesh of the frame (their corners carried into the world on the
+// CPU, with their colours, in one vertex buffer), one for the water and one for the whole
+// user interface (quads and text runs in one vertex buffer, in drawing order). The
+// water grid is uploaded once and displaced in the vertex shader (WaterShaderWaves). The
+// frame's lists and vertex data live in buffers kept from frame to frame: a steady frame
+// allocates nothing.
 
 #include <memory>
 #include <string>
@@ -21,6 +27,17 @@ struct GlRendererSettings {
   // TrueType font for Text; a missing file draws no text (one warning).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   DrawListOptions drawList;
+};
+
+// What the last RenderScene (or Draw) cost.
+struct RenderStats {
+  int drawCalls = 0;
+  // CPU milliseconds of the last RenderScene: building the list from the scene and issuing
+  // every GL call (the GPU's own work is not waited for); only RenderScene measures it. The
+  // rendering thread's own CPU time on Linux, the wall clock elsewhere.
+  double submitMilliseconds = 0.0;
+  // The part of it spent building the list from the scene.
+  double sceneWalkMilliseconds = 0.0;
 };
 
 class GlRenderer {
@@ -42,6 +59,7 @@ class GlRenderer {
   void Detach();
 
   MaterialColors& Colors() { return colors_; }
+  const RenderStats& LastFrameStats() const { return stats_; }
 
   // Writes the current framebuffer (width x height pixels) as a PNG. False on failure.
   static bool SaveScreenshot(const std::string& path, int width, int height);
@@ -52,6 +70,8 @@ class GlRenderer {
   MaterialColors colors_;
   GlRendererSettings settings_;
   EventToken renderToken_ = 0;
+  DrawList frame_;
+  RenderStats stats_;
 };
 
 }  // namespace engine

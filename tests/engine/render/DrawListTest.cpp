@@ -110,7 +110,7 @@ TEST_F(DrawListTest, UnknownMaterialsWarnOncePerNameAndSkyUsesItsMaterial) {
   EXPECT_EQ(BuildDrawList(colors, options).sky, (Color{0.2f, 0.1f, 0.3f, 1.0f}));
 }
 
-TEST_F(DrawListTest, WaterGridFollowsTheWaves) {
+TEST_F(DrawListTest, WaterGridCarriesTheWavesOfNow) {
   AddCamera();
   auto* water = SceneObject::Create("sea")->AddComponent<SceneWater>();
   water->GetTransform().SetPosition({100, 2, 0});
@@ -121,14 +121,15 @@ TEST_F(DrawListTest, WaterGridFollowsTheWaves) {
   options.waterSize = 8.0f;
   DrawList list = BuildDrawList(colors, options);
   ASSERT_EQ(list.water.cells, 4);
-  ASSERT_EQ(list.water.vertices.size(), 25u);
+  // The grid's corners, where the shader draws them, are where the ships' water is now.
   Vector3 rest{96, 2, -4};
+  EXPECT_EQ(list.water.RestVertex(0, 0), rest);
   Vector3 expected = rest + water->Displacement(rest);
-  EXPECT_NEAR(list.water.vertices[0].x, expected.x, 1e-5f);
-  EXPECT_NEAR(list.water.vertices[0].y, expected.y, 1e-5f);
-  EXPECT_NE(list.water.vertices[0].y, 2.0f);
+  EXPECT_NEAR(list.water.DisplacedVertex(0, 0).x, expected.x, 1e-4f);
+  EXPECT_NEAR(list.water.DisplacedVertex(0, 0).y, expected.y, 1e-4f);
+  EXPECT_NE(list.water.DisplacedVertex(0, 0).y, 2.0f);
   Vector3 last{104, 2, 4};
-  EXPECT_NEAR(list.water.vertices[24].z, (last + water->Displacement(last)).z, 1e-5f);
+  EXPECT_NEAR(list.water.DisplacedVertex(4, 4).z, (last + water->Displacement(last)).z, 1e-4f);
   EXPECT_EQ(list.water.color, options.defaultWater);
 }
 

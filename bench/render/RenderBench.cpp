@@ -1,0 +1,228 @@
+// The render benchmark: the shipped game's largest level drawn in a 540 x 960 window (under
+// xvfb-run, llvmpipe) on the simulated clock, its human side played by RenderBattleDriver.
+// After the fleets have reached their spots it measures `--frames` battle frames (default
+// 300) and prints, as JSON lines, the renderer's CPU submit time per frame (the scene walk
+// and every GL call of the frame, GlRenderer::LastFrameStats) and its draw calls per frame.
+// With `--shots DIR` it also writes the fleet phase, a volley being aimed and the last frame
+// as PNGs there. Exits 1 when no window opens or the battle does not start.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ButtonPresser.h"
+#include "app/Finger.h"
+#include "app/StartupCheck.h"
+#include "bench/render/RenderBattleDriver.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/window/Window.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/render/MaterialColors.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "framework/loader/BaseSceneCollection.h"
+#include "game/battle/LevelController.h"
+#include "game/records/EventsGame.h"
+#include "game/records/LevelSettings.h"
+#include "game/scenes/LevelScene.h"
+#include "game/ships/PlayerData.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+struct Options {
+  int frames = 300;
+  std::string shots;
+};
+
+Options ReadOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string name = argv[i];
+    if (name == "--frames") options.frames = std::max(1, std::atoi(argv[i + 1]));
+    if (name == "--shots") options.shots = argv[i + 1];
+  }
+  return options;
+}
+
+struct LevelChoice {
+  std::string scene;
+  int cells = 0;
+  std::string fleet;  // the level's largest enemy fleet, as a stored player fleet
+};
+
+std::string LargestFleet(const LevelSettings& level) {
+  const std::vector<std::string>* largest = nullptr;
+  for (const ShipsCollectionData& fleet : level.EnemyShips()) {
+    if (!largest || fleet.Ships().size() > largest->size()) largest = &fleet.Ships();
+  }
+  std::string joined;
+  for (std::size_t i = 0; largest && i < largest->size(); ++i) {
+    if (i > 0) joined += PlayerData::SEPARATOR;
+    joined += (*largest)[i];
+  }
+  return joined;
+}
+
+LevelChoice LargestLevel() {
+  LevelChoice best;
+  for (auto* collection : engine::AssetDatabase::LoadAll<ConfigSceneCollection>()) {
+    for (const ConfigSceneData& scene : collection->scenes) {
+      const LevelSettings* level = scene.SettingsAs<LevelSettings>();
+      const FieldData* field = level ? level->GetFieldData() : nullptr;
+      if (!field) continue;
+      int cells = field->Size().x * field->Size().y;
+      if (cells > best.cells) best = {scene.SceneName(), cells, LargestFleet(*level)};
+    }
+  }
+  return best;
+}
+
+bool PrepareEngine(LevelChoice& level) {
+  engine::EngineRuntime::Reset();
+  engine::AssetTypes::Clear();
+  engine::Log::SetEchoInformation(false);
+  engine::AssetDatabase::SetContentRoot(SALVO_BENCH_CONTENT_DIR);
+  std::ostringstream problems;
+  if (!salvo::CheckContent(problems)) {
+    std::fprintf(stderr, "%s", problems.str().c_str());
+    return false;
+  }
+  level = LargestLevel();
+  auto profile = std::make_unique<engine::MemoryStore>();
+  profile->SetString(PlayerData::Key, level.fleet);
+  engine::PreferenceStore::Install(std::move(profile));
+  engine::Random::Seed(7);
+  engine::FrameLoop::UseSimulatedClock(kFrameSeconds);
+  LevelScene::RegisterScenes();
+  return true;
+}
+
+class Run {
+ public:
+  Run(engine::Window& window, const Options& options) : window(window), options(options) {}
+
+  void Frame(const char* shot = nullptr) {
+    window.PollEvents();
+    engine::FrameLoop::Step();
+    if (shot && !options.shots.empty()) {
+      engine::GlRenderer::SaveScreenshot(options.shots + "/" + shot, window.FramebufferWidth(), window.FramebufferHeight());
+    }
+    window.SwapBuffers();
+  }
+  // Taps the level screen's button as a player would, once it can be pressed (within a
+  // minute of frames); `shot` is the frame before the tap. False when it never could be.
+  bool Press(salvo::LevelButton button, const char* shot = nullptr) {
+    presser.Find();
+    if (!FramesUntil([&] { return presser.PressPoint(button).has_value(); }, 3600)) return false;
+    for (int i = 0; i < 30; ++i) Frame();
+    Frame(shot);
+    presser.Press(button, finger);
+    return FramesUntil([&] {
+      finger.Step();
+      return finger.IsIdle() && !presser.PressPoint(button).has_value();
+    }, 600);
+  }
+  bool CanPress(salvo::LevelButton button) {
+    presser.Find();
+    return presser.PressPoint(button).has_value();
+  }
+  // Runs frames until `done` holds; false after `limit` frames.
+  template <class Done>
+  bool FramesUntil(Done done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+
+ private:
+  engine::Window& window;
+  const Options& options;
+  salvo::ButtonPresser presser;
+  salvo::Finger finger;
+};
+
+template <class T>
+T Median(std::vector<T> values) {
+  if (values.empty()) return T{};
+  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0.0;
+  for (double v : values) sum += v;
+  return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options = ReadOptions(argc, argv);
+  LevelChoice level;
+  if (!PrepareEngine(level)) return 1;
+  engine::Window window;
+  if (!window.Open(engine::WindowSettings{})) {
+    std::fprintf(stderr, "render bench: no window (run it under xvfb-run)\n");
+    return 1;
+  }
+  engine::GlRenderer renderer;
+  if (!renderer.Initialize(engine::GlRendererSettings{}, engine::MaterialColors::FromContent())) return 1;
+  renderer.Attach();
+  Run run(window, options);
+  if (!engine::SceneManager::LoadScene(level.scene) ||
+      !run.FramesUntil([] { return LevelController::Data != nullptr; }, 60)) {
+    std::fprintf(stderr, "render bench: %s announced no battle\n", level.scene.c_str());
+    return 1;
+  }
+  engine::Ref<RenderBattleDriver> driver = engine::SceneObject::Create("RenderDriver")->AddComponent<RenderBattleDriver>();
+  // The fleet phase (buying, merging) shows only on levels that have one: then Fight ends it.
+  bool started = run.Press(salvo::LevelButton::Start, "fleet.png") &&
+                 run.FramesUntil([&] { return !driver || driver->TurnsStarted() || run.CanPress(salvo::LevelButton::Fight); }, 3600);
+  if (started && driver && !driver->TurnsStarted()) started = run.Press(salvo::LevelButton::Fight, "shop.png");
+  if (!started || !run.FramesUntil([&] { return !driver || driver->TurnsStarted(); }, 3600) || !driver) {
+    std::fprintf(stderr, "render bench: the battle did not start (buttons: %s)\n", salvo::ButtonPresser::Describe().c_str());
+    return 1;
+  }
+  std::vector<double> submit;
+  std::vector<double> walk;
+  std::vector<double> calls;
+  submit.reserve(static_cast<std::size_t>(options.frames));
+  walk.reserve(static_cast<std::size_t>(options.frames));
+  calls.reserve(static_cast<std::size_t>(options.frames));
+  int volleys = 0;
+  for (int i = 0; i < options.frames; ++i) {
+    int aimLeft = driver ? driver->AimFramesLeft() : 0;
+    if (aimLeft == RenderBattleDriver::kAimFrames) ++volleys;
+    // Late in the second volley's aim the camera has settled and the first volley's hits
+    // and misses are on the field.
+    bool aimShot = volleys == 2 && aimLeft == 2;
+    run.Frame(i == options.frames - 1 ? "battle.png" : aimShot ? "aim.png" : nullptr);
+    submit.push_back(renderer.LastFrameStats().submitMilliseconds);
+    walk.push_back(renderer.LastFrameStats().sceneWalkMilliseconds);
+    calls.push_back(static_cast<double>(renderer.LastFrameStats().drawCalls));
+  }
+  std::printf(
+      "{\"bench\":\"render_submit_ms\",\"median\":%.3f,\"mean\":%.3f,\"scene_walk_median\":%.3f,\"frames\":%d,"
+      "\"level\":\"%s\"}\n",
+      Median(submit), Mean(submit), Median(walk), options.frames, level.scene.c_str());
+  std::printf("{\"bench\":\"render_draw_calls\",\"median\":%.0f,\"mean\":%.1f,\"max\":%.0f}\n", Median(calls), Mean(calls),
+              *std::max_element(calls.begin(), calls.end()));
+  renderer.Detach();
+  LevelController::Data.reset();
+  engine::EngineRuntime::Reset();
+  return 0;
+}
