@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/window/BrowserPage.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ bool Window::Open(const WindowSettings& settings) {
   glfwSetKeyCallback(w, &WindowCallbacks::KeyChanged);
   glfwSetFramebufferSizeCallback(w, &WindowCallbacks::FramebufferResized);
   Screen::SetResolution(FramebufferWidth(), FramebufferHeight());
+  BrowserPage::Attach();  // web builds: the canvas at device pixels, the page's own touches
 #ifndef __EMSCRIPTEN__
   CatchStopSignals();
 #endif
