@@ -1,5 +1,7 @@
 #include "game/scenes/ShipTemplate.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/Templates.h"
@@ -15,6 +17,7 @@
 #include "game/ships/TorpedoLauncherController.h"
 #include "game/ships/ShipController.h"
 #include "game/ships/SkinMapper.h"
+#include "game/scenes/MountLook.h"
 #include "game/scenes/SceneEffects.h"
 #include "game/scenes/ShipHealthBar.h"
 
@@ -57,13 +60,9 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   root.AddComponent<engine::NavigationAgent>();
 
   engine::SceneObject* visual = engine::SceneObject::Create("visual", &root.GetTransform());
-  engine::MeshRenderer* body = engine::AddMeshPart(*visual, "Hull", {0, 0, 0}, hull, hullMaterial);
-  body->GetSceneObject().AddComponent<SkinMapper>()->mapping = {0};
-  engine::MeshRenderer* deck =
-      engine::AddMeshPart(*visual, "Deck", {0, kHullHeight * 0.6f, 0}, {hull.x * 0.6f, kHullHeight * 0.4f, hull.z * 0.6f}, deckMaterial);
-  deck->GetSceneObject().AddComponent<SkinMapper>()->mapping = {1};
+  engine::MeshRenderer* body = BuildHull(*visual, hull);
 
-  for (int i = 0; i < cannons; ++i) AddMount(root, i, hull);
+  for (int i = 0; i < cannons; ++i) AddMount(root, *visual, i, hull);
 
   ShipHealthBar::AddTo(*visual);
 
@@ -87,23 +86,83 @@ std::string ShipTemplate::Ammo() const {
   return kind ? kind->ammo : "Ball";
 }
 
-void ShipTemplate::AddMount(engine::SceneObject& root, int index, engine::Vector3 hull) const {
+namespace {
+
+// A part lying along z: the mesh's own axis (y for a Cylinder) turned onto the ship's z axis.
+engine::MeshRenderer* AddLyingPart(engine::SceneObject& parent, const char* name, engine::Vector3 at, float length,
+                                   float width, const char* material) {
+  engine::MeshRenderer* part = engine::AddMeshPart(parent, name, at, {width, length, width}, material, "Cylinder");
+  part->GetTransform().SetLocalEulerAngles({90, 0, 0});
+  return part;
+}
+
+engine::MeshRenderer* AddSkinned(engine::SceneObject& parent, const char* name, engine::Vector3 at, engine::Vector3 size,
+                                 const std::string& material, int skinSlot, const char* mesh = "Box") {
+  engine::MeshRenderer* part = engine::AddMeshPart(parent, name, at, size, material, mesh);
+  part->GetSceneObject().AddComponent<SkinMapper>()->mapping = {skinSlot};
+  return part;
+}
+
+// The look of a mount inside the visual, following the mount's turns.
+engine::SceneObject* MountLookOf(engine::SceneObject& visual, engine::Transform& mount, const std::string& name) {
+  engine::SceneObject* look = engine::SceneObject::Create(name + "Look", &visual.GetTransform());
+  look->GetTransform().SetLocalPosition(mount.LocalPosition());
+  look->GetTransform().SetLocalRotation(mount.LocalRotation());
+  look->AddComponent<MountLook>()->source = &mount;
+  return look;
+}
+
+}  // namespace
+
+// Low-poly and built from the kind's size: a hull pointed at the bow (+x), a deck plate, a
+// bridge toward the stern that grows a funnel from two decks on and a mast from three, all
+// in the side's skin (hull and bridge slot 0, deck slot 1). The hull's renderer is the
+// footprint the grid measures, so its box stays the hull box.
+engine::MeshRenderer* ShipTemplate::BuildHull(engine::SceneObject& visual, engine::Vector3 hull) const {
+  const int decks = cells.x * cells.y;
+  engine::MeshRenderer* body = AddSkinned(visual, "Hull", {0, 0, 0}, hull, hullMaterial, 0, "Hull");
+  const float deckTop = hull.y * 0.5f;
+  AddSkinned(visual, "Deck", {-hull.x * 0.06f, deckTop + 0.02f, 0}, {hull.x * 0.78f, 0.04f, hull.z * 0.72f}, deckMaterial, 1);
+  const engine::Vector3 bridge{std::min(hull.x * 0.2f, 0.7f), 0.22f + 0.06f * static_cast<float>(decks), hull.z * 0.42f};
+  const float bridgeX = -hull.x * 0.5f + bridge.x * 0.5f + hull.x * 0.04f;
+  AddSkinned(visual, "Bridge", {bridgeX, deckTop + bridge.y * 0.5f, 0}, bridge, hullMaterial, 0);
+  AddSkinned(visual, "BridgeTop", {bridgeX + bridge.x * 0.1f, deckTop + bridge.y + 0.04f, 0},
+             {bridge.x * 0.7f, 0.08f, bridge.z * 1.15f}, deckMaterial, 1);
+  if (decks >= 2) {
+    engine::AddMeshPart(visual, "Funnel", {bridgeX - bridge.x * 0.2f, deckTop + bridge.y + 0.18f, 0},
+                        {0.18f, 0.3f, 0.18f}, "Metal", "Cylinder");
+  }
+  if (decks >= 3) {
+    engine::AddMeshPart(visual, "Mast", {bridgeX + bridge.x * 0.25f, deckTop + bridge.y + 0.35f, 0}, {0.05f, 0.6f, 0.05f},
+                        "Metal");
+  }
+  return body;
+}
+
+void ShipTemplate::AddMount(engine::SceneObject& root, engine::SceneObject& visual, int index, engine::Vector3 hull) const {
   float along = (static_cast<float>(index) + 0.5f) / static_cast<float>(cannons) - 0.5f;
   engine::SceneObject* mount = engine::SceneObject::Create(launcher + std::to_string(index), &root.GetTransform());
   mount->GetTransform().SetLocalPosition({along * hull.x, kHullHeight, 0});
   engine::SceneObject* muzzle = engine::SceneObject::Create("Muzzle", &mount->GetTransform());
   BaseLauncherController* mounted = nullptr;
+  const float deckDrop = kHullHeight - hull.y * 0.5f;  // from the mount down to the deck
   if (launcher == "Rocket") {
     // The rack leans 40 degrees up toward the bow: a rocket first climbs along it.
     mount->GetTransform().SetLocalEulerAngles({-40, 0, 0});
-    engine::AddMeshPart(*mount, "Rack", {0, 0.1f, 0.2f}, {0.35f, 0.2f, 0.5f}, "Metal");
+    engine::SceneObject* look = MountLookOf(visual, mount->GetTransform(), mount->Name());
+    engine::AddMeshPart(*look, "Rack", {0, 0.05f, 0.2f}, {0.35f, 0.1f, 0.5f}, "Metal");
+    for (int r = -1; r <= 1; ++r) AddLyingPart(*look, "Rocket", {0.1f * static_cast<float>(r), 0.14f, 0.2f}, 0.45f, 0.08f, "HitMark");
+    engine::AddMeshPart(visual, "RackStand", {along * hull.x, kHullHeight - deckDrop * 0.5f, 0}, {0.2f, deckDrop, 0.2f}, "Metal");
     muzzle->GetTransform().SetLocalPosition({0, 0.2f, 0.45f});
     mounted = mount->AddComponent<BaseLauncherController>();
   } else if (launcher == "Torpedo") {
-    engine::AddMeshPart(*mount, "Tube", {0, 0.05f, 0.25f}, {0.25f, 0.25f, 0.7f}, "Metal");
+    engine::SceneObject* look = MountLookOf(visual, mount->GetTransform(), mount->Name());
+    AddLyingPart(*look, "Tube", {0, 0.05f - deckDrop * 0.5f, 0.25f}, 0.7f, 0.22f, "Metal");
     engine::SceneObject* cap = engine::SceneObject::Create("Cap", &mount->GetTransform());
     cap->GetTransform().SetLocalPosition({0, 0.05f, 0.62f});
-    engine::AddMeshPart(*cap, "CapPlate", {0, 0, 0}, {0.27f, 0.27f, 0.04f}, "Metal");
+    engine::SceneObject* capLook = MountLookOf(*look, cap->GetTransform(), "Cap");
+    capLook->GetTransform().SetLocalPosition({0, 0.05f - deckDrop * 0.5f, 0.62f});
+    engine::AddMeshPart(*capLook, "CapPlate", {0, 0, 0}, {0.25f, 0.25f, 0.04f}, "Metal");
     muzzle->GetTransform().SetLocalPosition({0, -kHullHeight, 0.7f});
     auto* tube = mount->AddComponent<TorpedoLauncherController>();
     tube->cap = cap;
@@ -112,7 +171,10 @@ void ShipTemplate::AddMount(engine::SceneObject& root, int index, engine::Vector
     tube->closeDelay = 0.5f;
     mounted = tube;
   } else {
-    engine::AddMeshPart(*mount, "Barrel", {0, 0.1f, 0.3f}, {0.15f, 0.15f, 0.6f}, "Metal");
+    // A turret on the deck and its barrel; the look turns with the cannon.
+    engine::SceneObject* look = MountLookOf(visual, mount->GetTransform(), mount->Name());
+    engine::AddMeshPart(*look, "Turret", {0, -deckDrop * 0.5f, 0}, {0.34f, deckDrop + 0.12f, 0.34f}, "Metal", "Cylinder");
+    AddLyingPart(*look, "Barrel", {0, 0.04f, 0.28f}, 0.5f, 0.09f, "Metal");
     muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
     auto* cannon = mount->AddComponent<CannonController>();
     cannon->rotationDuration = 0.3f;

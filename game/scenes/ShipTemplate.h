@@ -5,9 +5,11 @@
 //    "speed": 6, "rotationSpeed": 180, "hullMaterial": "Hull", "deckMaterial": "Deck",
 //    "cannons": 1, "launcher": "Cannon", "ammo": "Ball"}
 // The built ship: a hull box of cells x (cell size x 0.8) on the ship layer, a visual child
-// with hull and deck meshes (skin slots 0 and 1 of the side's palette), a navigation agent, a
-// footprint measure over the hull, `cannons` weapon mounts along the deck firing `ammo`, a
-// health bar over the hull (ShipHealthBar) and the sinking effect (SceneEffects).
+// with the low-poly model (hull, deck, bridge, and from two decks a funnel, from three a
+// mast; skin slots 0 and 1 of the side's palette), a navigation agent, a footprint measure
+// over the hull, `cannons` weapon mounts along the deck firing `ammo` (each drawn inside the
+// visual by a MountLook, so it bobs and hides with the hull), a health bar over the hull
+// (ShipHealthBar) and the sinking effect (SceneEffects).
 // `launcher` names the mount: "Cannon" (turns toward its target; fires "Ball" unless `ammo`
 // says otherwise), "Rocket" (a fixed rack raised toward the bow; fires "Rocket") or
 // "Torpedo" (a tube with a cap that opens; fires "Torpedo").
@@ -19,6 +21,7 @@
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class MeshRenderer;
 class SceneObject;
 }
 
@@ -48,5 +51,6 @@ class ShipTemplate : public engine::Asset {
 
  private:
   void Build(engine::SceneObject& root) const;
-  void AddMount(engine::SceneObject& root, int index, engine::Vector3 hull) const;
+  engine::MeshRenderer* BuildHull(engine::SceneObject& visual, engine::Vector3 hull) const;
+  void AddMount(engine::SceneObject& root, engine::SceneObject& visual, int index, engine::Vector3 hull) const;
 };
