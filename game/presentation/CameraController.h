@@ -7,6 +7,10 @@
 // turns and landscapeCamera on the computer side's; landscapeCamera again at "ON_LEVEL_END".
 //
 // The live camera has priority 1; the one it replaces drops to 0. The brain blends to it.
+// The player may tap while it blends: the brain moves the camera after every update
+// (OnLateUpdate), so the touch handlers' ray casts of a frame, made in the update pass, use
+// the pose the previous frame was drawn with, and a tap marks the cell the player saw
+// under the finger. Nothing waits for the camera to settle.
 // Cameras and the brain are scene objects held weakly; a missing one is skipped.
 
 #include "engine/camera/CameraBrain.h"

@@ -4,20 +4,36 @@
 #include "engine/core/SceneObject.h"
 #include "game/presentation/CameraScaler.h"
 
+namespace {
+bool IsOrthographic(const engine::Camera* main) { return main && main->orthographic; }
+}  // namespace
+
 void VirtualCameraController::BeforeFirstFrame() {
   if (!camera) camera = GetSceneObject().GetComponent<engine::VirtualCamera>();
   engine::VirtualCamera* virtualCamera = camera.Get();
   if (!virtualCamera) return;
+  const engine::CameraLens& lens = virtualCamera->lens;
+  targetFOV = IsOrthographic(engine::Camera::Main()) ? lens.orthographicSize : lens.fieldOfView;
+  Adapt();
+}
+
+void VirtualCameraController::OnUpdate() {
+  if (!adapted) return;
   const engine::Camera* main = engine::Camera::Main();
-  const bool orthographic = main && main->orthographic;
-  engine::CameraLens& lens = virtualCamera->lens;
-  targetFOV = orthographic ? lens.orthographicSize : lens.fieldOfView;
+  if (main && main->Aspect() != adaptedAspect) Adapt();
+}
+
+void VirtualCameraController::Adapt() {
+  engine::VirtualCamera* virtualCamera = camera.Get();
   CameraScaler* scaler = CameraScaler::Instance();
-  if (!scaler) return;
-  float adapted = scaler->GetFOV(targetFOV);
-  if (orthographic) {
-    lens.orthographicSize = adapted;
+  const engine::Camera* main = engine::Camera::Main();
+  if (!virtualCamera || !scaler) return;
+  adapted = true;
+  adaptedAspect = main ? main->Aspect() : 0.0f;
+  float fitted = scaler->GetFOV(targetFOV);
+  if (IsOrthographic(main)) {
+    virtualCamera->lens.orthographicSize = fitted;
   } else {
-    lens.fieldOfView = adapted;
+    virtualCamera->lens.fieldOfView = fitted;
   }
 }

@@ -1,8 +1,13 @@
 #pragma once
 // VirtualCameraController: adapts the lens of the virtual camera on its object to the
-// screen once, before its first frame: targetFOV takes the lens's field of view (or its
+// screen. Before its first frame targetFOV takes the lens's field of view (or its
 // orthographic size when the main camera is orthographic) and the lens gets
 // CameraScaler::GetFOV(targetFOV). Without a scaler in the scene the lens stays as authored.
+//
+// The screen's shape can change afterwards (a desktop window resized or made full screen):
+// whenever the main camera's aspect differs from the one the lens was adapted to, the lens
+// is adapted again from targetFOV, in the update pass, so the brain blends and shows the
+// lens for the screen of that frame.
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
@@ -15,4 +20,11 @@ class VirtualCameraController : public engine::Component {
 
  protected:
   void BeforeFirstFrame() override;
+  void OnUpdate() override;
+
+ private:
+  void Adapt();
+
+  bool adapted = false;
+  float adaptedAspect = 0.0f;  // the main camera's width / height when the lens was adapted
 };

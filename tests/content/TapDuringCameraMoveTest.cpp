@@ -1,0 +1,75 @@
+// A tap made while the camera swings to the enemy's field marks the cell that was under the
+// finger in the frame the player saw, although that cell has moved away from the finger by
+// the time the camera's next pose is drawn.
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Screen.h"
+#include "framework/input/TouchRaycast.h"
+#include "game/battle/HumanPlayerHandler.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/field/BaseFieldController.h"
+#include "game/field/CellNode.h"
+#include "game/field/GridFieldController.h"
+#include "game/records/GameSettings.h"
+#include "tests/content/LevelStartFixture.h"
+
+namespace journey_test {
+namespace {
+
+// A coarse frame, so that the camera moves by more than a cell from one frame to the next.
+constexpr double kCoarseFrameSeconds = 0.1;
+
+class TapDuringCameraMoveTest : public LevelStartFixture {
+ protected:
+  static CellNode* CellUnder(engine::Vector2 screen) {
+    CellNode* cell = nullptr;
+    TouchRaycast::Raycast({screen.x, screen.y, 0.0f}, GameSettings::Instance()->CellMask(), cell);
+    return cell;
+  }
+
+  // An open cell of the enemy field that is on the screen now.
+  CellNode* VisibleEnemyCell() const {
+    auto* field = dynamic_cast<GridFieldController*>(Enemy().Field());
+    if (!field) return nullptr;
+    const int width = engine::Screen::Width();
+    const int height = engine::Screen::Height();
+    for (const engine::Ref<CellNode>& ref : field->Cells()) {
+      CellNode* cell = ref.Get();
+      if (!cell || cell->IsTargeted() || cell->IsRevealed()) continue;
+      const engine::Vector2 p = ScreenOf(cell->Position());
+      if (p.x > 0 && p.y > 0 && p.x < width && p.y < height && CellUnder(p) == cell) return cell;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(TapDuringCameraMoveTest, ATapWhileTheCameraBlendsMarksTheCellShownUnderTheFinger) {
+  StartRunAtLevel(4);  // past the lessons: a plain level, Fight opens the battle
+  if (HasFatalFailure()) return;
+  Press("StartButton");
+  Frames(2);
+  engine::FrameLoop::UseSimulatedClock(kCoarseFrameSeconds);
+  Press("FightButton");
+  ASSERT_TRUE(NextHumanTurn());
+  auto* brain = engine::FindComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  Frames(1);
+  ASSERT_TRUE(brain->IsBlending()) << "the camera does not move at the player's turn";
+
+  CellNode* cell = VisibleEnemyCell();
+  ASSERT_NE(cell, nullptr) << "no enemy cell is on the screen during the blend";
+  const engine::Vector2 finger = ScreenOf(cell->Position());
+  engine::Input::PointerDown(0, finger);
+  Frames(1);
+  EXPECT_TRUE(cell->IsTargeted()) << "the tap did not mark the cell the frame showed under the finger";
+  EXPECT_TRUE(brain->IsBlending());
+  EXPECT_NE(CellUnder(finger), cell) << "the camera did not move the cell away within the frame: the case proves nothing";
+  engine::Input::PointerUp(0, finger);
+  Frames(1);
+}
+
+}  // namespace
+}  // namespace journey_test
