@@ -51,7 +51,7 @@ Point ParsePoint(const std::string& line, int words) {
 }
 
 std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -171,6 +171,28 @@ TEST_F(WindowProgramTest, AStopSignalSavesTheProgressOfTheRunBeforeTheProgramEnd
   const std::string stored = ReadAll(folder / "dump.json");
   EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
   EXPECT_NE(stored.find("\"TUT_SHOOT\":{\"type\":\"int\",\"value\":1}"), std::string::npos) << stored;
+}
+
+// A battle screenshot: the auto-player plays a level chosen on the command line for a set
+// number of frames of the simulated clock; the same options draw the same picture.
+TEST_F(WindowProgramTest, AScreenshotOfAnAutoPlayedLevelIsAPictureOfTheSizeAskedAndTheSameEachTime) {
+  std::string pictures[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string shot = (folder / ("battle" + std::to_string(run) + ".png")).string();
+    WindowProcess program;
+    ASSERT_TRUE(program.Start(SALVO_EXECUTABLE, {"--level", "4", "--autoplay", "--strategy", "hunt", "--seed", "2",
+                                                 "--frames", "1500", "--size", "270x480", "--data-dir",
+                                                 folder.string(), "--screenshot", shot}));
+    ASSERT_EQ(program.WaitForExit(kLevelSeconds), 0) << program.Transcript();
+    pictures[run] = ReadAll(shot);
+    const Picture picture = Measure(shot);
+    EXPECT_EQ(picture.width, 270);
+    EXPECT_EQ(picture.height, 480);
+    EXPECT_GE(picture.colours, 16) << "the picture is nearly one colour";
+    EXPECT_LT(picture.commonest, 0.6) << "the picture is mostly one colour";
+  }
+  EXPECT_FALSE(pictures[0].empty());
+  EXPECT_TRUE(pictures[0] == pictures[1]) << "two runs with the same options drew different pictures";
 }
 
 }  // namespace
