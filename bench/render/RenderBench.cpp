@@ -4,7 +4,7 @@
 // 300) and prints, as JSON lines, the renderer's CPU submit time per frame (the scene walk
 // and every GL call of the frame, GlRenderer::LastFrameStats) and its draw calls per frame.
 // With `--shots DIR` it also writes the fleet phase, a volley being aimed and the last frame
-// as PNGs there. Exits 1 when no window opens or the battle does not start.
+// as PNGs there, and the measured frames listed by `--shot-frames 10,20,...`. Exits 1 when no window opens or the battle does not start.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +43,16 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 struct Options {
   int frames = 300;
   std::string shots;
+  std::vector<int> shotFrames;  // measured frames also written as frame_<n>.png
 };
+
+std::vector<int> ReadFrameList(const std::string& text) {
+  std::vector<int> frames;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) frames.push_back(std::atoi(item.c_str()));
+  return frames;
+}
 
 Options ReadOptions(int argc, char** argv) {
   Options options;
@@ -51,6 +60,7 @@ Options ReadOptions(int argc, char** argv) {
     std::string name = argv[i];
     if (name == "--frames") options.frames = std::max(1, std::atoi(argv[i + 1]));
     if (name == "--shots") options.shots = argv[i + 1];
+    if (name == "--shot-frames") options.shotFrames = ReadFrameList(argv[i + 1]);
   }
   return options;
 }
@@ -210,7 +220,9 @@ int main(int argc, char** argv) {
     // Late in the second volley's aim the camera has settled and the first volley's hits
     // and misses are on the field.
     bool aimShot = volleys == 2 && aimLeft == 2;
-    run.Frame(i == options.frames - 1 ? "battle.png" : aimShot ? "aim.png" : nullptr);
+    std::string numbered = "frame_" + std::to_string(i) + ".png";
+    bool listed = std::find(options.shotFrames.begin(), options.shotFrames.end(), i) != options.shotFrames.end();
+    run.Frame(i == options.frames - 1 ? "battle.png" : aimShot ? "aim.png" : listed ? numbered.c_str() : nullptr);
     submit.push_back(renderer.LastFrameStats().submitMilliseconds);
     walk.push_back(renderer.LastFrameStats().sceneWalkMilliseconds);
     calls.push_back(static_cast<double>(renderer.LastFrameStats().drawCalls));

@@ -1,28 +1,85 @@
 #pragma once
-// ParticleEffect: the playing state of a particle effect on a scene object (nothing is
-// drawn yet). Play() starts it, for `duration` seconds of game time or until Stop() when it
-// loops; with children, every ParticleEffect under its object starts or stops too.
-// Disabling the component (its object going back to a pool, say) stops it.
+// ParticleEffect: a particle effect on a scene object. Play() starts it, for `duration`
+// seconds of game time or until Stop() when it loops; with children, every ParticleEffect
+// under its object starts or stops too. Disabling the component (its object going back to a
+// pool, say) stops it and clears its particles.
+//
+// Its particles are the renderers in `particles`, set by the template (each on an object of
+// its own, usually a child of the effect's object, drawn only while its particle lives):
+// they are emitted at the effect object's world position, `settings.count` at once when a
+// play starts without a rate, or `settings.rate` per second while it plays. Each flies off
+// within `spread` degrees of world up at a speed drawn from `speed`, falls with `gravity`
+// (negative: rises, as smoke does), grows or shrinks from `size.x` to `size.y` and turns from
+// `startColor` to `endColor` (its renderer's instance colour) over `lifetime` seconds of
+// game time. With worldSpace, positions are world positions, so a moving emitter (a
+// projectile) leaves a trail; without it they are local positions of the effect's object,
+// whose children the particles must then be, so the particles ride along with it (fire on a
+// bobbing ship) and never need the inverse of a parent scaled to nothing (a ship hidden
+// under fog).
+// Directions and speeds are drawn from the engine's random source when a particle is
+// emitted: the same seed gives the same particles. A steady frame allocates nothing.
+
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Color.h"
+
+struct ParticleSettings {
+  int count = 0;           // particles at once at the start of a play when rate is 0
+  float rate = 0.0f;       // particles per second while playing; 0: one burst
+  float lifetime = 0.8f;   // seconds
+  engine::Vector2 speed{2.0f, 4.0f};  // world units per second, least and most
+  float spread = 30.0f;    // degrees off world up
+  float gravity = 9.8f;    // world units per second squared, downward
+  engine::Vector2 size{0.3f, 0.05f};  // world units at birth and at death
+  engine::Color startColor = engine::Color::White();
+  engine::Color endColor = engine::Color::White();
+  bool worldSpace = true;
+};
 
 class ParticleEffect : public engine::Component {
  public:
   float duration = 1.0f;  // seconds of one play-through: the effect's main duration
   bool loop = false;
+  bool playOnEnable = false;  // plays whenever its object becomes active (a projectile's trail)
+  ParticleSettings settings;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true);
   bool IsPlaying() const;
   // Times Play() has started this effect.
   int PlayCount() const { return playCount; }
+  // Particles alive now.
+  int LiveParticles() const;
+
+  // The particles' renderers; sets aside one particle state per renderer.
+  void SetParticles(std::vector<engine::Ref<engine::Renderer>> renderers);
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
 
  private:
-  void StartSelf();
+  struct Particle {
+    engine::Vector3 position;
+    engine::Vector3 velocity;
+    float age = 0.0f;
+    bool alive = false;
+  };
 
+  void StartSelf();
+  void Emit();
+  void Advance(Particle& particle, engine::Renderer& renderer, float dt);
+  void ClearParticles();
+
+  std::vector<engine::Ref<engine::Renderer>> particles;
+  std::vector<Particle> states;
+  float emitDebt = 0.0f;  // particles owed to the rate, carried between frames
   bool playing = false;
   float startTime = 0.0f;
   int playCount = 0;

@@ -18,6 +18,7 @@ void ReadEffect(engine::ContentReader& effects, const char* key, EffectLayout& e
   effects.ReadObject(key, [&effect](engine::ContentReader& r) {
     r.Read("duration", effect.duration, 0.05f, 30.0f);
     MeshPartLayout::ReadList(r, "parts", effect.parts);
+    ParticleLayout::Read(r, "particles", effect.particles);
     r.Finish();
   });
 }
@@ -95,6 +96,8 @@ void LevelLayout::ReadEffects(engine::ContentReader& reader) {
     ReadEffect(r, "hit", hitEffect);
     ReadEffect(r, "miss", missEffect);
     ReadEffect(r, "sink", sinkEffect);
+    ReadEffect(r, "fire", fireEffect);
+    ReadEffect(r, "trail", trailEffect);
     r.Finish();
   });
 }

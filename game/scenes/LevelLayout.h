@@ -8,7 +8,9 @@
 //    "islands": {"skybox": "SkyDay", "characterSpot": [18, 2, -14], "parts": [<mesh part>, ...]},
 //    "captain": {"parts": [<mesh part>, ...], "boredDelay": 5},
 //    "cannonBall": {"size": [0.3, 0.3, 0.3], "arcHeight": 3},
-//    "effects": {"hit": {"duration": 0.8, "parts": [<mesh part>, ...]}, "miss": {...}, "sink": {...}}}
+//    "effects": {"hit": {"duration": 0.8, "parts": [<mesh part>, ...], "particles": {...}}, "miss": {...},
+//                "sink": {...}, "fire": {...}, "trail": {...}}}
+// (particles as ParticleLayout reads them).
 // "cameras" also takes "referenceResolution" and "widthToHeight", the screen the shots are
 // framed for and what the camera scaler keeps on other screens (CameraScaler).
 // Every value is optional; the member initialisers below are the defaults. World units and
@@ -21,6 +23,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/scenes/MeshPartLayout.h"
+#include "game/scenes/ParticleLayout.h"
 
 struct CameraShotLayout {
   engine::Vector3 position;
@@ -31,6 +34,7 @@ struct CameraShotLayout {
 struct EffectLayout {
   float duration = 1.0f;
   std::vector<MeshPartLayout> parts;
+  ParticleLayout particles;  // none unless authored
 };
 
 class LevelLayout : public engine::Asset {
@@ -70,9 +74,13 @@ class LevelLayout : public engine::Asset {
   float captainBoredDelay = 5.0f;  // game seconds of a turn without the player's touch
 
   // The effects the projectiles and the ships spawn from the pool ("HitFX", "MissFX", "SinkFX").
-  EffectLayout hitEffect{0.8f, {{"Flash", {0, 0.4f, 0}, {0.9f, 0.9f, 0.9f}, "HitMark", "Sphere"}}};
-  EffectLayout missEffect{0.7f, {{"Splash", {0, 0.3f, 0}, {0.5f, 0.8f, 0.5f}, "MissMark", "Cylinder"}}};
-  EffectLayout sinkEffect{1.6f, {{"Smoke", {0, 1.0f, 0}, {1.4f, 1.6f, 1.4f}, "Metal", "Sphere"}}};
+  EffectLayout hitEffect{0.8f, {{"Flash", {0, 0.4f, 0}, {0.9f, 0.9f, 0.9f}, "HitMark", "Sphere"}}, {}};
+  EffectLayout missEffect{0.7f, {{"Splash", {0, 0.3f, 0}, {0.5f, 0.8f, 0.5f}, "MissMark", "Cylinder"}}, {}};
+  EffectLayout sinkEffect{1.6f, {{"Smoke", {0, 1.0f, 0}, {1.4f, 1.6f, 1.4f}, "Metal", "Sphere"}}, {}};
+  // Looping, on the ships and projectiles themselves: fire and smoke once a ship is damaged,
+  // the trail behind a projectile in flight (SceneEffects).
+  EffectLayout fireEffect;
+  EffectLayout trailEffect;
 
   // The "Ball" projectile template.
   engine::Vector3 cannonBallSize{0.3f, 0.3f, 0.3f};

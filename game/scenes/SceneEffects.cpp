@@ -18,10 +18,26 @@ namespace {
 
 const LevelLayout& Layout() { return AuthoredLayout<LevelLayout>::Find(LevelLayout::AssetName); }
 
+ParticleEffect* AddEffect(engine::SceneObject& root, const EffectLayout& look) {
+  auto* effect = root.AddComponent<ParticleEffect>();
+  effect->duration = look.duration;
+  for (const MeshPartLayout& part : look.parts) part.AddTo(root);
+  look.particles.AddTo(root, *effect);
+  return effect;
+}
+
 void BuildEffect(engine::SceneObject& root, const EffectLayout& look) {
   root.AddComponent<Core::Pool::PoolObject>();
-  root.AddComponent<ParticleEffect>()->duration = look.duration;
-  for (const MeshPartLayout& part : look.parts) part.AddTo(root);
+  AddEffect(root, look);
+}
+
+// A looping effect on a child of `parent`, placed at `at`, played by its owner.
+ParticleEffect* AddLoopingEffect(engine::SceneObject& parent, const char* name, engine::Vector3 at, const EffectLayout& look) {
+  engine::SceneObject* host = engine::SceneObject::Create(name, &parent.GetTransform());
+  host->GetTransform().SetLocalPosition(at);
+  ParticleEffect* effect = AddEffect(*host, look);
+  effect->loop = true;
+  return effect;
 }
 
 // A spawner of `id` at the object's own place, not parented: the effect stays where it was
@@ -50,6 +66,9 @@ void SceneEffects::RegisterTemplates() {
 }
 
 void SceneEffects::AddImpacts(engine::SceneObject& projectile, BaseAmmoController& ammo) {
+  if (Layout().trailEffect.particles.settings.count > 0) {
+    AddLoopingEffect(projectile, "Trail", {0, 0, 0}, Layout().trailEffect)->playOnEnable = true;
+  }
   auto* hit = projectile.AddComponent<OnAmmoHit>();
   hit->target = &ammo;
   SpawnOn(*hit, *Spawner(projectile, HitEffect));
@@ -65,5 +84,15 @@ void SceneEffects::AddSinking(engine::SceneObject& shipRoot, ShipController& shi
   engine::Ref<FXSpawnerController> smoke(Spawner(shipRoot, SinkEffect));
   damaged->trigger.Add([hull, smoke] {
     if (hull && smoke && hull->Health() <= 0.0f) smoke->Spawn();
+  });
+}
+
+void SceneEffects::AddFire(engine::SceneObject& visual, ShipController& ship, engine::Vector3 at) {
+  if (Layout().fireEffect.particles.settings.count == 0) return;
+  engine::Ref<ParticleEffect> fire(AddLoopingEffect(visual, "Fire", at, Layout().fireEffect));
+  auto* damaged = visual.AddComponent<OnShipDamaged>();
+  damaged->target = &ship;
+  damaged->trigger.Add([fire] {
+    if (fire && !fire->IsPlaying()) fire->Play(false);
   });
 }

@@ -4,6 +4,11 @@
 // from scene content: a projectile spawns the hit effect where it lands on a ship and the
 // miss effect where it lands on open water; a ship spawns the sinking effect where it stands
 // when its last health goes. Each spawned copy goes back to the pool after its duration.
+// Looping effects live on their owners: a projectile trails particles while in flight, and a
+// damaged ship burns and smokes until it leaves (LevelLayout "trail" and "fire"; none when
+// their particles are not authored).
+
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -22,4 +27,6 @@ class SceneEffects {
   static void AddImpacts(engine::SceneObject& projectile, BaseAmmoController& ammo);
   // On the ship's own object (call from its template).
   static void AddSinking(engine::SceneObject& shipRoot, ShipController& ship);
+  // Fire on the ship's visual at `at` (visual's local units), from its first damage on.
+  static void AddFire(engine::SceneObject& visual, ShipController& ship, engine::Vector3 at);
 };

@@ -78,6 +78,7 @@ void ShipTemplate::Build(engine::SceneObject& root) const {
   ship->visualUpdateDuration = 0.3f;
   root.AddComponent<GridScale>()->target = body;
   SceneEffects::AddSinking(root, *ship);
+  SceneEffects::AddFire(*visual, *ship, {hull.x * 0.15f, hull.y * 0.5f, 0});
 }
 
 std::string ShipTemplate::Ammo() const {
