@@ -63,9 +63,11 @@ int RunWindow(const salvo::CommandLine& options) {
 
 int RunGame(const salvo::CommandLine& options) {
   if (!salvo::CheckContent(std::cerr)) return 2;
-  // A given seed replays a run exactly; otherwise every run differs.
-  engine::Random::Seed(
-      options.seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  // A given seed replays a run exactly, and a run of counted frames (on the simulated clock)
+  // is one by default; otherwise every run differs.
+  const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::uint64_t unseeded = options.frames > 0 ? salvo::CommandLine::kDefaultAutoPlaySeed : now;
+  engine::Random::Seed(options.seed.value_or(unseeded));
   if (!options.dataDir.empty()) {
     engine::DataFolder::SetOverride(options.dataDir);
     if (engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName).empty()) {
