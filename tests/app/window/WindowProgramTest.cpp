@@ -128,6 +128,8 @@ TEST_F(WindowProgramTest, ClicksPressStartAndMarkACellAndAStopSignalEndsWithAPic
 
   std::optional<std::string> start = salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds);
   ASSERT_TRUE(start) << "no Start button was reported; the program said:\n" << salvo.Transcript();
+  // A screen that is still coming in reports its button again where it moves to.
+  while (std::optional<std::string> moved = salvo.WaitForLine("salvo: layout button StartButton ", 1.0)) start = moved;
   Click(ParsePoint(*start, 1));
   if (HasFatalFailure()) return;
 
