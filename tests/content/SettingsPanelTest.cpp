@@ -112,6 +112,9 @@ TEST_F(SettingsPanelTest, OptionsAreKeptInTheStoreAndReadBackByTheNextRun) {
   EXPECT_EQ(TextOf("SpeedButton"), "Battle speed: 1x") << "3x goes round to 1x";
   Press("MusicToggle");
   EXPECT_TRUE(engine::Audio::IsMusicPlaying());
+  Press("QuitButton");
+  EXPECT_TRUE(engine::Application::IsQuitRequested());
+  engine::Application::ResetForTests();
 }
 
 TEST_F(SettingsPanelTest, TheBattleRunsAtTheChosenSpeedAndTheRestAtOne) {
