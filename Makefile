@@ -45,11 +45,17 @@ bench: setup
 	cmake --preset native
 	cmake --build --preset native -j $(JOBS) --target salvo_bench
 	./build/native/bench/salvo_bench
+	cmake --preset web >/dev/null && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && cmake -DNPM=npm -DDIR=web/tests -P web/tests/NpmCi.cmake && node web/bench/load-bench.js build/web/app
 
+# With a display: the desktop window. Without one: the web build, served compressed on port
+# 8080 (PORT=...) for a browser here or a phone on the same network.
 play: setup
-	cmake --preset native
-	cmake --build --preset native -j $(JOBS) --target salvo
-	./build/native/app/salvo
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  cmake --preset native && cmake --build --preset native -j $(JOBS) --target salvo && ./build/native/app/salvo; \
+	else \
+	  cmake --preset web && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && \
+	  node web/server.js build/web/app --port $${PORT:-8080}; \
+	fi
 
 clean:
 	rm -rf build

@@ -1,0 +1,189 @@
+#include "app/WebTestHooks.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "app/ScreenPoints.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIEventSystem.h"
+#include "framework/loader/LoaderSettings.h"
+#include "game/battle/HumanPlayerHandler.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/battle/TurnManager.h"
+#include "game/field/CellNode.h"
+#include "game/field/GridFieldController.h"
+#include "game/meta/MonetizationSettings.h"
+
+namespace salvo {
+
+namespace {
+
+using nlohmann::json;
+
+// Screen pixels (origin bottom-left) to CSS pixels of the canvas (origin top-left).
+struct CssScale {
+  double x = 1;
+  double y = 1;
+  double height = 0;  // screen pixels
+
+  static CssScale OfCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    CssScale s;
+    s.height = engine::Screen::Height();
+    if (cssWidth > 0) s.x = engine::Screen::Width() / cssWidth;
+    if (cssHeight > 0) s.y = engine::Screen::Height() / cssHeight;
+    return s;
+  }
+  json Point(engine::Vector2 p) const { return json::array({p.x / x, (height - p.y) / y}); }
+  json Rect(float minX, float minY, float maxX, float maxY) const {
+    return json::array({minX / x, (height - maxY) / y, (maxX - minX) / x, (maxY - minY) / y});
+  }
+};
+
+bool IsShown(const char* objectName) {
+  for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+    if (button->GetSceneObject().Name() == objectName) return true;
+  }
+  return false;
+}
+
+std::string Phase() {
+  if (IsShown("Next") || IsShown("Retry") || IsShown("Bonus")) return "ended";
+  TurnManager* turns = engine::FindComponent<TurnManager>();
+  auto* current = turns && turns->IsTurnsStarted() ? dynamic_cast<PlayerEntity*>(turns->Current()) : nullptr;
+  if (current) return current->Type() == EPlayerType::Human ? "human turn" : "enemy turn";
+  if (IsShown("StartButton") || IsShown("FightButton")) return "fleet";
+  return "placing";
+}
+
+// The human side's handler is playing a turn and has shots left to mark.
+bool TakesMarks() {
+  auto* handler = engine::FindComponent<HumanPlayerHandler>();
+  return handler && handler->Current() && static_cast<int>(handler->Nodes().size()) < handler->MaxAmmo();
+}
+
+const char* CellState(const CellNode& cell) {
+  if (cell.IsTargeted()) return "marked";
+  switch (cell.State()) {
+    case ECellState::Hitted: return "hit";
+    case ECellState::Missed: return "missed";
+    case ECellState::None: break;
+  }
+  return "open";
+}
+
+// The cell's picking box through the camera: the screen box of its eight corners.
+json CellRect(const CellNode& cell, const engine::Camera& camera, const CssScale& css) {
+  auto* collider = cell.GetSceneObject().GetComponent<engine::Collider>();
+  if (!collider) return nullptr;
+  engine::Bounds box = collider->WorldBounds();
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (int corner = 0; corner < 8; ++corner) {
+    engine::Vector3 world = box.center;
+    world.x += (corner & 1) ? box.extents.x : -box.extents.x;
+    world.y += (corner & 2) ? box.extents.y : -box.extents.y;
+    world.z += (corner & 4) ? box.extents.z : -box.extents.z;
+    engine::Vector3 p = camera.WorldToScreenPoint(world);
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  return css.Rect(minX, minY, maxX, maxY);
+}
+
+json FieldState(const PlayerEntity* side, const CssScale& css) {
+  auto* field = side ? dynamic_cast<GridFieldController*>(side->Field()) : nullptr;
+  engine::Camera* camera = engine::Camera::Main();
+  if (!field || !camera) return nullptr;
+  json cells = json::array();
+  for (const engine::Ref<CellNode>& ref : field->Cells()) {
+    const CellNode* cell = ref.Get();
+    if (!cell) continue;
+    std::optional<engine::Vector2> tap = ScreenPoints::ForCell(*cell);
+    cells.push_back({{"column", cell->FieldPosition().x},
+                     {"row", cell->FieldPosition().y},
+                     {"state", CellState(*cell)},
+                     {"rect", CellRect(*cell, *camera, css)},
+                     {"tap", tap ? css.Point(*tap) : json(nullptr)}});
+  }
+  return {{"columns", field->Size().x}, {"rows", field->Size().y}, {"cells", std::move(cells)}};
+}
+
+bool Within(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
+  for (; object; object = object->Parent()) {
+    if (object == &ancestor) return true;
+  }
+  return false;
+}
+
+json Buttons(const CssScale& css) {
+  json out = json::array();
+  for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+    auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>();
+    if (!rect) continue;
+    engine::Rect screen = rect->ScreenRect();
+    engine::Graphic* top = engine::UIEventSystem::Raycast(screen.Center());
+    bool pressable = button->IsInteractable() && top && Within(&top->GetSceneObject(), button->GetSceneObject());
+    out.push_back({{"name", button->GetSceneObject().Name()},
+                   {"rect", css.Rect(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height)},
+                   {"interactable", button->IsInteractable()},
+                   {"pressable", pressable}});
+  }
+  return out;
+}
+
+json Canvas() {
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  return json::array({cssWidth, cssHeight, engine::Screen::Width(), engine::Screen::Height()});
+}
+
+json State() {
+  CssScale css = CssScale::OfCanvas();
+  auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
+  MonetizationSettings* money = MonetizationSettings::Instance();
+  SharedData* data = SharedData::Instance();
+  return {{"scene", engine::SceneManager::ActiveScene().Name()},
+          {"phase", Phase()},
+          {"takesMarks", TakesMarks()},
+          {"level", catalogue ? catalogue->CurrentLevel() : 0},
+          {"coins", money ? money->Currency() : 0},
+          {"frame", engine::Time::FrameCount()},
+          {"realTime", engine::Time::RealTime()},
+          {"canvas", Canvas()},
+          {"enemy", data ? FieldState(data->GetOpositePlayer(data->HumanPlayer()), css) : json(nullptr)},
+          {"own", data ? FieldState(data->HumanPlayer(), css) : json(nullptr)},
+          {"buttons", Buttons(css)}};
+}
+
+}  // namespace
+
+}  // namespace salvo
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* salvo_test_state() {
+  static std::string text;
+  text = salvo::State().dump();
+  return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int salvo_test_frames() { return static_cast<int>(engine::Time::FrameCount()); }
+}

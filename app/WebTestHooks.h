@@ -1,0 +1,29 @@
+#pragma once
+// WebTestHooks: what a browser test reads of the running game (web builds only). Two C
+// functions are exported from the module; the page wraps them as window.salvoTest when its
+// address has `?autotest`:
+//
+//   salvo_test_state()  -> JSON text, valid until the next call:
+//     {"scene": name, "phase": "fleet" | "placing" | "human turn" | "enemy turn" | "ended",
+//      "takesMarks": the human side's handler plays a turn and has shots left to mark,
+//      "level": running level number, "coins": balance, "frame": frame count,
+//      "realTime": unscaled seconds since the loop started,
+//      "canvas": [CSS width, CSS height, drawing-buffer width, drawing-buffer height],
+//      "enemy" / "own": null or {"columns", "rows", "cells": [{"column", "row",
+//          "state": "open" | "marked" | "missed" | "hit", "rect": [x, y, width, height],
+//          "tap": [x, y] or null}]},
+//      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}]}
+//   salvo_test_frames() -> the frame count.
+//
+// Rectangles and points are CSS pixels of the canvas, origin at its top-left. A cell's rect
+// is its picking box through the main camera; `tap` is where a finger picks exactly that
+// cell (ScreenPoints), null when no touch can. The phase: "ended" while a win or loss screen
+// button is shown; the side whose turn runs; "fleet" while the start, shop or fight screen is
+// up; "placing" otherwise (the sides being set up between the fight and the first turn).
+// A button is listed when its object is active; it is `pressable` when it is interactable
+// and the top widget at its centre belongs to it (ButtonPresser's rule).
+
+extern "C" {
+const char* salvo_test_state();
+int salvo_test_frames();
+}

@@ -1,0 +1,18 @@
+# The browser tests of the web build (label "browser"): Debian's Chromium driven through
+# playwright-core, installed into web/tests/node_modules by `npm ci` (the fixture below runs
+# it when the installed copy does not match package-lock.json). Included from app/ for the
+# web preset, where the salvo target writes the page.
+find_program(SALVO_NPM npm)
+find_program(SALVO_NODE NAMES node nodejs REQUIRED)
+if(NOT SALVO_NPM)
+  message(WARNING "npm not found: the browser tests are left out (scripts/setup.sh installs it)")
+  return()
+endif()
+set(salvo_web_tests ${SALVO_ROOT}/web/tests)
+add_test(NAME browser_npm_ci
+  COMMAND ${CMAKE_COMMAND} -DNPM=${SALVO_NPM} -DDIR=${salvo_web_tests} -P ${salvo_web_tests}/NpmCi.cmake)
+set_tests_properties(browser_npm_ci PROPERTIES FIXTURES_SETUP browser_packages LABELS browser TIMEOUT 600)
+add_test(NAME browser_play
+  COMMAND ${SALVO_NODE} ${salvo_web_tests}/play-test.js $<TARGET_FILE_DIR:salvo>)
+set_tests_properties(browser_play PROPERTIES FIXTURES_REQUIRED browser_packages LABELS browser TIMEOUT 1800
+  RUN_SERIAL TRUE)

@@ -1,0 +1,48 @@
+// Launches the machine's own Chromium through playwright-core (which downloads no browser):
+// $CHROMIUM when set, else the first chromium on PATH. Headless, WebGL 2 on SwiftShader.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of String(process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch (e) {
+        // not here
+      }
+    }
+  }
+  return null;
+}
+
+function loadPlaywright() {
+  try {
+    return require('playwright-core');
+  } catch (e) {
+    throw new Error('playwright-core is not installed: run `npm ci` in web/tests');
+  }
+}
+
+async function launchChromium() {
+  const executablePath = findChromium();
+  if (!executablePath) throw new Error('no Chromium found: install Debian\'s chromium or set CHROMIUM');
+  const args = [
+    '--use-gl=swiftshader', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    '--disable-background-networking', '--disable-component-update', '--disable-default-apps', '--disable-sync',
+    '--disable-dev-shm-usage', '--no-first-run', '--mute-audio',
+  ];
+  // Chromium's sandbox refuses to start as root.
+  if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
+  const { chromium } = loadPlaywright();
+  return chromium.launch({ executablePath, headless: true, args, timeout: 120000 });
+}
+
+// A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch.
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+module.exports = { findChromium, launchChromium, PHONE };

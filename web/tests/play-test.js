@@ -1,0 +1,225 @@
+// The web build in a real browser, as a phone plays it: Chromium at a phone's viewport
+// (390 x 844, three device pixels per CSS pixel, touch), the page served compressed from a
+// local server, every tap a real touch event. It checks that
+//   - the canvas fills the screen at the device's pixels (drawn at the screen's own aspect);
+//   - the first tap on Start starts the level;
+//   - every tapped enemy cell takes the mark (a touch acting where the previous one was
+//     marks the wrong cell or none), until volleys fly and the first level is won;
+//   - a hidden page steps no frames and comes back without a jump in time;
+//   - the progress survives a reload (browser storage);
+//   - nothing is written to the console as an error.
+//
+//   node play-test.js <folder of the web build: index.html, salvo.js, salvo.wasm, salvo.data>
+// SALVO_SHOTS=<folder> keeps a screenshot of each step there.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { startServer } = require('../server');
+const { launchChromium, PHONE } = require('./lib/browser');
+const { GamePage } = require('./lib/game-page');
+
+const LEVEL_TIMEOUT_MS = 15 * 60 * 1000;
+const MAX_ATTEMPTS = 4;
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+async function checkCanvas(game) {
+  const s = await game.state();
+  const [cssWidth, cssHeight, width, height] = s.canvas;
+  check(cssWidth === PHONE.viewport.width && cssHeight === PHONE.viewport.height,
+    `canvas is ${cssWidth}x${cssHeight} CSS pixels, not the whole ${PHONE.viewport.width}x${PHONE.viewport.height} screen`);
+  check(width === cssWidth * PHONE.deviceScaleFactor && height === cssHeight * PHONE.deviceScaleFactor,
+    `canvas draws ${width}x${height} pixels for ${cssWidth}x${cssHeight} CSS pixels at ratio ${PHONE.deviceScaleFactor}`);
+  console.log(`canvas ${cssWidth}x${cssHeight} CSS px, ${width}x${height} px`);
+}
+
+// The first tap on Start must start the level: no second tap is made.
+async function pressStart(game) {
+  const start = await game.waitForButton('StartButton');
+  const before = await game.state();
+  await game.tapRect(start.rect);
+  await game.waitFor('the start screen to go after one tap on Start',
+    (s) => !s.buttons.some((b) => b.name === 'StartButton') || s.phase !== before.phase, 30000);
+  console.log('first tap on Start started the level');
+}
+
+// Cells next to a hit first, then any open cell a finger can mark, in a checkerboard.
+function chooseCell(field) {
+  const at = new Map(field.cells.map((c) => [`${c.column},${c.row}`, c]));
+  const markable = (c) => c && c.state === 'open' && c.tap;
+  for (const hit of field.cells.filter((c) => c.state === 'hit')) {
+    for (const [dc, dr] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+      const n = at.get(`${hit.column + dc},${hit.row + dr}`);
+      if (markable(n)) return n;
+    }
+  }
+  const open = field.cells.filter(markable);
+  return open.find((c) => (c.column + c.row) % 2 === 0) || open[0] || null;
+}
+
+// The cell to tap once the view stands still: the camera swings to the enemy field as the
+// human side starts taking marks, so the cell's tap point must be unchanged over SETTLE_FRAMES
+// frames, all of them taking marks. Null when the turn ended meanwhile.
+const SETTLE_FRAMES = 10;
+async function settledChoice(game) {
+  const deadline = Date.now() + 120000;
+  const seen = [];  // states while marks are taken, oldest first
+  while (Date.now() < deadline) {
+    const s = await game.state();
+    if (s.phase !== 'human turn' || !s.enemy) return null;
+    if (!s.takesMarks) {
+      seen.length = 0;
+    } else {
+      seen.push(s);
+      const cell = chooseCell(s.enemy);
+      // the newest state at least SETTLE_FRAMES old; anything older is no longer needed
+      while (seen.length > 1 && seen[1].frame <= s.frame - SETTLE_FRAMES) seen.shift();
+      const old = seen[0].frame <= s.frame - SETTLE_FRAMES ? seen[0] : null;
+      const was = cell && old && old.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
+      const still = was && was.tap && seen.filter((o) => o.frame >= old.frame).every((o) => {
+        const c = o.enemy.cells.find((x) => x.column === cell.column && x.row === cell.row);
+        return c && c.tap && Math.hypot(c.tap[0] - cell.tap[0], c.tap[1] - cell.tap[1]) < 0.5;
+      });
+      if (still) return cell;
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  throw new Error('the view did not settle on the enemy field');
+}
+
+// One tap on an enemy cell; the mark must land on that very cell and on no other.
+async function markCell(game, cell) {
+  const before = await game.state();
+  const wasMarked = new Set(before.enemy.cells.filter((c) => c.state !== 'open').map((c) => `${c.column},${c.row}`));
+  await game.tap(cell.tap[0], cell.tap[1]);
+  const after = await game.waitFor(`cell ${cell.column},${cell.row} to take the mark`, (s) => {
+    if (!s.enemy || !s.takesMarks) return true;  // the volley flew
+    const now = s.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
+    return now && now.state !== 'open';
+  }, 20000);
+  if (!after.enemy) return;
+  const wrong = after.enemy.cells.filter((c) => c.state === 'marked' && !wasMarked.has(`${c.column},${c.row}`) &&
+    !(c.column === cell.column && c.row === cell.row));
+  check(wrong.length === 0, `tap on cell ${cell.column},${cell.row} marked ${wrong.map((c) => `${c.column},${c.row}`).join(' ')} instead`);
+  const mine = after.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
+  check(mine && mine.state !== 'open', `cell ${cell.column},${cell.row} did not take the mark`);
+}
+
+// Plays until the level's end screen; a lost level is retried. Returns the won end state.
+async function playLevel(game) {
+  const deadline = Date.now() + LEVEL_TIMEOUT_MS;
+  let attempts = 1;
+  let volleys = 0;
+  let marks = 0;
+  while (Date.now() < deadline) {
+    const s = await game.waitFor('a human turn or the end screen',
+      (st) => st.phase === 'ended' || (st.takesMarks && st.enemy && chooseCell(st.enemy)), 180000);
+    if (s.phase === 'ended') {
+      if (s.buttons.some((b) => b.name === 'Next')) {
+        console.log(`level won after ${marks} marks, ${volleys} volleys, ${attempts} attempt(s)`);
+        return s;
+      }
+      check(attempts < MAX_ATTEMPTS, `level lost ${attempts} times`);
+      const retry = await game.waitForButton('Retry');
+      await game.tapRect(retry.rect);
+      await game.waitFor('the retry to start the level again', (st) => st.phase !== 'ended', 60000);
+      ++attempts;
+      continue;
+    }
+    const cell = await settledChoice(game);
+    if (!cell) continue;
+    await markCell(game, cell);
+    ++marks;
+    const after = await game.state();
+    if (!after.takesMarks) ++volleys;
+  }
+  throw new Error('the level did not end in time');
+}
+
+// A hidden page steps no frames; shown again it goes on with no jump in its clock.
+async function checkPause(game, page) {
+  const hiddenMs = 2000;
+  const before = await game.state();
+  const t0 = Date.now();
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const framesHidden = await game.frames();
+  await page.waitForTimeout(hiddenMs);
+  const framesLater = await game.frames();
+  check(framesLater <= framesHidden + 1, `hidden page stepped ${framesLater - framesHidden} frames`);
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const after = await game.waitFor('frames after the page shows again', (s) => s.frame >= framesLater + 3, 60000);
+  const wallSeconds = (Date.now() - t0) / 1000;
+  const gameSeconds = after.realTime - before.realTime;
+  check(gameSeconds < wallSeconds - hiddenMs / 1000 + 0.5,
+    `clock jumped: ${gameSeconds.toFixed(2)} s passed in the game over ${wallSeconds.toFixed(2)} s with ${hiddenMs / 1000} s hidden`);
+  console.log(`hidden ${hiddenMs / 1000} s: no frames stepped, game clock moved ${gameSeconds.toFixed(2)} s over ${wallSeconds.toFixed(2)} s`);
+}
+
+async function takeReward(game) {
+  const next = await game.waitForButton('Next');
+  await game.tapRect(next.rect);
+  const s = await game.waitFor('the next level\'s start screen after the reward',
+    (st) => st.phase !== 'ended' && st.buttons.some((b) => b.name === 'StartButton'), 120000);
+  console.log(`after the reward: level ${s.level}, ${s.coins} coins`);
+  return s;
+}
+
+async function run(appDir, shots) {
+  check(fs.existsSync(path.join(appDir, 'index.html')), `no web build in ${appDir}`);
+  const server = await startServer(appDir);
+  const browser = await launchChromium();
+  const problems = [];
+  try {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
+    page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
+    const game = new GamePage(page, shots);
+    await game.open(server.url + '?autotest');
+    await checkCanvas(game);
+    const fresh = await game.state();
+    check(fresh.level === 1 && fresh.coins === 0, `a fresh browser starts at level ${fresh.level} with ${fresh.coins} coins`);
+    await game.shot('start');
+    await pressStart(game);
+    await checkPause(game, page);
+    await game.shot('battle');
+    await playLevel(game);
+    await game.shot('won');
+    const progress = await takeReward(game);
+    check(progress.level > fresh.level || progress.coins > fresh.coins, 'winning the level kept no progress');
+    await page.reload();
+    await game.waitReady();
+    const reloaded = await game.state();
+    await game.shot('reloaded');
+    check(reloaded.level === progress.level && reloaded.coins === progress.coins,
+      `after a reload: level ${reloaded.level}, ${reloaded.coins} coins; before it: level ${progress.level}, ${progress.coins} coins`);
+    console.log(`progress kept over a reload: level ${reloaded.level}, ${reloaded.coins} coins`);
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  check(problems.length === 0, problems.join('\n'));
+}
+
+const [appDir] = process.argv.slice(2);
+if (!appDir) {
+  console.error('usage: node play-test.js <web build folder>');
+  process.exit(64);
+}
+run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
+  () => console.log('browser play test passed'),
+  (err) => {
+    console.error(`browser play test failed: ${err.message}`);
+    process.exit(1);
+  });
