@@ -70,7 +70,11 @@ struct WindowCallbacks {
       self->ToggleFullScreen();
     }
   }
-  static void FramebufferResized(GLFWwindow*, int width, int height) { Screen::SetResolution(width, height); }
+  // A minimised window reports an empty framebuffer; the game keeps the last screen it had
+  // rather than lay out and cast rays through a screen of no size.
+  static void FramebufferResized(GLFWwindow*, int width, int height) {
+    if (width > 0 && height > 0) Screen::SetResolution(width, height);
+  }
 };
 
 Window::~Window() { Close(); }

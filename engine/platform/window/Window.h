@@ -7,7 +7,8 @@
 //   - Esc as Input::KeyDown(Key::Escape) and F11 as Input::KeyDown(Key::F11); on the desktop
 //     F11 also switches between full screen on the primary monitor and the window (the
 //     browser keeps F11 for itself);
-//   - framebuffer size changes through Screen::SetResolution (also once on opening).
+//   - framebuffer size changes through Screen::SetResolution (also once on opening), except
+//     the empty one of a minimised window.
 // The window is resizable. A close request (the title bar's close button, and on the desktop
 // SIGINT or SIGTERM, caught while a window is open) shows in ShouldClose(); the loop that
 // runs the window decides what happens then (RunWindowed quits the application).
