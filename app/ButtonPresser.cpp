@@ -58,13 +58,17 @@ bool ButtonPresser::IsShown(LevelButton button) const {
 
 std::optional<engine::Vector2> ButtonPresser::PressPoint(LevelButton which) const {
   engine::Button* button = Get(which);
-  if (!button || !button->IsInteractable()) return std::nullopt;
-  auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>();
+  return button ? PressPointOf(*button) : std::nullopt;
+}
+
+std::optional<engine::Vector2> ButtonPresser::PressPointOf(const engine::Button& button) {
+  if (!button.IsInteractable()) return std::nullopt;
+  auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
   if (!rect) return std::nullopt;
   engine::Vector2 centre = rect->ScreenRect().Center();
   if (!OnScreen(centre)) return std::nullopt;
   engine::Graphic* top = engine::UIEventSystem::Raycast(centre);
-  if (!top || !IsWithin(&top->GetSceneObject(), button->GetSceneObject())) return std::nullopt;
+  if (!top || !IsWithin(&top->GetSceneObject(), button.GetSceneObject())) return std::nullopt;
   return centre;
 }
 

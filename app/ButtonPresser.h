@@ -39,6 +39,8 @@ class ButtonPresser {
   bool IsShown(LevelButton button) const;
   // Where a finger presses the button now, or nothing when it cannot be pressed.
   std::optional<engine::Vector2> PressPoint(LevelButton button) const;
+  // The same for any button of the loaded scenes.
+  static std::optional<engine::Vector2> PressPointOf(const engine::Button& button);
   // Taps the button when it can be pressed; returns whether it did.
   bool Press(LevelButton button, Finger& finger) const;
 

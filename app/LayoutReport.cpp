@@ -5,9 +5,12 @@
 #include <ostream>
 
 #include "app/BattleIndex.h"
+#include "app/ButtonPresser.h"
 #include "app/ScreenPoints.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "framework/events/EventisRaiseObserver.h"
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
@@ -60,8 +63,6 @@ void LayoutReport::AfterFrame() {
   camera.Watch();
   if (sceneChanged) {
     sceneChanged = false;
-    buttons.Find();
-    buttonPoints = {};
     handler = engine::FindComponent<HumanPlayerHandler>(true);
   }
   ReportButtons();
@@ -73,22 +74,25 @@ void LayoutReport::AfterFrame() {
   ReportCells(*human);
 }
 
-std::optional<engine::Vector2> LayoutReport::WindowPoint(engine::Vector2 screen) const {
+engine::Vector2 LayoutReport::WindowPoint(engine::Vector2 screen) const {
   engine::Vector2 point = toWindow ? toWindow(screen) : screen;
-  return engine::Vector2{std::round(point.x), std::round(point.y)};
+  return {std::round(point.x), std::round(point.y)};
 }
 
 void LayoutReport::ReportButtons() {
-  for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    std::optional<engine::Vector2> screen = buttons.PressPoint(kButtons[i]);
-    std::optional<engine::Vector2> point = screen ? WindowPoint(*screen) : std::nullopt;
-    if (point == buttonPoints[i]) continue;
-    buttonPoints[i] = point;
-    if (!point) continue;
-    *out << "salvo: layout button " << ButtonPresser::ObjectName(kButtons[i]) << " ";
-    WritePoint(*out, *point);
+  std::vector<ShownButton> now;
+  for (engine::Button* button : engine::FindComponents<engine::Button>()) {
+    std::optional<engine::Vector2> screen = ButtonPresser::PressPointOf(*button);
+    if (!screen) continue;
+    const engine::Vector2 point = WindowPoint(*screen);
+    now.push_back({engine::Ref<engine::Button>(button), point});
+    auto before = std::find_if(shown.begin(), shown.end(), [button](const ShownButton& b) { return b.button.Get() == button; });
+    if (before != shown.end() && before->point == point) continue;
+    *out << "salvo: layout button " << button->GetSceneObject().Name() << " ";
+    WritePoint(*out, point);
     *out << std::endl;
   }
+  shown.swap(now);
 }
 
 void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
@@ -107,7 +111,7 @@ void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
     *out << "salvo: layout cell ";
     WriteCell(*out, *index);
     *out << " ";
-    WritePoint(*out, *WindowPoint(*screen));
+    WritePoint(*out, WindowPoint(*screen));
     *out << std::endl;
   }
 }

@@ -4,8 +4,10 @@
 // across loads; at each frame's end (FrameLoop::FrameEndPhase) it writes, one line each,
 // flushed at once:
 //   salvo: layout button <Name> <x> <y>
-//       a level button (ButtonPresser's names: StartButton, FightButton, ...) can be pressed
-//       at that point; written when it becomes pressable and again whenever the point moves
+//       a button of the loaded scenes, by its object's name (StartButton, FightButton,
+//       QuitButton, ...), can be pressed at that point (ButtonPresser::PressPointOf); written
+//       when it becomes pressable (again after it was hidden or covered) and whenever the
+//       point moves
 //   salvo: layout cell <field> <column> <row> <x> <y>
 //       a cell of the enemy field that a tap there marks (ScreenPoints::ForCell); all of
 //       them, once per turn of the player, when the camera has come to rest (CameraSettle)
@@ -14,12 +16,11 @@
 // Points are window coordinates (origin top-left, window units, rounded) from the screen
 // pixels through `toWindow`; fields, columns and rows are BattleIndex's numbers.
 
-#include <array>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
-#include "app/ButtonPresser.h"
 #include "app/CameraSettle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -29,6 +30,7 @@
 class CellNode;
 class HumanPlayerHandler;
 namespace engine {
+class Button;
 class Scene;
 }
 
@@ -46,23 +48,24 @@ class LayoutReport : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static constexpr std::array<LevelButton, 6> kButtons{LevelButton::Start, LevelButton::Fight, LevelButton::Buy,
-                                                       LevelButton::Next, LevelButton::Retry, LevelButton::Bonus};
+  struct ShownButton {
+    engine::Ref<engine::Button> button;
+    engine::Vector2 point;  // last written
+  };
 
   void AfterFrame();
   void HandleSceneLoaded(engine::Scene& scene);
   void ReportButtons();
   void ReportCells(const HumanPlayerHandler& handler);
   void ReportMark(const CellNode* cell);
-  std::optional<engine::Vector2> WindowPoint(engine::Vector2 screen) const;
+  engine::Vector2 WindowPoint(engine::Vector2 screen) const;
 
   std::ostream* out = nullptr;
   ToWindow toWindow;
-  ButtonPresser buttons;
+  std::vector<ShownButton> shown;  // the buttons pressable at the last frame's end
   CameraSettle camera;
   engine::Ref<HumanPlayerHandler> handler;
   bool sceneChanged = true;
-  std::array<std::optional<engine::Vector2>, kButtons.size()> buttonPoints;  // last written
   bool cellsReported = false;  // for the player's current turn
   engine::EventToken raiseToken = 0;
 };

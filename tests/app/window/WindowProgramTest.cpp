@@ -3,7 +3,8 @@
 // an enemy cell, and a terminating signal closes it the way the close button does, writing
 // the last frame as a picture of the game (not one colour). A run whose progress is kept
 // only until it quits (a content copy whose preference settings save at quit) finds that
-// progress in the store file after a stop signal.
+// progress in the store file after a stop signal, and so does one quit from the settings
+// panel that Escape opens.
 //
 // The program tells the test where to click with its layout report (--print-layout).
 #include <gtest/gtest.h>
@@ -115,7 +116,22 @@ class WindowProgramTest : public ::testing::Test {
                         " mousedown 1 sleep 0.2 mouseup 1"));
   }
 
+  // Presses a key with the pointer over the program's window (the display has no window
+  // manager: the key goes to the window under the pointer).
+  void PressKey(const std::string& key) {
+    std::optional<std::string> window = Xdotool("search --sync --onlyvisible --pid " + std::to_string(salvo.Pid()));
+    ASSERT_TRUE(window) << "the program's window was not found on the display";
+    ASSERT_TRUE(Xdotool("mousemove --window " + window->substr(0, window->find('\n')) + " 5 5 key " + key));
+  }
+
   std::string Store() const { return (folder / "prefs.sqlite").string(); }
+  // The store file's keys and values as JSON (salvo --dump-prefs); empty when it failed.
+  std::string DumpStore() const {
+    const fs::path dump = folder / "dump.json";
+    const std::string command =
+        std::string(SALVO_EXECUTABLE) + " --dump-prefs --prefs " + Store() + " > " + dump.string();
+    return std::system(command.c_str()) == 0 ? ReadAll(dump) : "";
+  }
 
   fs::path folder;
   WindowProcess salvo;
@@ -167,12 +183,30 @@ TEST_F(WindowProgramTest, AStopSignalSavesTheProgressOfTheRunBeforeTheProgramEnd
 
   salvo.Signal(SIGTERM);
   ASSERT_EQ(salvo.WaitForExit(60.0), 0) << salvo.Transcript();
-  std::ostringstream dump;
-  dump << SALVO_EXECUTABLE << " --dump-prefs --prefs " << Store() << " > " << (folder / "dump.json").string();
-  ASSERT_EQ(std::system(dump.str().c_str()), 0);
-  const std::string stored = ReadAll(folder / "dump.json");
+  const std::string stored = DumpStore();
   EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
   EXPECT_NE(stored.find("\"TUT_SHOOT\":{\"type\":\"int\",\"value\":1}"), std::string::npos) << stored;
+}
+
+// Escape opens the settings panel; the sound is switched off and Quit pressed there. The
+// option lives in memory only until the quit saves it.
+TEST_F(WindowProgramTest, EscapeOpensTheSettingsWhoseQuitSavesAnOptionChangedJustBefore) {
+  const fs::path content = ContentSavingAtQuit(folder);
+  ASSERT_TRUE(salvo.Start(SALVO_EXECUTABLE, {"--content", content.string(), "--prefs", Store(), "--data-dir",
+                                             folder.string(), "--print-layout"}));
+  ASSERT_TRUE(salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds)) << salvo.Transcript();
+  PressKey("Escape");
+  if (HasFatalFailure()) return;
+  std::optional<std::string> sound = salvo.WaitForLine("salvo: layout button SoundToggle ", 30.0);
+  ASSERT_TRUE(sound) << "Escape opened no settings panel; the program said:\n" << salvo.Transcript();
+  std::optional<std::string> quit = salvo.WaitForLine("salvo: layout button QuitButton ", 5.0);
+  ASSERT_TRUE(quit) << salvo.Transcript();
+  Click(ParsePoint(*sound, 1));
+  Click(ParsePoint(*quit, 1));
+  if (HasFatalFailure()) return;
+
+  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << "Quit did not end the program; it said:\n" << salvo.Transcript();
+  EXPECT_NE(DumpStore().find("\"SOUND_ON\":{\"type\":\"int\",\"value\":0}"), std::string::npos) << DumpStore();
 }
 
 // A battle screenshot: the auto-player plays a level chosen on the command line for a set
