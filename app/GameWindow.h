@@ -5,8 +5,9 @@
 // quit handlers, the preference manager's save among them, have run when this returns).
 //
 // frames > 0: the frame loop runs on the simulated clock (1/60 s a frame, without waiting
-//   for the display) and the run stops after that many frames, so the same options give the
-//   same picture on any machine; 0 plays on the real clock until the window is closed.
+//   for the display) and the run stops after that many frames, so the same options show the
+//   same moment of the same game on any machine; 0 plays on the real clock until the window
+//   is closed.
 // screenshot: the last frame drawn (the one the run stops on, however it stops) is written
 //   there as PNG.
 // autoplay: the auto-player (AutoPlayer, with `strategy` and `seed`) plays the game through
