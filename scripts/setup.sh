@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   emscripten node-acorn nodejs
   clang libfuzzer-14-dev
-  fonts-dejavu-core xvfb xdotool
+  fonts-dejavu-core xvfb xauth xdotool
   fonttools chromium
 )
 # Some node builds bring npm along; Debian's comes apart.
