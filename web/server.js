@@ -39,10 +39,33 @@ function pickEncoding(accept) {
   return 'identity';
 }
 
-function makeHandler(root) {
+// The body of a file in an encoding, compressed once per change of the file.
+function makeCache() {
   const cache = new Map();  // path + encoding -> { mtimeMs, size, body }
   const encoders = compressors();
-  const rootReal = fs.realpathSync(root);
+  return (file, stat, encoding) => {
+    const key = file + '|' + encoding;
+    let entry = cache.get(key);
+    if (!entry || entry.mtimeMs !== stat.mtimeMs || entry.size !== stat.size) {
+      const raw = fs.readFileSync(file);
+      entry = { mtimeMs: stat.mtimeMs, size: stat.size, body: encoding === 'identity' ? raw : encoders[encoding](raw) };
+      cache.set(key, entry);
+    }
+    return entry.body;
+  };
+}
+
+// Compresses the folder's files before the first request, so that no page load waits for it.
+function warm(rootReal, body) {
+  for (const name of fs.readdirSync(rootReal)) {
+    const file = path.join(rootReal, name);
+    const stat = fs.statSync(file);
+    if (!stat.isFile() || !TYPES[path.extname(file)]) continue;
+    for (const encoding of ['gzip', 'br']) body(file, stat, encoding);
+  }
+}
+
+function makeHandler(rootReal, body) {
   return (req, res) => {
     let pathname;
     try {
@@ -63,29 +86,26 @@ function makeHandler(root) {
         return;
       }
       const encoding = pickEncoding(req.headers['accept-encoding']);
-      const key = file + '|' + encoding;
-      let entry = cache.get(key);
-      if (!entry || entry.mtimeMs !== stat.mtimeMs || entry.size !== stat.size) {
-        const raw = fs.readFileSync(file);
-        entry = { mtimeMs: stat.mtimeMs, size: stat.size, body: encoding === 'identity' ? raw : encoders[encoding](raw) };
-        cache.set(key, entry);
-      }
+      const content = body(file, stat, encoding);
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': entry.body.length,
+        'Content-Length': content.length,
         'Cache-Control': 'no-cache',
         'Vary': 'Accept-Encoding',
       };
       if (encoding !== 'identity') headers['Content-Encoding'] = encoding;
       res.writeHead(200, headers);
-      res.end(req.method === 'HEAD' ? undefined : entry.body);
+      res.end(req.method === 'HEAD' ? undefined : content);
     });
   };
 }
 
 function startServer(root, { port = 0, host = '127.0.0.1' } = {}) {
   return new Promise((resolve, reject) => {
-    const server = http.createServer(makeHandler(root));
+    const rootReal = fs.realpathSync(root);
+    const body = makeCache();
+    warm(rootReal, body);
+    const server = http.createServer(makeHandler(rootReal, body));
     server.on('error', reject);
     server.listen(port, host, () => {
       const actual = server.address().port;
