@@ -34,9 +34,9 @@ class LevelScreensLayout : public engine::Asset {
   WidgetLayout levelNumber{.anchor = {0, 1}, .position = {190, -90}, .size = {320, 110}, .color = screen_colors::kPanel,
                            .fontSize = 52};
   // The sides' health bars, top centre: the track's colour and the fill's.
-  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {-120, -70}, .size = {560, 46}, .color = screen_colors::kPanel,
+  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {15, -65}, .size = {380, 40}, .color = screen_colors::kPanel,
                            .fillColor = {0.86f, 0.24f, 0.2f, 1}};
-  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {-120, -130}, .size = {560, 46}, .color = screen_colors::kPanel,
+  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {15, -115}, .size = {380, 40}, .color = screen_colors::kPanel,
                          .fillColor = {0.2f, 0.5f, 0.9f, 1}};
   StagesBarLayout stagesBar;
   ShipsBarsLayout shipsBars;
