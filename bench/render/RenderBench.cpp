@@ -16,6 +16,7 @@
 #include "app/ButtonPresser.h"
 #include "app/Finger.h"
 #include "app/StartupCheck.h"
+#include "bench/AllocationCounter.h"
 #include "bench/render/RenderBattleDriver.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
@@ -118,13 +119,21 @@ bool PrepareEngine(LevelChoice& level) {
   return true;
 }
 
+// Runs the frames; the renderer draws after each frame's step (where its render hook would),
+// so that the heap allocations of its frame are counted apart from the game's.
 class Run {
  public:
-  Run(engine::Window& window, const Options& options) : window(window), options(options) {}
+  Run(engine::Window& window, engine::GlRenderer& renderer, const Options& options)
+      : window(window), renderer(renderer), options(options) {}
+
+  std::uint64_t lastAllocations = 0;  // of the renderer's last frame
 
   void Frame(const char* shot = nullptr) {
     window.PollEvents();
     engine::FrameLoop::Step();
+    std::uint64_t before = bench::CurrentAllocations().allocations;
+    renderer.RenderScene();
+    lastAllocations = bench::CurrentAllocations().allocations - before;
     if (shot && !options.shots.empty()) {
       engine::GlRenderer::SaveScreenshot(options.shots + "/" + shot, window.FramebufferWidth(), window.FramebufferHeight());
     }
@@ -159,6 +168,7 @@ class Run {
 
  private:
   engine::Window& window;
+  engine::GlRenderer& renderer;
   const Options& options;
   salvo::ButtonPresser presser;
   salvo::Finger finger;
@@ -191,8 +201,7 @@ int main(int argc, char** argv) {
   }
   engine::GlRenderer renderer;
   if (!renderer.Initialize(engine::GlRendererSettings{}, engine::MaterialColors::FromContent())) return 1;
-  renderer.Attach();
-  Run run(window, options);
+  Run run(window, renderer, options);
   if (!engine::SceneManager::LoadScene(level.scene) ||
       !run.FramesUntil([] { return LevelController::Data != nullptr; }, 60)) {
     std::fprintf(stderr, "render bench: %s announced no battle\n", level.scene.c_str());
@@ -210,6 +219,8 @@ int main(int argc, char** argv) {
   std::vector<double> submit;
   std::vector<double> walk;
   std::vector<double> calls;
+  std::vector<double> allocations;
+  allocations.reserve(static_cast<std::size_t>(options.frames));
   submit.reserve(static_cast<std::size_t>(options.frames));
   walk.reserve(static_cast<std::size_t>(options.frames));
   calls.reserve(static_cast<std::size_t>(options.frames));
@@ -226,14 +237,16 @@ int main(int argc, char** argv) {
     submit.push_back(renderer.LastFrameStats().submitMilliseconds);
     walk.push_back(renderer.LastFrameStats().sceneWalkMilliseconds);
     calls.push_back(static_cast<double>(renderer.LastFrameStats().drawCalls));
+    allocations.push_back(static_cast<double>(run.lastAllocations));
   }
   std::printf(
       "{\"bench\":\"render_submit_ms\",\"median\":%.3f,\"mean\":%.3f,\"scene_walk_median\":%.3f,\"frames\":%d,"
       "\"level\":\"%s\"}\n",
       Median(submit), Mean(submit), Median(walk), options.frames, level.scene.c_str());
+  std::printf("{\"bench\":\"render_frame_allocations\",\"median\":%.0f,\"mean\":%.2f,\"max\":%.0f}\n",
+              Median(allocations), Mean(allocations), *std::max_element(allocations.begin(), allocations.end()));
   std::printf("{\"bench\":\"render_draw_calls\",\"median\":%.0f,\"mean\":%.1f,\"max\":%.0f}\n", Median(calls), Mean(calls),
               *std::max_element(calls.begin(), calls.end()));
-  renderer.Detach();
   LevelController::Data.reset();
   engine::EngineRuntime::Reset();
   return 0;

@@ -188,6 +188,18 @@ std::vector<Canvas*>& RootScratch() {
   return roots;
 }
 
+// A stable insertion sort: a frame has a handful of root canvases, and std::stable_sort
+// takes a heap buffer on every call.
+template <class Less>
+void StableSortInPlace(std::vector<Canvas*>& items, Less less) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    Canvas* item = items[i];
+    std::size_t j = i;
+    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = item;
+  }
+}
+
 // World-space canvases first, the farthest from the camera first, so nearer ones and the
 // screen's own widgets cover them.
 void AddWorldCanvases(DrawList& list, const Camera& camera, const std::vector<Canvas*>& canvases) {
@@ -195,14 +207,14 @@ void AddWorldCanvases(DrawList& list, const Camera& camera, const std::vector<Ca
   RootCanvases(canvases, false, roots);
   const Vector3 eye = camera.GetTransform().Position();
   auto distance = [&eye](const Canvas* c) { return (c->GetTransform().Position() - eye).SqrMagnitude(); };
-  std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
+  StableSortInPlace(roots, [&](Canvas* a, Canvas* b) { return distance(a) > distance(b); });
   for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, &camera});
 }
 
 void AddCanvases(DrawList& list, const std::vector<Canvas*>& canvases) {
   std::vector<Canvas*>& roots = RootScratch();
   RootCanvases(canvases, true, roots);
-  std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  StableSortInPlace(roots, [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (Canvas* c : roots) AddWidgets(list, c->GetSceneObject(), CanvasView{c, nullptr});
 }
 

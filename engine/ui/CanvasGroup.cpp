@@ -10,14 +10,13 @@ namespace engine {
 namespace {
 
 // Visits the groups that act on `object`, nearest first; `visit` returns false to stop.
+// Reads the components in place: the renderer asks for every widget of every frame.
 template <class F>
 void ForEachGroup(const SceneObject& object, F&& visit) {
-  std::vector<CanvasGroup*> groups;
   for (const SceneObject* o = &object; o; o = o->Parent()) {
-    groups.clear();
-    o->GetComponents(groups);
-    for (CanvasGroup* g : groups) {
-      if (!g->Enabled()) continue;
+    for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+      auto* g = dynamic_cast<CanvasGroup*>(o->ComponentAt(i));
+      if (!g || !g->Enabled()) continue;
       if (!visit(*g)) return;
       if (g->ignoreParentGroups) return;
     }
