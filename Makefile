@@ -45,6 +45,7 @@ bench: setup
 	cmake --preset native
 	cmake --build --preset native -j $(JOBS) --target salvo_bench
 	./build/native/bench/salvo_bench
+	cmake --build --preset native -j $(JOBS) --target salvo_render_bench && xvfb-run -a -s "-screen 0 540x960x24" ./build/native/bench/render/salvo_render_bench
 	cmake --preset web >/dev/null && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && cmake -DNPM=npm -DDIR=web/tests -P web/tests/NpmCi.cmake && node web/bench/load-bench.js build/web/app
 
 # With a display: the desktop window. Without one: the web build, served compressed on port
