@@ -35,8 +35,8 @@ struct StagesBarLayout {
 //   {"own": <rectangle>, "enemy": <rectangle>, "icon": {"size"}, "sunk": {"color"},
 //    "ownColor": [...], "enemyColor": [...], "spacing": 10}
 struct ShipsBarsLayout {
-  WidgetLayout own{.anchor = {0, 0.27f}, .position = {300, 0}, .size = {480, 44}};
-  WidgetLayout enemy{.anchor = {1, 0.27f}, .position = {-300, 0}, .size = {480, 44}};
+  WidgetLayout own{.anchor = {0, 0.2f}, .position = {300, 0}, .size = {480, 44}};
+  WidgetLayout enemy{.anchor = {1, 0.2f}, .position = {-300, 0}, .size = {480, 44}};
   WidgetLayout icon{.size = {34, 34}};  // one deck; a ship of n decks is n icons wide
   WidgetLayout sunk{.color = {0.1f, 0.1f, 0.12f, 0.85f}};
   engine::Color ownColor{0.2f, 0.5f, 0.9f, 1};
