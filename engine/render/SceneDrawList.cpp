@@ -21,12 +21,22 @@ namespace engine {
 
 namespace {
 
-// The unit mesh fitted into the renderer's local box, carried by the object's world matrix.
+// The unit mesh fitted into the renderer's local box, carried by the object's world matrix:
+// objectToWorld * Translate(centre) * Scale(size), written out (a multiply per column).
 Matrix4x4 MeshMatrix(const MeshRenderer& renderer, const Matrix4x4& objectToWorld) {
   Bounds box = renderer.Mesh().localBounds;
   Vector3 size = box.Size();
   if (size.x == 0.0f && size.y == 0.0f && size.z == 0.0f) size = Vector3::One();
-  return objectToWorld * Matrix4x4::Translate(box.center) * Matrix4x4::Scale(size);
+  Matrix4x4 m = objectToWorld;
+  const float scale[3] = {size.x, size.y, size.z};
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 4; ++row) m.m[column * 4 + row] *= scale[column];
+  }
+  Vector3 centre = objectToWorld.MultiplyPoint3x4(box.center);
+  m.m[12] = centre.x;
+  m.m[13] = centre.y;
+  m.m[14] = centre.z;
+  return m;
 }
 
 // One pass over the active objects, top down, carrying each object's world matrix from its
