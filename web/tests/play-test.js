@@ -2,11 +2,12 @@
 // (390 x 844, three device pixels per CSS pixel, touch), the page served compressed from a
 // local server, every tap a real touch event. It checks that
 //   - the canvas fills the screen at the device's pixels (drawn at the screen's own aspect);
-//   - the first tap on Start starts the level;
+//   - the first tap on Start starts the level (and a mouse click does in a desktop window);
 //   - every tapped enemy cell takes the mark (a touch acting where the previous one was
 //     marks the wrong cell or none), until volleys fly and the first level is won;
 //   - a hidden page steps no frames and comes back without a jump in time;
-//   - the progress survives a reload (browser storage);
+//   - the progress survives a reload (browser storage), and refused storage leaves the game
+//     playable with one warning line;
 //   - nothing is written to the console as an error.
 //
 //   node play-test.js <folder of the web build: index.html, salvo.js, salvo.wasm, salvo.data>
@@ -23,6 +24,11 @@ const MAX_ATTEMPTS = 4;
 
 function check(condition, message) {
   if (!condition) throw new Error(message);
+}
+
+function watchConsole(page, problems) {
+  page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
+  page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
 }
 
 async function checkCanvas(game) {
@@ -174,6 +180,45 @@ async function takeReward(game) {
   return s;
 }
 
+// With the page's storage refused the game still starts, says once that progress stays in
+// memory, and writes no error.
+async function checkRefusedStorage(browser, url) {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('refused', 'SecurityError'); } });
+  });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (msg) => lines.push({ type: msg.type(), text: msg.text() }));
+  page.on('pageerror', (err) => lines.push({ type: 'error', text: err.message }));
+  const game = new GamePage(page, null);
+  await game.open(url);
+  await game.waitForButton('StartButton');
+  await context.close();
+  const errors = lines.filter((l) => l.type === 'error');
+  check(errors.length === 0, `with storage refused: ${errors.map((l) => l.text).join('; ')}`);
+  const warned = lines.filter((l) => l.type === 'warning' && /storage unavailable.*memory/i.test(l.text));
+  check(warned.length === 1, `with storage refused the page warned ${warned.length} times that progress stays in memory`);
+  console.log(`storage refused: the game starts, warning "${warned[0].text}"`);
+}
+
+// A desktop browser window: the canvas follows its size and a mouse click presses Start.
+async function checkMouse(browser, url, problems) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  watchConsole(page, problems);
+  const game = new GamePage(page, null);
+  await game.open(url);
+  const s = await game.state();
+  check(s.canvas.join('x') === '800x600x800x600', `the canvas of an 800x600 window is ${s.canvas.join('x')}`);
+  const start = await game.waitForButton('StartButton');
+  const [x, y, width, height] = start.rect;
+  await page.mouse.click(x + width / 2, y + height / 2);
+  await game.waitFor('the start screen to go after a click on Start', (st) => !st.buttons.some((b) => b.name === 'StartButton'), 30000);
+  await context.close();
+  console.log('mouse: one click on Start started the level in an 800x600 window');
+}
+
 async function run(appDir, shots) {
   check(fs.existsSync(path.join(appDir, 'index.html')), `no web build in ${appDir}`);
   const server = await startServer(appDir);
@@ -182,8 +227,7 @@ async function run(appDir, shots) {
   try {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
-    page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
+    watchConsole(page, problems);
     const game = new GamePage(page, shots);
     await game.open(server.url + '?autotest');
     await checkCanvas(game);
@@ -205,6 +249,8 @@ async function run(appDir, shots) {
       `after a reload: level ${reloaded.level}, ${reloaded.coins} coins; before it: level ${progress.level}, ${progress.coins} coins`);
     console.log(`progress kept over a reload: level ${reloaded.level}, ${reloaded.coins} coins`);
     await context.close();
+    await checkRefusedStorage(browser, server.url + '?autotest');
+    await checkMouse(browser, server.url + '?autotest', problems);
   } finally {
     await browser.close();
     await server.close();
