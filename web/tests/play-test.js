@@ -1,7 +1,8 @@
 // The web build in a real browser, as a phone plays it: Chromium at a phone's viewport
 // (390 x 844, three device pixels per CSS pixel, touch), the page served compressed from a
 // local server, every tap a real touch event. It checks that
-//   - the canvas fills the screen at the device's pixels (drawn at the screen's own aspect);
+//   - the canvas fills the screen at the device's pixels (drawn at the screen's own aspect),
+//     also once the phone is turned;
 //   - the first tap on Start starts the level (and a mouse click does in a desktop window);
 //   - every tapped enemy cell takes the mark (a touch acting where the previous one was
 //     marks the wrong cell or none), until volleys fly and the first level is won;
@@ -171,6 +172,17 @@ async function checkPause(game, page) {
   console.log(`hidden ${hiddenMs / 1000} s: no frames stepped, game clock moved ${gameSeconds.toFixed(2)} s over ${wallSeconds.toFixed(2)} s`);
 }
 
+// The phone turned on its side: the canvas follows at the device's pixels.
+async function checkTurn(game, page) {
+  const { width, height } = PHONE.viewport;
+  const ratio = PHONE.deviceScaleFactor;
+  await page.setViewportSize({ width: height, height: width });
+  const want = [height, width, height * ratio, width * ratio].join('x');
+  await game.waitFor(`a ${want} canvas after the turn`, (s) => s.canvas.join('x') === want, 30000);
+  await game.shot('turned');
+  console.log(`turned: canvas ${want}`);
+}
+
 async function takeReward(game) {
   const next = await game.waitForButton('Next');
   await game.tapRect(next.rect);
@@ -248,6 +260,7 @@ async function run(appDir, shots) {
     check(reloaded.level === progress.level && reloaded.coins === progress.coins,
       `after a reload: level ${reloaded.level}, ${reloaded.coins} coins; before it: level ${progress.level}, ${progress.coins} coins`);
     console.log(`progress kept over a reload: level ${reloaded.level}, ${reloaded.coins} coins`);
+    await checkTurn(game, page);
     await context.close();
     await checkRefusedStorage(browser, server.url + '?autotest');
     await checkMouse(browser, server.url + '?autotest', problems);
