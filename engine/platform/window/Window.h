@@ -1,9 +1,9 @@
 #pragma once
 // Window: the program's window with an OpenGL ES 3.0 context (GLFW natively, emscripten's
 // GLFW port and WebGL 2 in the browser). While open it reports:
-//   - the left mouse button, and touches (the browser's port turns a touch into the left
-//     button), as finger 0 through Input::PointerDown/Move/Up, in framebuffer pixels with
-//     the origin at the bottom-left;
+//   - the left mouse button as finger 0 through Input::PointerDown/Move/Up, in framebuffer
+//     pixels with the origin at the bottom-left; in the browser BrowserPage takes over the
+//     canvas (its size, touches and the mouse from the page's own events, pausing);
 //   - Esc as Input::KeyDown(Key::Escape) and F11 as Input::KeyDown(Key::F11); on the desktop
 //     F11 also switches between full screen on the primary monitor and the window (the
 //     browser keeps F11 for itself);
