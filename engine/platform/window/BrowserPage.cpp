@@ -4,6 +4,8 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
 
 #include <cmath>
 #include <string>
@@ -75,6 +77,9 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 void BrowserPage::Attach(const char* canvasSelector) {
   if (!State().canvas.empty()) return;
   State().canvas = canvasSelector;
+  // The window library's port would report its own idea of the size (the size it was opened
+  // with, the screen's in full screen) and set the canvas to it.
+  if (GLFWwindow* window = glfwGetCurrentContext()) glfwSetFramebufferSizeCallback(window, nullptr);
   FitCanvas();
   BrowserPointer::Attach(canvasSelector);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;

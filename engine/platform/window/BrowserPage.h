@@ -4,7 +4,8 @@
 //   - the canvas's drawing buffer is its CSS size times the device pixel ratio, so the game
 //     draws at the screen's own pixels and aspect; it follows every resize and orientation
 //     change, each reported through Screen::SetResolution, and Screen::SetDpi is 160 times
-//     the ratio (a phone's CSS pixel is about 1/160 inch);
+//     the ratio (a phone's CSS pixel is about 1/160 inch); the window library's own size
+//     callback is taken off, so nothing else sets the resolution;
 //   - touches and the mouse come from the page's own events (BrowserPointer);
 //   - while the page is hidden the main loop is paused (no frame is stepped) and held
 //     pointers are cancelled; when it shows again the frame loop gets a fresh real clock,
