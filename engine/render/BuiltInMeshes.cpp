@@ -65,9 +65,23 @@ std::vector<Vector3> Cylinder() {
   return t;
 }
 
+// Turns every triangle of `t` from `first` on to face away from `centre`, in the winding the
+// Box's faces have seen from outside. The shapes here are convex pieces, so away from the
+// piece's centre is outward.
+void FaceOutward(std::vector<Vector3>& t, std::size_t first, Vector3 centre) {
+  for (std::size_t i = first; i + 2 < t.size(); i += 3) {
+    Vector3 normal = Vector3::Cross(t[i + 1] - t[i], t[i + 2] - t[i]);
+    Vector3 middle = (t[i] + t[i + 1] + t[i + 2]) * (1.0f / 3.0f);
+    if (Vector3::Dot(normal, middle - centre) < 0.0f) std::swap(t[i + 1], t[i + 2]);
+  }
+}
+
 // A prism along y over a convex outline in the xz plane (x, z pairs in order around it).
 void ConvexPrism(std::vector<Vector3>& t, const std::vector<Vector2>& outline) {
   const std::size_t n = outline.size();
+  const std::size_t first = t.size();
+  Vector3 centre{};
+  for (Vector2 p : outline) centre += Vector3{p.x, 0.0f, p.y} * (1.0f / static_cast<float>(n));
   for (std::size_t i = 0; i < n; ++i) {
     Vector2 a = outline[i], b = outline[(i + 1) % n];
     Quad(t, {a.x, -0.5f, a.y}, {a.x, 0.5f, a.y}, {b.x, 0.5f, b.y}, {b.x, -0.5f, b.y});
@@ -77,6 +91,7 @@ void ConvexPrism(std::vector<Vector3>& t, const std::vector<Vector2>& outline) {
     t.insert(t.end(), {Vector3{a.x, 0.5f, a.y}, Vector3{b.x, 0.5f, b.y}, Vector3{c.x, 0.5f, c.y}});
     t.insert(t.end(), {Vector3{a.x, -0.5f, a.y}, Vector3{c.x, -0.5f, c.y}, Vector3{b.x, -0.5f, b.y}});
   }
+  FaceOutward(t, first, centre);
 }
 
 // A bar of `width` from `from` to `to` in the xz plane, as a prism.
@@ -154,14 +169,24 @@ bool IsBuiltInMeshName(std::string_view name) {
 
 const char* BuiltInMeshNames() { return "Box, Plane, Sphere, Cylinder, Ring, Cross, Hull"; }
 
+namespace {
+
+std::vector<Vector3> Outward(std::vector<Vector3> t, Vector3 centre) {
+  FaceOutward(t, 0, centre);
+  return t;
+}
+
+}  // namespace
+
+// Every face is wound as the Box's are seen from outside, so a renderer may cull back faces.
 std::vector<Vector3> BuiltInMeshTriangles(BuiltInMesh mesh) {
   switch (mesh) {
-    case BuiltInMesh::Plane: return Plane();
-    case BuiltInMesh::Sphere: return Sphere();
-    case BuiltInMesh::Cylinder: return Cylinder();
+    case BuiltInMesh::Plane: return Outward(Plane(), {0, -1, 0});
+    case BuiltInMesh::Sphere: return Outward(Sphere(), {});
+    case BuiltInMesh::Cylinder: return Outward(Cylinder(), {});
     case BuiltInMesh::Ring: return Ring();
     case BuiltInMesh::Cross: return Cross();
-    case BuiltInMesh::Hull: return Hull();
+    case BuiltInMesh::Hull: return Outward(Hull(), {});
     case BuiltInMesh::Box: break;
   }
   return Box();

@@ -91,6 +91,14 @@ struct MeshShape {
   }
 };
 
+// Whether the matrix mirrors (a negative scale on one axis): its triangles then turn their
+// winding, so their corners are taken in the other order to keep the front faces in front.
+bool Mirrors(const Matrix4x4& m) {
+  const float* a = m.m;
+  float det = a[0] * (a[5] * a[10] - a[9] * a[6]) - a[4] * (a[1] * a[10] - a[9] * a[2]) + a[8] * (a[1] * a[6] - a[5] * a[2]);
+  return det < 0.0f;
+}
+
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -279,7 +287,12 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& vi
       Vector3 p = d.world.MultiplyPoint3x4(corner);
       meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]}});
     }
-    for (GLuint index : shape.indices) meshIndices.push_back(first + index);
+    const bool mirrored = Mirrors(d.world);
+    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+      meshIndices.push_back(first + shape.indices[i]);
+      meshIndices.push_back(first + shape.indices[mirrored ? i + 2 : i + 1]);
+      meshIndices.push_back(first + shape.indices[mirrored ? i + 1 : i + 2]);
+    }
   }
   glUseProgram(meshProgram);
   glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
@@ -289,7 +302,13 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& vi
   glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
   Upload(GL_ARRAY_BUFFER, meshVertices, meshVertexCapacity);
   Upload(GL_ELEMENT_ARRAY_BUFFER, meshIndices, meshIndexCapacity);
+  // The built-in meshes face outward with the Box's winding, which the left-handed world's
+  // projection turns clockwise on screen.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(meshIndices.size()), GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_CULL_FACE);
   ++drawCalls;
 }
 

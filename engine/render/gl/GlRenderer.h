@@ -4,8 +4,9 @@
 // the same context current, on the thread that made it. Attach() draws the scene on every
 // FrameLoop::RenderPhase(): it builds the DrawList from the scene (SceneDrawList.h) and draws
 // it into the current framebuffer (the window's back buffer; the window swaps it).
-// Meshes are drawn double-sided, so the winding of the left-handed world does not matter, and
-// shade flat from screen-space derivatives of the world position under one directional light.
+// Meshes are drawn with their back faces culled (the built-in meshes all face outward; a
+// mirroring matrix has its triangles' order turned), the water double-sided; both shade flat
+// from screen-space derivatives of the world position under one directional light.
 // Draw calls: one for every mesh of the frame (their corners carried into the world on the
 // CPU, with their colours, in one vertex buffer), one for the water and one for the whole
 // user interface (quads and text runs in one vertex buffer, in drawing order). The
