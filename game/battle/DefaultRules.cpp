@@ -99,8 +99,10 @@ engine::Routine DefaultRules::NextStage() {
 }
 
 bool DefaultRules::IsSinkingInProgress() const {
-  for (PlayerEntity* player : data->Players()) {
-    for (ShipController* ship : player ? player->Ships() : std::vector<ShipController*>{}) {
+  for (std::size_t i = 0; i < data->PlayerCount(); ++i) {
+    PlayerEntity* player = data->Player(i);
+    if (!player) continue;
+    for (ShipController* ship : player->EachShip()) {
       if (ship->IsSinking()) return true;
     }
   }
@@ -108,7 +110,8 @@ bool DefaultRules::IsSinkingInProgress() const {
 }
 
 bool DefaultRules::IsTurnInProgress() const {
-  for (PlayerEntity* player : data->Players()) {
+  for (std::size_t i = 0; i < data->PlayerCount(); ++i) {
+    PlayerEntity* player = data->Player(i);
     if (player && player->IsTurnContinues()) return true;
   }
   return false;
@@ -134,11 +137,9 @@ bool DefaultRules::ValidateHit(engine::Vector3 target) {
 
 ShipController* DefaultRules::GetHitTarget(engine::Vector3 target) {
   BaseFieldController* field = nullptr;
-  for (BaseFieldController* f : data->Fields()) {
-    if (f && f->IsInnerSpot(target)) {
-      field = f;
-      break;
-    }
+  for (std::size_t i = 0; i < data->FieldCount() && !field; ++i) {
+    BaseFieldController* f = data->Field(i);
+    if (f && f->IsInnerSpot(target)) field = f;
   }
   BaseNode* cell = field ? field->GetNode(target) : nullptr;
   if (!cell) return nullptr;

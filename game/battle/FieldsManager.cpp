@@ -89,7 +89,8 @@ void FieldsManager::HandleMiss(EventisParams& param) {
 
 void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
   if (!sharedData) return;
-  for (BaseFieldController* field : sharedData->Fields()) {
+  for (std::size_t i = 0; i < sharedData->FieldCount(); ++i) {
+    BaseFieldController* field = sharedData->Field(i);
     if (!field || !field->IsInnerSpot(point)) continue;
     CellNode* cell = field->GetNodeAs<CellNode>(point);
     if (!cell) return;

@@ -1,7 +1,6 @@
 #include "game/battle/PlayerEntity.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/core/SceneObject.h"
 #include "framework/pool/PoolObject.h"
@@ -92,28 +91,35 @@ void PlayerEntity::EndTurn() {
 }
 
 void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
-  std::deque<engine::Vector3> queue(targets.begin(), targets.end());
-  std::vector<std::pair<ShipController*, std::vector<engine::Vector3>>> shares;
-  for (ShipController* ship : GetAvailibleShips()) {
-    if (queue.empty()) break;
+  // Each available ship takes the next ammoCount targets in order; ships past the last
+  // target take none.
+  std::size_t handed = 0;
+  Ammoes = 0;
+  for (ShipController* ship : EachShip()) {
+    if (handed >= targets.size()) break;
+    if (ship->Health() <= 0.0f || ship->IsLaunching()) continue;
     const int ammo = ship->Data() ? ship->Data()->AmmoCount() : 0;
-    std::vector<engine::Vector3> share;
-    while (!queue.empty() && static_cast<int>(share.size()) < ammo) {
-      share.push_back(queue.front());
-      queue.pop_front();
-    }
-    if (!share.empty()) shares.emplace_back(ship, std::move(share));
+    std::size_t share = std::min(targets.size() - handed, static_cast<std::size_t>(std::max(ammo, 0)));
+    Ammoes += static_cast<int>(share);
+    handed += share;
   }
   // Only what is handed out will come back: counting the left-over targets would keep the
   // volley open for ever.
-  Ammoes = 0;
-  for (const auto& share : shares) Ammoes += static_cast<int>(share.second.size());
   if (Ammoes == 0) {
     ReadyEnd();
     return;
   }
-  for (auto& [ship, share] : shares) {
-    ship->Launch(share);
+  handed = 0;
+  for (ShipController* ship : EachShip()) {
+    if (handed >= targets.size()) break;
+    if (ship->Health() <= 0.0f || ship->IsLaunching()) continue;
+    const int ammo = ship->Data() ? ship->Data()->AmmoCount() : 0;
+    std::size_t share = std::min(targets.size() - handed, static_cast<std::size_t>(std::max(ammo, 0)));
+    if (share == 0) continue;
+    volley.assign(targets.begin() + static_cast<std::ptrdiff_t>(handed),
+                  targets.begin() + static_cast<std::ptrdiff_t>(handed + share));
+    handed += share;
+    ship->Launch(volley);
     onLaunched.Invoke(this);
   }
 }
@@ -160,7 +166,7 @@ void PlayerEntity::AddShips(const std::vector<ShipController*>& added) {
 
 std::vector<ShipController*> PlayerEntity::LivingShips() const {
   std::vector<ShipController*> out;
-  for (ShipController* ship : Ships()) {
+  for (ShipController* ship : EachShip()) {
     if (ship->Health() > 0.0f) out.push_back(ship);
   }
   return out;
@@ -179,7 +185,7 @@ bool PlayerEntity::IsShipOwned(const ShipController* ship) const {
 }
 
 bool PlayerEntity::IsHasAliveShips() const {
-  for (ShipController* ship : Ships()) {
+  for (ShipController* ship : EachShip()) {
     if (ship->Health() > 0.0f) return true;
   }
   return false;
@@ -187,7 +193,7 @@ bool PlayerEntity::IsHasAliveShips() const {
 
 std::vector<ShipController*> PlayerEntity::GetAvailibleShips() const {
   std::vector<ShipController*> out;
-  for (ShipController* ship : Ships()) {
+  for (ShipController* ship : EachShip()) {
     if (ship->Health() > 0.0f && !ship->IsLaunching()) out.push_back(ship);
   }
   return out;
@@ -195,7 +201,7 @@ std::vector<ShipController*> PlayerEntity::GetAvailibleShips() const {
 
 int PlayerEntity::AmmoCount() const {
   int count = 0;
-  for (ShipController* ship : Ships()) {
+  for (ShipController* ship : EachShip()) {
     if (ship->Health() > 0.0f && ship->Data()) count += ship->Data()->AmmoCount();
   }
   return count;
@@ -203,7 +209,7 @@ int PlayerEntity::AmmoCount() const {
 
 float PlayerEntity::StartHealth() const {
   float sum = 0.0f;
-  for (ShipController* ship : Ships()) {
+  for (ShipController* ship : EachShip()) {
     if (ship->Data()) sum += ship->Data()->Health();
   }
   return sum;
@@ -211,6 +217,6 @@ float PlayerEntity::StartHealth() const {
 
 float PlayerEntity::TotalHealth() const {
   float sum = 0.0f;
-  for (ShipController* ship : Ships()) sum += ship->Health();
+  for (ShipController* ship : EachShip()) sum += ship->Health();
   return sum;
 }

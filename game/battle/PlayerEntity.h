@@ -27,6 +27,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefRange.h"
 #include "engine/core/Vector3.h"
 #include "game/records/BattleEnums.h"
 #include "game/battle/ITurnObject.h"
@@ -91,6 +92,8 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   void SetField(BaseFieldController* value);
   // The side's ships still in the scene, dead ones included, in creation order.
   std::vector<ShipController*> Ships() const;
+  // The same ships without a copy, for loops that keep nothing (see RefRange).
+  engine::RefRange<ShipController> EachShip() const { return engine::RefRange<ShipController>(ships); }
   void SetShips(const std::vector<ShipController*>& ships);
   SharedData* GetSharedData() const { return sharedData.Get(); }
   void SetSharedData(SharedData* data);
@@ -122,6 +125,7 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   engine::Ref<BaseFieldController> field;
   std::vector<engine::Ref<ShipController>> ships;
   std::vector<engine::Ref<Core::Pool::PoolObject>> inFlight;
+  std::vector<engine::Vector3> volley;  // one ship's share of Launch's targets, kept for its capacity
   bool isReadyEnd = false;
   bool isTurnContinues = false;
   bool isShipPlaced = false;

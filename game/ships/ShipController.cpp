@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RefRange.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavigationAgent.h"
@@ -198,14 +199,21 @@ void ShipController::UpdateVisual(bool visible) {
 
 void ShipController::Launch(const std::vector<engine::Vector3>& targets) {
   std::size_t count = std::min(targets.size(), static_cast<std::size_t>(std::max(data ? data->AmmoCount() : 0, 0)));
-  StartRoutine(LaunchProcess(std::vector<engine::Vector3>(targets.begin(), targets.begin() + count)));
+  if (count == 0) return;
+  // A volley given while the last one is still being fired joins its queue.
+  bool firing = engine::RoutineScheduler::IsRunning(volleyRoutine);
+  if (!firing) {
+    volley.clear();
+    volleyNext = 0;
+  }
+  volley.insert(volley.end(), targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count));
+  if (!firing) volleyRoutine = StartRoutine(LaunchProcess());
 }
 
-engine::Routine ShipController::LaunchProcess(std::vector<engine::Vector3> targets) {
-  while (!targets.empty()) {
+engine::Routine ShipController::LaunchProcess() {
+  while (volleyNext < volley.size()) {
     if (BaseLauncherController* cannon = GetFreeCannon()) {
-      BaseAmmoController* ammo = cannon->Launch(targets.front());
-      targets.erase(targets.begin());
+      BaseAmmoController* ammo = cannon->Launch(volley[volleyNext++]);
       // Without a projectile (the pool refused and said why) there is no shot to report.
       if (ammo) onLaunched.Invoke(this, ammo);
     }
@@ -214,7 +222,7 @@ engine::Routine ShipController::LaunchProcess(std::vector<engine::Vector3> targe
 }
 
 BaseLauncherController* ShipController::GetFreeCannon() const {
-  for (BaseLauncherController* launcher : Launchers()) {
+  for (BaseLauncherController* launcher : engine::RefRange<BaseLauncherController>(launchers)) {
     if (!launcher->IsPreparingLaunch() && IsRested(*launcher)) return launcher;
   }
   return nullptr;

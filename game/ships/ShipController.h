@@ -127,7 +127,7 @@ class ShipController : public FogHideable {
   void OnDisable() override;
 
  private:
-  engine::Routine LaunchProcess(std::vector<engine::Vector3> targets);
+  engine::Routine LaunchProcess();
   engine::Routine SinkProcess();
   void TuneAgent();
   bool IsAgentSteering() const;
@@ -142,6 +142,11 @@ class ShipController : public FogHideable {
   engine::Ref<engine::NavigationAgent> agent;
   std::optional<Spot> to;
   std::vector<engine::Ref<BaseLauncherController>> launchers;
+  // Targets not fired at yet; one LaunchProcess at a time takes them from volleyNext on.
+  // Cleared, never freed, so that a volley after the first allocates nothing.
+  std::vector<engine::Vector3> volley;
+  std::size_t volleyNext = 0;
+  engine::RoutineHandle volleyRoutine;
   engine::Ref<engine::Collider> collider;
   float lastDisplecement = 0.0f;
   float health = 0.0f;

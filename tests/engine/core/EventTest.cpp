@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,50 @@ TEST(EventTest, InvocationWalksASnapshot) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "late"}));
 }
 
+TEST(EventTest, NestedInvocationsSeeTheListAsItWasWhenEachBegan) {
+  Event<int> e;
+  std::vector<std::string> order;
+  EventToken second = 0;
+  EventToken late = 0;
+  e.Add([&](int depth) {
+    order.push_back("first" + std::to_string(depth));
+    if (depth > 0) return;
+    e.Remove(second);
+    late = e.Add([&](int d) { order.push_back("late" + std::to_string(d)); });
+    EXPECT_EQ(e.Count(), 2u);  // first and late; second is gone from the list already
+    e.Invoke(1);               // begins after both changes: first and late, not second
+  });
+  second = e.Add([&](int d) { order.push_back("second" + std::to_string(d)); });
+  e.Invoke(0);
+  EXPECT_EQ(order, (std::vector<std::string>{"first0", "first1", "late1", "second0"}));
+  order.clear();
+  e.Remove(late);
+  e.Invoke(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"first2"}));
+}
+
+TEST(EventTest, MemberHandlersRemovedDuringAnInvocationLeaveTheListOnceItEnds) {
+  Event<int> e;
+  Listener a;
+  e.Add([&](int) { e.RemoveAll(&a); });
+  e.Add(&a, &Listener::On);
+  e.Invoke(1);  // still called: removed after this invocation began
+  EXPECT_FALSE(e.Contains(&a, &Listener::On));
+  e.Invoke(2);
+  EXPECT_EQ(a.got, (std::vector<int>{1}));
+  EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(EventTest, AHandlerMayDestroyTheEventThatCallsIt) {
+  auto e = std::make_unique<Event<>>();
+  int calls = 0;
+  e->Add([&] { e.reset(); });
+  e->Add([&] { ++calls; });
+  e->Invoke();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(e, nullptr);
+}
+
 class EventOwnerTest : public salvo_test::EngineTest {};
 
 struct Receiver : Component {
@@ -83,6 +128,23 @@ TEST(CallbackListTest, InvokesInOrder) {
   list.Add([&](int v) { got.push_back(v * 2); });
   list.Invoke(4);
   EXPECT_EQ(got, (std::vector<int>{4, 8}));
+}
+
+TEST(CallbackListTest, ChangesMadeWhileInvokingApplyToTheNextInvocation) {
+  CallbackList<> list;
+  std::vector<std::string> got;
+  list.Add([&] {
+    got.push_back("clear");
+    list.Clear();
+    list.Add([&] { got.push_back("added"); });
+  });
+  list.Add([&] { got.push_back("second"); });
+  list.Invoke();
+  EXPECT_EQ(got, (std::vector<std::string>{"clear", "second"}));
+  EXPECT_EQ(list.Count(), 1u);
+  got.clear();
+  list.Invoke();
+  EXPECT_EQ(got, (std::vector<std::string>{"added"}));
 }
 
 }  // namespace
