@@ -50,24 +50,47 @@ struct SceneWalk {
   std::vector<Canvas*>& canvases;
 
   void Visit(SceneObject& object, const Matrix4x4& parentToWorld) {
-    const Transform& t = object.GetTransform();
-    Matrix4x4 objectToWorld = parentToWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
     // Exact type checks: nothing derives from MeshRenderer or Canvas, and a type test is
     // far cheaper than a cast that searches the class graph of every component.
+    bool hasMesh = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
       Component* c = object.ComponentAt(i);
       const std::type_info& type = typeid(*c);
       if (type == typeid(MeshRenderer)) {
-        AddMesh(*static_cast<MeshRenderer*>(c), objectToWorld);
+        hasMesh = true;
       } else if (type == typeid(Canvas)) {
         auto* canvas = static_cast<Canvas*>(c);
         if (canvas->Enabled() && Canvas::RootCanvasOf(object) == canvas) canvases.push_back(canvas);
       }
     }
+    // Leaves without a mesh (most widgets, empty markers) need no matrix.
+    if (!hasMesh && object.ChildCount() == 0) return;
+    const Matrix4x4 objectToWorld = ChildToWorld(parentToWorld, object.GetTransform());
+    for (std::size_t i = 0; hasMesh && i < object.ComponentCount(); ++i) {
+      Component* c = object.ComponentAt(i);
+      if (typeid(*c) == typeid(MeshRenderer)) AddMesh(*static_cast<MeshRenderer*>(c), objectToWorld);
+    }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       SceneObject* child = object.Child(i);
       if (child->ActiveSelf()) Visit(*child, objectToWorld);
     }
+  }
+
+  // parentToWorld * TRS(local pose), both affine: the child's scaled axes carried by the
+  // parent's 3 x 3 part and its position by the whole (no general 4 x 4 products).
+  static Matrix4x4 ChildToWorld(const Matrix4x4& parent, const Transform& t) {
+    const Quaternion q = t.LocalRotation();
+    const Vector3 s = t.LocalScale();
+    const Vector3 axes[3] = {q * Vector3::Right() * s.x, q * Vector3::Up() * s.y, q * Vector3::Forward() * s.z};
+    Matrix4x4 m;
+    for (int c = 0; c < 3; ++c) {
+      for (int r = 0; r < 3; ++r) m(r, c) = parent(r, 0) * axes[c].x + parent(r, 1) * axes[c].y + parent(r, 2) * axes[c].z;
+    }
+    const Vector3 p = parent.MultiplyPoint3x4(t.LocalPosition());
+    m(0, 3) = p.x;
+    m(1, 3) = p.y;
+    m(2, 3) = p.z;
+    return m;
   }
 
   void AddMesh(const MeshRenderer& r, const Matrix4x4& objectToWorld) {
