@@ -199,10 +199,12 @@ void AddWidgets(DrawList& list, SceneObject& object, const CanvasView& view) {
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.ComponentAt(i);
     if (!c->Enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(c)) {
-      AddImage(list, *image, view);
-    } else if (auto* text = dynamic_cast<Text*>(c)) {
-      AddText(list, *text, view);
+    // Exact types, as in the scene walk: nothing derives from Image or Text.
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(Image)) {
+      AddImage(list, *static_cast<Image*>(c), view);
+    } else if (type == typeid(Text)) {
+      AddText(list, *static_cast<Text*>(c), view);
     }
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) AddWidgets(list, *object.Child(i), view);
