@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/ObjectId.h"
 
@@ -56,6 +57,10 @@ class Routine {
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from the BlockRecycler: a routine started every shot allocates nothing
+    // once a frame of its size has ended before.
+    static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { BlockRecycler::Release(frame, size); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 
@@ -111,6 +116,9 @@ struct WaitUntil {
 };
 
 struct RoutineEntry {
+  static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+  static void operator delete(void* entry, std::size_t size) noexcept { BlockRecycler::Release(entry, size); }
+
   std::uint64_t id = 0;
   ObjectId host;
   Routine::Handle root;

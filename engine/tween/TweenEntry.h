@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/BlockRecycler.h"
 #include "engine/core/ObjectId.h"
 #include "engine/tween/Easing.h"
 
@@ -25,6 +26,9 @@ class TweenEntry {
   TweenEntry(const TweenEntry&) = delete;
   TweenEntry& operator=(const TweenEntry&) = delete;
   virtual ~TweenEntry() = default;
+  // Entries come from the BlockRecycler (the virtual destructor hands the right size back).
+  static void* operator new(std::size_t size) { return BlockRecycler::Allocate(size); }
+  static void operator delete(void* entry, std::size_t size) noexcept { BlockRecycler::Release(entry, size); }
 
   // Seconds of one loop, delay excluded.
   virtual float Duration() const = 0;

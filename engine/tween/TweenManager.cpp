@@ -2,7 +2,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,8 +14,7 @@ namespace engine {
 namespace {
 
 struct ManagerState {
-  std::vector<std::unique_ptr<TweenEntry>> entries;  // creation order; killed ones until swept
-  std::unordered_map<std::uint64_t, TweenEntry*> live;
+  std::vector<std::unique_ptr<TweenEntry>> entries;  // creation order, so by rising id; killed ones until swept
   std::uint64_t nextId = 1;
   int busy = 0;  // depth of manager calls that may run tween code
   bool hooked = false;
@@ -94,23 +92,22 @@ std::uint64_t TweenManager::Add(std::unique_ptr<TweenEntry> entry) {
   entry->id = s.nextId++;
   entry->createdFrame = Time::FrameCount();
   TweenEntry* raw = entry.get();
-  s.live[raw->id] = raw;
   s.entries.push_back(std::move(entry));
   return raw->id;
 }
 
 TweenEntry* TweenManager::Find(std::uint64_t id) {
   if (id == 0) return nullptr;
-  auto& live = State().live;
-  auto it = live.find(id);
-  return it == live.end() ? nullptr : it->second;
+  auto& entries = State().entries;
+  auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                             [](const std::unique_ptr<TweenEntry>& e, std::uint64_t wanted) { return e->id < wanted; });
+  return it == entries.end() || (*it)->id != id || (*it)->killed ? nullptr : it->get();
 }
 
 void TweenManager::Kill(TweenEntry& entry) {
   if (entry.killed) return;
   BusyScope busy;
   entry.killed = true;
-  State().live.erase(entry.id);
   entry.OnKilled();
   if (entry.onKill) entry.onKill();
 }
@@ -168,7 +165,11 @@ void TweenManager::KillAll(bool complete) {
   }
 }
 
-int TweenManager::ActiveCount() { return static_cast<int>(State().live.size()); }
+int TweenManager::ActiveCount() {
+  const auto& entries = State().entries;
+  return static_cast<int>(
+      std::count_if(entries.begin(), entries.end(), [](const std::unique_ptr<TweenEntry>& e) { return !e->killed; }));
+}
 
 void TweenManager::BindTarget(TweenEntry& entry, const Object& target) {
   entry.target = target.Id();
@@ -227,7 +228,6 @@ void TweenManager::Clear() {
   ManagerState& s = State();
   BusyScope busy;
   for (auto& e : s.entries) e->killed = true;
-  s.live.clear();
 }
 
 }  // namespace engine

@@ -34,9 +34,9 @@ void RemoveFirst(CellRefs& cells, const CellNode* cell) {
 void AppendOpenCells(const BaseFieldController& field, const ShipController& ship, CellRefs& out) {
   const engine::Collider* collider = ship.Collider();
   if (!collider) return;
-  for (CellNode* cell : field.GetNodesAs<CellNode>(collider->WorldBounds())) {
+  field.ForEachNode<CellNode>(collider->WorldBounds(), [&out](CellNode* cell) {
     if (IsOpen(cell) && !Contains(out, cell)) out.push_back(cell);
-  }
+  });
 }
 
 // Null when the drawn cell's object has gone meanwhile.
@@ -101,22 +101,19 @@ BaseFieldController* AIPlayerHandler::OpositeField() const {
   return human ? human->Field() : nullptr;
 }
 
-std::vector<engine::Ref<CellNode>> AIPlayerHandler::FollowUpNodes(const BaseFieldController& field) const {
-  CellRefs nodes;
-  for (ShipController* ship : HittedShips()) {
-    if (ship->Health() > 0) AppendOpenCells(field, *ship, nodes);
+void AIPlayerHandler::FollowUpNodes(const BaseFieldController& field, CellRefs& out) const {
+  for (const auto& ref : hittedShips) {
+    ShipController* ship = ref.Get();
+    if (ship && ship->Health() > 0) AppendOpenCells(field, *ship, out);
   }
-  return nodes;
 }
 
-std::vector<engine::Ref<CellNode>> AIPlayerHandler::ShipNodes(const BaseFieldController& field) const {
-  CellRefs nodes;
+void AIPlayerHandler::ShipNodes(const BaseFieldController& field, CellRefs& out) const {
   PlayerEntity* human = sharedData ? sharedData->GetOpositePlayer(current.Get()) : nullptr;
-  if (!human) return nodes;
-  for (ShipController* ship : human->Ships()) {
-    if (ship && ship->Health() > 0) AppendOpenCells(field, *ship, nodes);
+  if (!human) return;
+  for (ShipController* ship : human->EachShip()) {
+    if (ship->Health() > 0) AppendOpenCells(field, *ship, out);
   }
-  return nodes;
 }
 
 CellNode* AIPlayerHandler::Choose(CellRefs& shipNodes, CellRefs& freeNodes) const {
@@ -129,24 +126,25 @@ CellNode* AIPlayerHandler::Choose(CellRefs& shipNodes, CellRefs& freeNodes) cons
 
 engine::Routine AIPlayerHandler::HandleProcess() {
   PlayerEntity* player = current.Get();
-  CellRefs includeNodes;
-  CellRefs shipNodes;
-  CellRefs freeNodes;
+  includeNodes.clear();
+  shipNodes.clear();
+  freeNodes.clear();
+  targets.clear();
+  points.clear();
   int n = 0;
   if (BaseFieldController* field = OpositeField()) {
     n = std::min(player->AmmoCount(), field->Count<CellNode>([](CellNode* c) { return IsOpen(c); }));
-    includeNodes = FollowUpNodes(*field);
-    shipNodes = ShipNodes(*field);
-    for (CellNode* cell : field->GetNodesAs<CellNode>([&shipNodes](CellNode* c) { return IsOpen(c) && !Contains(shipNodes, c); })) {
-      freeNodes.emplace_back(cell);
-    }
+    FollowUpNodes(*field, includeNodes);
+    ShipNodes(*field, shipNodes);
+    field->ForEachNode<CellNode>([this](CellNode* c) {
+      if (IsOpen(c) && !Contains(shipNodes, c)) freeNodes.emplace_back(c);
+    });
     if (data.type == EAIShootType::Random) freeNodes.insert(freeNodes.end(), shipNodes.begin(), shipNodes.end());
   }
   n = std::max(n, 0);
 
   co_await engine::WaitSeconds{data.startDelay};
 
-  CellRefs targets;
   for (int i = 0; i < n; ++i) {
     CellNode* cell = nullptr;
     if (static_cast<std::size_t>(i) < includeNodes.size()) {
@@ -164,8 +162,6 @@ engine::Routine AIPlayerHandler::HandleProcess() {
 
   co_await engine::WaitSeconds{data.shootDelay};
 
-  std::vector<engine::Vector3> points;
-  points.reserve(targets.size());
   for (const auto& target : targets) {
     if (CellNode* cell = target.Get()) points.push_back(cell->Position());
   }

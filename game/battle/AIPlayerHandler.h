@@ -27,6 +27,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Vector3.h"
 #include "framework/events/EventisParams.h"
 #include "game/records/AIData.h"
 #include "game/battle/BasePlayerHandler.h"
@@ -58,12 +59,18 @@ class AIPlayerHandler : public BasePlayerHandler {
   engine::Routine HandleProcess();
   BaseFieldController* OpositeField() const;
   // Open cells under the remembered ships, then under every living human ship.
-  std::vector<engine::Ref<CellNode>> FollowUpNodes(const BaseFieldController& field) const;
-  std::vector<engine::Ref<CellNode>> ShipNodes(const BaseFieldController& field) const;
+  void FollowUpNodes(const BaseFieldController& field, std::vector<engine::Ref<CellNode>>& out) const;
+  void ShipNodes(const BaseFieldController& field, std::vector<engine::Ref<CellNode>>& out) const;
   // One free choice drawn from the pools by the mode; the chosen cell leaves its pool.
   CellNode* Choose(std::vector<engine::Ref<CellNode>>& shipNodes, std::vector<engine::Ref<CellNode>>& freeNodes) const;
 
   std::vector<engine::Ref<ShipController>> hittedShips;
+  // HandleProcess's working lists (one runs at a time), cleared and kept for their capacity.
+  std::vector<engine::Ref<CellNode>> includeNodes;
+  std::vector<engine::Ref<CellNode>> shipNodes;
+  std::vector<engine::Ref<CellNode>> freeNodes;
+  std::vector<engine::Ref<CellNode>> targets;
+  std::vector<engine::Vector3> points;
   AIData data;
   engine::Ref<PlayerEntity> current;  // owned by the level's SharedData
 };

@@ -56,6 +56,8 @@ class BaseFieldController : public engine::Component {
   // One entry per grid sample of the box (GridScale::GetCellPositions), each the node
   // containing the sample or null.
   virtual std::vector<BaseNode*> GetNodes(const engine::Bounds& bounds) const = 0;
+  // The same entries handed to the action one by one, in the same order, with no list made.
+  virtual void ForEachNode(const engine::Bounds& bounds, const NodeAction& action) const = 0;
 
   // The nodes around a node within Chebyshev distance depth, without the node itself.
   virtual std::vector<BaseNode*> GetSurroundNodes(const BaseNode* node, int depth = 1) const = 0;
@@ -109,6 +111,11 @@ class BaseFieldController : public engine::Component {
     requires std::is_invocable_v<Action&, T*>
   void ForEachNode(Action action) const {
     ForEachNode(NodeAction([&action](BaseNode* n) { action(As<T>(n)); }));
+  }
+  template <class T, class Action>
+    requires std::is_invocable_v<Action&, T*>
+  void ForEachNode(const engine::Bounds& bounds, Action action) const {
+    ForEachNode(bounds, NodeAction([&action](BaseNode* n) { action(As<T>(n)); }));
   }
   template <class T, class Predicate>
     requires std::is_invocable_r_v<bool, Predicate&, T*>

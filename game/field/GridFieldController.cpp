@@ -94,11 +94,18 @@ std::vector<BaseNode*> GridFieldController::GetNodes(const NodePredicate& predic
 }
 
 std::vector<BaseNode*> GridFieldController::GetNodes(const engine::Bounds& bounds) const {
-  std::vector<engine::Vector3> samples = GridScale::GetCellPositions(bounds);
   std::vector<BaseNode*> out;
-  out.reserve(samples.size());
-  for (engine::Vector3 sample : samples) out.push_back(GetNode(sample));
+  engine::Vector2Int count = GridScale::GetScale(bounds);
+  out.reserve(static_cast<std::size_t>(std::max(count.x * count.y, 0)));
+  ForEachNode(bounds, NodeAction([&out](BaseNode* node) { out.push_back(node); }));
   return out;
+}
+
+void GridFieldController::ForEachNode(const engine::Bounds& bounds, const NodeAction& action) const {
+  engine::Vector2Int count = GridScale::GetScale(bounds);
+  for (int j = 0; j < count.y; ++j) {
+    for (int i = 0; i < count.x; ++i) action(GetNode(GridScale::GetCellPosition(bounds, i, j)));
+  }
 }
 
 std::vector<BaseNode*> GridFieldController::GetSurroundNodes(const BaseNode* node, int depth) const {

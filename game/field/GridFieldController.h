@@ -39,6 +39,7 @@ class GridFieldController : public BaseFieldController {
 
   std::vector<BaseNode*> GetNodes(const NodePredicate& predicate) const override;
   std::vector<BaseNode*> GetNodes(const engine::Bounds& bounds) const override;
+  void ForEachNode(const engine::Bounds& bounds, const NodeAction& action) const override;
 
   std::vector<BaseNode*> GetSurroundNodes(const BaseNode* node, int depth = 1) const override;
   std::vector<BaseNode*> GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth = 1) const override;

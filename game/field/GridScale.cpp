@@ -38,16 +38,18 @@ engine::Vector2Int GridScale::GetScale(const engine::Bounds& bounds) {
 
 std::vector<engine::Vector3> GridScale::GetCellPositions(const engine::Bounds& bounds) {
   engine::Vector2Int count = GetScale(bounds);
-  engine::Vector2 cell = SharedCellSize();
-  engine::Vector3 min = bounds.Min();
   std::vector<engine::Vector3> points(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y));
   for (int i = 0; i < count.x; ++i) {
-    for (int j = 0; j < count.y; ++j) {
-      points[static_cast<std::size_t>(i + j * count.x)] = {min.x + cell.x / 2 + static_cast<float>(i) * cell.x, min.y,
-                                                          min.z + cell.y / 2 + static_cast<float>(j) * cell.y};
-    }
+    for (int j = 0; j < count.y; ++j) points[static_cast<std::size_t>(i + j * count.x)] = GetCellPosition(bounds, i, j);
   }
   return points;
+}
+
+engine::Vector3 GridScale::GetCellPosition(const engine::Bounds& bounds, int i, int j) {
+  engine::Vector2 cell = SharedCellSize();
+  engine::Vector3 min = bounds.Min();
+  return {min.x + cell.x / 2 + static_cast<float>(i) * cell.x, min.y,
+          min.z + cell.y / 2 + static_cast<float>(j) * cell.y};
 }
 
 engine::Vector2Int GridScale::GetScale() {

@@ -37,6 +37,8 @@ class GridScale : public engine::Component {
   // The centres of the cells of the box's footprint laid from the box's min corner, at the
   // box's bottom height; the sample of column i and row j is at index i + j * columns.
   static std::vector<engine::Vector3> GetCellPositions(const engine::Bounds& bounds);
+  // The sample of column i and row j of the box's footprint (as in GetCellPositions).
+  static engine::Vector3 GetCellPosition(const engine::Bounds& bounds, int i, int j);
 
   // This object's footprint, measured on the first call and cached.
   engine::Vector2Int GetScale();

@@ -48,26 +48,29 @@ CellNode* TutorialStageShooting::ChooseTarget() {
   PlayerEntity* enemy = sharedData ? sharedData->GetOpositePlayer(human.Get()) : nullptr;
   BaseFieldController* field = enemy ? enemy->Field() : nullptr;
   if (!field) return nullptr;
-  std::vector<CellNode*> shipCells;
-  for (ShipController* ship : enemy->Ships()) {
-    engine::Collider* collider = ship ? ship->Collider() : nullptr;
+  shipCells.clear();
+  choice.clear();
+  for (ShipController* ship : enemy->EachShip()) {
+    engine::Collider* collider = ship->Collider();
     if (!collider) continue;
-    for (CellNode* cell : field->GetNodesAs<CellNode>(collider->WorldBounds())) {
+    field->ForEachNode<CellNode>(collider->WorldBounds(), [this](CellNode* cell) {
       if (cell && std::find(shipCells.begin(), shipCells.end(), cell) == shipCells.end()) shipCells.push_back(cell);
-    }
-  }
-  std::vector<CellNode*> choice;
-  if (stage == 0) {
-    choice = field->GetNodesAs<CellNode>([&shipCells](CellNode* cell) {
-      return cell && cell->State() == ECellState::None &&
-             std::find(shipCells.begin(), shipCells.end(), cell) == shipCells.end();
     });
-  } else {
-    choice = shipCells;
-    if (passed) passed->SetValue(true);
   }
-  if (choice.empty()) return nullptr;
-  return choice[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choice.size())))];
+  const std::vector<CellNode*>* from = &shipCells;
+  if (stage == 0) {
+    field->ForEachNode<CellNode>([this](CellNode* cell) {
+      if (cell && cell->State() == ECellState::None &&
+          std::find(shipCells.begin(), shipCells.end(), cell) == shipCells.end()) {
+        choice.push_back(cell);
+      }
+    });
+    from = &choice;
+  } else if (passed) {
+    passed->SetValue(true);
+  }
+  if (from->empty()) return nullptr;
+  return (*from)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(from->size())))];
 }
 
 void TutorialStageShooting::OnUpdate() {

@@ -11,6 +11,8 @@
 // initialisation; the turn hook is let go at destruction, the side's hook (the side may go
 // first) stays and does nothing once the stage is gone.
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -56,4 +58,7 @@ class TutorialStageShooting : public TutorialStage {
   engine::Ref<TurnManager> turns;
   engine::EventToken turnToken = 0;
   engine::Ref<PlayerEntity> human;  // owned by the level's record
+  // ChooseTarget's working lists, used within one call and kept for their capacity.
+  std::vector<CellNode*> shipCells;
+  std::vector<CellNode*> choice;
 };

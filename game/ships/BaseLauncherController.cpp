@@ -46,9 +46,16 @@ std::optional<engine::Vector3> BaseLauncherController::HiddenStart() const {
   engine::Vector3 shipPosition = owner->GetTransform().Position();
   for (BaseFieldController* field : ShipsLevel::Fields()) {
     if (!field || !field->IsInnerSpot(shipPosition)) continue;
-    std::vector<CellNode*> covered = field->GetNodesAs<CellNode>([](CellNode* cell) { return cell && !cell->IsRevealed(); });
-    if (covered.empty()) return std::nullopt;
-    return covered[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(covered.size())))]->Position();
+    auto isCovered = [](CellNode* cell) { return cell && !cell->IsRevealed(); };
+    int covered = field->Count<CellNode>(isCovered);
+    if (covered == 0) return std::nullopt;
+    // The drawn one among the covered cells in field order, found without listing them.
+    int pick = engine::Random::Range(0, covered);
+    std::optional<engine::Vector3> start;
+    field->ForEachNode<CellNode>([&](CellNode* cell) {
+      if (isCovered(cell) && pick-- == 0) start = cell->Position();
+    });
+    return start;
   }
   return std::nullopt;
 }
