@@ -145,9 +145,9 @@ ShipController* DefaultRules::GetHitTarget(engine::Vector3 target) {
   if (!cell) return nullptr;
   engine::Vector2 cellSize = CellSize(data.Get());
   engine::Vector3 halfExtents{cellSize.x / 2, kHitBoxHalfHeight, cellSize.y / 2};
-  auto found = engine::Physics::OverlapBox(cell->Position(), halfExtents, cell->GetTransform().Rotation(),
-                                           GameSettings::Instance()->ShipMask());
-  return found.empty() ? nullptr : ShipAbove(found.front().Get());
+  engine::Physics::OverlapBox(cell->Position(), halfExtents, cell->GetTransform().Rotation(),
+                              GameSettings::Instance()->ShipMask(), overlaps);
+  return overlaps.empty() ? nullptr : ShipAbove(overlaps.front().Get());
 }
 
 bool DefaultRules::ValidateShipSpot(ShipController* ship) {
@@ -157,10 +157,10 @@ bool DefaultRules::ValidateShipSpot(ShipController* ship) {
   engine::Vector2 cellSize = CellSize(data.Get());
   float clearance = GameSettings::Instance()->ShipsClearence();
   engine::Vector3 halfExtents = bounds.extents + engine::Vector3{cellSize.x, 1.0f, cellSize.y} * clearance;
-  auto found = engine::Physics::OverlapBox(bounds.center, halfExtents, engine::Quaternion::Identity(),
-                                           GameSettings::Instance()->ShipMask());
-  if (found.empty()) return true;
-  return found.size() == 1 && ShipAbove(found.front().Get()) == ship;
+  engine::Physics::OverlapBox(bounds.center, halfExtents, engine::Quaternion::Identity(),
+                              GameSettings::Instance()->ShipMask(), overlaps);
+  if (overlaps.empty()) return true;
+  return overlaps.size() == 1 && ShipAbove(overlaps.front().Get()) == ship;
 }
 
 RandomShipPlacer::SpotValidator DefaultRules::SpotValidator() {

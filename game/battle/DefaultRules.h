@@ -12,9 +12,12 @@
 // next stage's first turn starts when both are placed, as at the fight's start. No turn runs
 // while a side is placing.
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/BaseRules.h"
 #include "game/battle/IFleetPhase.h"
 #include "game/ships/IHitResolver.h"
@@ -60,5 +63,6 @@ class DefaultRules : public BaseRules, public IHitResolver {
  private:
   engine::Ref<DummyBehaviour> service;
   engine::Ref<IFleetPhase> fleetPhase;
+  std::vector<engine::Ref<engine::Collider>> overlaps;  // the last box query's, kept for its capacity
   bool endResolved = false;
 };

@@ -104,24 +104,33 @@ void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
 
 std::vector<CellNode*> FieldsManager::CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field) {
   std::vector<CellNode*> cells;
-  for (ShipController* ship : player.LivingShips()) {
-    const engine::Collider* hull = ship->Collider();
-    if (!hull) continue;
-    for (CellNode* cell : field.GetNodesAs<CellNode>(hull->WorldBounds())) cells.push_back(cell);
-  }
+  CellsUnderLivingShips(player, field, cells);
   return cells;
+}
+
+void FieldsManager::CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field,
+                                          std::vector<CellNode*>& out) {
+  out.clear();
+  for (ShipController* ship : player.EachShip()) {
+    const engine::Collider* hull = ship->Health() > 0.0f ? ship->Collider() : nullptr;
+    if (!hull) continue;
+    field.ForEachNode<CellNode>(hull->WorldBounds(), [&out](CellNode* cell) { out.push_back(cell); });
+  }
 }
 
 void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship) {
   const BaseFieldController* field = player ? player->Field() : nullptr;
   const engine::Collider* collider = ship ? ship->Collider() : nullptr;
   if (!field || !collider) return;
-  std::vector<CellNode*> nodes = field->GetNodesAs<CellNode>(collider->WorldBounds());
-  const std::vector<CellNode*> afloat = CellsUnderLivingShips(*player, *field);
-  for (CellNode* cell : field->GetSurroundNodesAs<CellNode>(nodes, 1)) {
+  sunkCells.clear();
+  field->ForEachNode<CellNode>(collider->WorldBounds(), [this](CellNode* cell) { sunkCells.push_back(cell); });
+  CellsUnderLivingShips(*player, *field, afloatCells);
+  field->GetSurroundNodes(sunkCells, 1, aroundCells);
+  for (BaseNode* node : aroundCells) {
+    auto* cell = dynamic_cast<CellNode*>(node);
     if (!cell || cell->State() != ECellState::None) continue;
     // A ship placed close by still stands there: its cells stay open to shots.
-    if (std::find(afloat.begin(), afloat.end(), cell) != afloat.end()) continue;
+    if (std::find(afloatCells.begin(), afloatCells.end(), cell) != afloatCells.end()) continue;
     cell->SetIsRevealed(true);
     // A covered cell may have kept a result from before it was covered; it reads again now.
     if (cell->State() == ECellState::None) cell->SetState(ECellState::Missed);

@@ -23,6 +23,7 @@
 #include "game/battle/SharedBehaviour.h"
 
 class BaseFieldController;
+class BaseNode;
 class CellNode;
 class PlayerEntity;
 class ShipController;
@@ -37,6 +38,9 @@ class FieldsManager : public SharedBehaviour {
   // Every cell of the field untargeted, uncovered and without a result.
   static void ClearField(const BaseFieldController* field);
   static std::vector<CellNode*> CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field);
+  // The same cells written into `out` (cleared first).
+  static void CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field,
+                                    std::vector<CellNode*>& out);
   // Marks the ring of cells around the sunk ship as missed: cells of the side's field next
   // to the cells under the ship's collider bounds, which hold no result, are revealed and
   // set Missed. Cells that hold a result keep it; the ship's own cells are not changed, nor
@@ -59,4 +63,9 @@ class FieldsManager : public SharedBehaviour {
  private:
   void SubscribeToPlayers();
   void SubscribeToEvents();
+
+  // HandleShipDestroy's working lists, kept for their capacity.
+  std::vector<BaseNode*> sunkCells;
+  std::vector<CellNode*> afloatCells;
+  std::vector<BaseNode*> aroundCells;
 };

@@ -64,6 +64,14 @@ std::vector<BaseFieldController*> SharedData::Fields() const {
   return out;
 }
 
+BaseFieldController* SharedData::GetFieldAt(engine::Vector3 point) const {
+  for (const auto& ref : fields) {
+    BaseFieldController* field = ref.Get();
+    if (field && field->IsInnerSpot(point)) return field;
+  }
+  return nullptr;
+}
+
 std::vector<PlayerEntity*> SharedData::Players() const {
   std::vector<PlayerEntity*> out;
   out.reserve(players.size());

@@ -75,6 +75,7 @@ class SharedData : public engine::Object, public ShipsLevel {
   const engine::Object& OwnerObject() const override { return *this; }
   float GetWaterDisplacement(engine::Vector3 point) const override;
   std::vector<BaseFieldController*> GetFields() const override { return Fields(); }
+  BaseFieldController* GetFieldAt(engine::Vector3 point) const override;
 
  private:
   std::vector<std::unique_ptr<PlayerEntity>> players;

@@ -71,8 +71,8 @@ engine::Routine TurnManager::EndTurn(engine::Ref<ITurnObject> obj, float delay) 
   if (isTurnsStarted) StartTurn(LiveObjects());
 }
 
-std::vector<ITurnObject*> TurnManager::LiveObjects() const {
-  std::vector<ITurnObject*> live;
+const std::vector<ITurnObject*>& TurnManager::LiveObjects() {
+  live.clear();
   for (const engine::Ref<ITurnObject>& object : objects) {
     if (ITurnObject* o = object.Get()) live.push_back(o);
   }

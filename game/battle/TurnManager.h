@@ -56,10 +56,12 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
  private:
   engine::Routine StartTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
   engine::Routine EndTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
-  std::vector<TurnSystem::ITurnObject*> LiveObjects() const;
+  // The participants still alive, in order, written into `live` (kept for its capacity).
+  const std::vector<TurnSystem::ITurnObject*>& LiveObjects();
 
   std::unique_ptr<TurnSystem::ITurnOrder> order;
   std::vector<engine::Ref<TurnSystem::ITurnObject>> objects;
+  std::vector<TurnSystem::ITurnObject*> live;  // LiveObjects()
   engine::Vector2 delays;
   bool isInited = false;
   bool isTurnsStarted = false;

@@ -64,6 +64,8 @@ class BaseFieldController : public engine::Component {
   // The nodes around a group, without the group's own nodes and without repeats, in the
   // order of first appearance. Null entries of the group are skipped.
   virtual std::vector<BaseNode*> GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth = 1) const = 0;
+  // The same nodes written into `out` (cleared first), so that a caller may keep the list.
+  virtual void GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth, std::vector<BaseNode*>& out) const = 0;
 
   virtual void ForEachNode(const NodeAction& action) const = 0;
   virtual int Count(const NodePredicate& predicate) const = 0;

@@ -122,18 +122,28 @@ std::vector<BaseNode*> GridFieldController::GetSurroundNodes(const BaseNode* nod
 }
 
 std::vector<BaseNode*> GridFieldController::GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth) const {
-  std::vector<BaseNode*> ring;
-  for (const BaseNode* node : nodes) {
-    std::vector<BaseNode*> around = GetSurroundNodes(node, depth);
-    ring.insert(ring.end(), around.begin(), around.end());
-  }
   std::vector<BaseNode*> out;
-  for (BaseNode* n : ring) {
-    bool inGroup = std::find(nodes.begin(), nodes.end(), n) != nodes.end();
-    bool repeated = std::find(out.begin(), out.end(), n) != out.end();
-    if (!inGroup && !repeated) out.push_back(n);
-  }
+  GetSurroundNodes(nodes, depth, out);
   return out;
+}
+
+void GridFieldController::GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth,
+                                           std::vector<BaseNode*>& out) const {
+  out.clear();
+  for (const BaseNode* node : nodes) {
+    if (!node) continue;
+    engine::Vector2Int centre = node->FieldPosition();
+    for (int x = centre.x - depth; x <= centre.x + depth; ++x) {
+      for (int z = centre.y - depth; z <= centre.y + depth; ++z) {
+        if (x == centre.x && z == centre.y) continue;
+        BaseNode* found = GetNode(x, z);
+        if (!found) continue;
+        bool inGroup = std::find(nodes.begin(), nodes.end(), found) != nodes.end();
+        bool repeated = std::find(out.begin(), out.end(), found) != out.end();
+        if (!inGroup && !repeated) out.push_back(found);
+      }
+    }
+  }
 }
 
 void GridFieldController::ForEachNode(const NodeAction& action) const {

@@ -43,6 +43,7 @@ class GridFieldController : public BaseFieldController {
 
   std::vector<BaseNode*> GetSurroundNodes(const BaseNode* node, int depth = 1) const override;
   std::vector<BaseNode*> GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth = 1) const override;
+  void GetSurroundNodes(const std::vector<BaseNode*>& nodes, int depth, std::vector<BaseNode*>& out) const override;
 
   void ForEachNode(const NodeAction& action) const override;
   int Count(const NodePredicate& predicate) const override;

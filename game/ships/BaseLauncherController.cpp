@@ -43,21 +43,18 @@ Core::Pool::TransformData BaseLauncherController::StartPose() const {
 }
 
 std::optional<engine::Vector3> BaseLauncherController::HiddenStart() const {
-  engine::Vector3 shipPosition = owner->GetTransform().Position();
-  for (BaseFieldController* field : ShipsLevel::Fields()) {
-    if (!field || !field->IsInnerSpot(shipPosition)) continue;
-    auto isCovered = [](CellNode* cell) { return cell && !cell->IsRevealed(); };
-    int covered = field->Count<CellNode>(isCovered);
-    if (covered == 0) return std::nullopt;
-    // The drawn one among the covered cells in field order, found without listing them.
-    int pick = engine::Random::Range(0, covered);
-    std::optional<engine::Vector3> start;
-    field->ForEachNode<CellNode>([&](CellNode* cell) {
-      if (isCovered(cell) && pick-- == 0) start = cell->Position();
-    });
-    return start;
-  }
-  return std::nullopt;
+  BaseFieldController* field = ShipsLevel::FieldAt(owner->GetTransform().Position());
+  if (!field) return std::nullopt;
+  auto isCovered = [](CellNode* cell) { return cell && !cell->IsRevealed(); };
+  int covered = field->Count<CellNode>(isCovered);
+  if (covered == 0) return std::nullopt;
+  // The drawn one among the covered cells in field order, found without listing them.
+  int pick = engine::Random::Range(0, covered);
+  std::optional<engine::Vector3> start;
+  field->ForEachNode<CellNode>([&](CellNode* cell) {
+    if (isCovered(cell) && pick-- == 0) start = cell->Position();
+  });
+  return start;
 }
 
 engine::Routine BaseLauncherController::LaunchProcess(engine::Ref<BaseAmmoController> ammo, engine::Vector3 target) {

@@ -25,10 +25,14 @@ class ShipsLevel : public engine::Interface {
  public:
   virtual float GetWaterDisplacement(engine::Vector3 point) const = 0;
   virtual std::vector<BaseFieldController*> GetFields() const = 0;
+  // The first field whose inner spot holds the point, or null. This default asks
+  // GetFields(); a level that can answer without making the list overrides it.
+  virtual BaseFieldController* GetFieldAt(engine::Vector3 point) const;
 
   // The questions asked of the current level.
   static float WaterDisplacement(engine::Vector3 point);
   static std::vector<BaseFieldController*> Fields();
+  static BaseFieldController* FieldAt(engine::Vector3 point);
 
   static ShipsLevel* Current();
   static void SetCurrent(engine::Ref<ShipsLevel> level);
