@@ -1,6 +1,7 @@
 #pragma once
 // Counts heap allocations made through operator new, so benchmarks can report
-// allocations and bytes per iteration next to the time.
+// allocations and bytes per iteration next to the time, and on request tells where they
+// come from.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,13 @@ struct AllocationCounts {
 };
 
 AllocationCounts CurrentAllocations();
+
+// With SALVO_BENCH_ALLOCATION_SITES=N set, the allocations made between
+// RecordAllocationSites(true) and (false) are grouped by call stack, and
+// PrintAllocationSites writes the N most frequent stacks on stderr, one
+// "<binary> <offset>" line per frame (`addr2line -f -C -i -e <binary> <offset>` names them).
+void RecordAllocationSites(bool on);
+void PrintAllocationSites();
 
 // Reports allocations and bytes per iteration since construction as benchmark counters.
 class AllocationScope {

@@ -49,7 +49,11 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // One measured battle frame; kept out of line so that a profiler can count it alone
 // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
-[[gnu::noinline]] void MeasuredFrame() { engine::FrameLoop::Step(); }
+[[gnu::noinline]] void MeasuredFrame() {
+  bench::RecordAllocationSites(true);
+  engine::FrameLoop::Step();
+  bench::RecordAllocationSites(false);
+}
 
 double MicrosecondsBetween(WallClock::time_point from, WallClock::time_point to) {
   return std::chrono::duration<double, std::micro>(to - from).count();
@@ -176,13 +180,13 @@ class BattleDriver : public engine::Component {
   void SortCoveredCells(const GridFieldController& field, const PlayerEntity& opponent) {
     overShips.clear();
     elsewhere.clear();
-    for (ShipController* ship : opponent.Ships()) {
+    for (ShipController* ship : opponent.EachShip()) {
       if (ship->Health() <= 0 || !ship->Collider()) continue;
-      for (CellNode* cell : field.GetNodesAs<CellNode>(ship->Collider()->WorldBounds())) {
-        if (!cell->IsRevealed() && std::find(overShips.begin(), overShips.end(), cell) == overShips.end()) {
+      field.ForEachNode<CellNode>(ship->Collider()->WorldBounds(), [this](CellNode* cell) {
+        if (cell && !cell->IsRevealed() && std::find(overShips.begin(), overShips.end(), cell) == overShips.end()) {
           overShips.push_back(cell);
         }
-      }
+      });
     }
     for (const auto& cell : field.Cells()) {
       if (cell && !cell->IsRevealed() && std::find(overShips.begin(), overShips.end(), cell.Get()) == overShips.end()) {
@@ -356,6 +360,7 @@ void BM_BattleFrame(benchmark::State& state) {
     playStart = samples.micros.size();
   }
   ReportFrames(state, samples, battle.Level(), stuck);
+  bench::PrintAllocationSites();
   EndPlays();
 }
 BENCHMARK(BM_BattleFrame)->Iterations(20000)->UseManualTime()->Unit(benchmark::kMicrosecond);
