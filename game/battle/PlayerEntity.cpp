@@ -161,6 +161,8 @@ void PlayerEntity::AddShips(const std::vector<ShipController*>& added) {
     if (!ship) continue;
     ships.emplace_back(ship);
     Hook(*ship);
+    // A ship joining later (bought, merged) wears the side's colours like the first ones.
+    ship->InitVisual(skin.Get());
   }
 }
 

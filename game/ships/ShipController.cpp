@@ -57,7 +57,8 @@ void ShipController::Init() {
 
 void ShipController::InitVisual(const PlayerSkinData* skin) {
   engine::Log::Info("gere", this);
-  for (SkinMapper* mapper : GetSceneObject().GetComponentsInChildren<SkinMapper>()) mapper->Map(skin);
+  // Pooled ships are dressed while their objects are still inactive.
+  for (SkinMapper* mapper : GetSceneObject().GetComponentsInChildren<SkinMapper>(true)) mapper->Map(skin);
 }
 
 std::vector<BaseLauncherController*> ShipController::Launchers() const {
