@@ -33,11 +33,14 @@ class PlayerTypeTurnOrderOf : public TurnSystem::ITurnOrder {
   }
 
   void CreateQueue(const std::vector<TurnSystem::ITurnObject*>& objects) override {
-    std::vector<std::pair<EPlayerType, TurnSystem::ITurnObject*>> sides = Typed(objects);
+    Typed(objects, sides);
+    // A stable insertion sort: a queue holds a few sides, and std::stable_sort would take a
+    // buffer from the heap at every cycle.
     const bool ascending = ascendingOrder;
-    std::stable_sort(sides.begin(), sides.end(), [ascending](const auto& a, const auto& b) {
-      return ascending ? a.first < b.first : b.first < a.first;
-    });
+    auto before = [ascending](const auto& a, const auto& b) { return ascending ? a.first < b.first : b.first < a.first; };
+    for (std::size_t i = 1; i < sides.size(); ++i) {
+      for (std::size_t j = i; j > 0 && before(sides[j], sides[j - 1]); --j) std::swap(sides[j], sides[j - 1]);
+    }
     queue.clear();
     for (const auto& side : sides) queue.emplace_back(side.second);
   }
@@ -52,9 +55,10 @@ class PlayerTypeTurnOrderOf : public TurnSystem::ITurnOrder {
   }
 
  private:
-  static std::vector<std::pair<EPlayerType, TurnSystem::ITurnObject*>> Typed(
-      const std::vector<TurnSystem::ITurnObject*>& objects) {
-    std::vector<std::pair<EPlayerType, TurnSystem::ITurnObject*>> sides;
+  using TypedSide = std::pair<EPlayerType, TurnSystem::ITurnObject*>;
+
+  static void Typed(const std::vector<TurnSystem::ITurnObject*>& objects, std::vector<TypedSide>& sides) {
+    sides.clear();
     for (TurnSystem::ITurnObject* object : objects) {
       if (!object) continue;
       auto* side = dynamic_cast<Side*>(object);
@@ -64,10 +68,10 @@ class PlayerTypeTurnOrderOf : public TurnSystem::ITurnOrder {
       }
       sides.emplace_back(side->Type(), object);
     }
-    return sides;
   }
 
   std::deque<engine::Ref<TurnSystem::ITurnObject>> queue;
+  std::vector<TypedSide> sides;  // CreateQueue's list, kept for its capacity
   bool ascendingOrder = false;
 };
 

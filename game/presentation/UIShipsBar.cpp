@@ -33,7 +33,7 @@ void UIShipsBar::Rebuild() {
 void UIShipsBar::Fill(PlayerEntity* side) {
   ClearItems();
   if (!side) return;
-  for (ShipController* ship : side->Ships()) AddItem(*ship);
+  for (ShipController* ship : side->EachShip()) AddItem(*ship);
 }
 
 void UIShipsBar::AddItem(ShipController& ship) {
@@ -58,7 +58,9 @@ void UIShipsBar::ClearChildren() {
 }
 
 void UIShipsBar::ClearItems() {
-  for (UIShipItem* item : GetSceneObject().GetComponentsInChildren<UIShipItem>(true)) {
+  items.clear();
+  GetSceneObject().GetComponentsInChildren(items, true);
+  for (UIShipItem* item : items) {
     if (&item->GetSceneObject() != &GetSceneObject()) engine::SceneObject::Destroy(&item->GetSceneObject());
   }
 }

@@ -20,6 +20,7 @@
 
 class PlayerEntity;
 class ShipController;
+class UIShipItem;
 
 class UIShipsBar : public SharedBehaviour {
  public:
@@ -44,4 +45,5 @@ class UIShipsBar : public SharedBehaviour {
   bool IsRecordAlive() const;
 
   engine::Ref<PlayerEntity> player;  // the side followed; owned by the level's record
+  std::vector<UIShipItem*> items;    // ClearItems' list, used within the call and kept for its capacity
 };
