@@ -30,19 +30,28 @@ class TapDuringCameraMoveTest : public LevelStartFixture {
     return cell;
   }
 
-  // An open cell of the enemy field that is on the screen now.
+  // The open cell of the enemy field on the screen now that is farthest from the screen's
+  // centre: a swinging camera moves the edges of the view the most.
   CellNode* VisibleEnemyCell() const {
     auto* field = dynamic_cast<GridFieldController*>(Enemy().Field());
     if (!field) return nullptr;
-    const int width = engine::Screen::Width();
-    const int height = engine::Screen::Height();
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    CellNode* best = nullptr;
+    float bestDistance = -1.0f;
     for (const engine::Ref<CellNode>& ref : field->Cells()) {
       CellNode* cell = ref.Get();
       if (!cell || cell->IsTargeted() || cell->IsRevealed()) continue;
       const engine::Vector2 p = ScreenOf(cell->Position());
-      if (p.x > 0 && p.y > 0 && p.x < width && p.y < height && CellUnder(p) == cell) return cell;
+      if (p.x <= 0 || p.y <= 0 || p.x >= width || p.y >= height || CellUnder(p) != cell) continue;
+      const float dx = p.x - width * 0.5f;
+      const float dy = p.y - height * 0.5f;
+      if (dx * dx + dy * dy > bestDistance) {
+        bestDistance = dx * dx + dy * dy;
+        best = cell;
+      }
     }
-    return nullptr;
+    return best;
   }
 };
 
