@@ -146,6 +146,39 @@ void SceneObject::RunDestroyHooks() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RunDestroyHooks();
 }
 
+namespace {
+
+std::vector<std::unique_ptr<SceneObject>>::iterator FindSibling(std::vector<std::unique_ptr<SceneObject>>& siblings,
+                                                                const SceneObject* object) {
+  return std::find_if(siblings.begin(), siblings.end(), [object](const auto& c) { return c.get() == object; });
+}
+
+}  // namespace
+
+std::size_t SceneObject::SiblingIndex() const {
+  Scene* scene = parent_ ? nullptr : GetScene();
+  if (!parent_ && !scene) return 0;
+  auto& siblings = parent_ ? parent_->children_ : scene->roots_;
+  return static_cast<std::size_t>(FindSibling(siblings, this) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+  Scene* scene = parent_ ? nullptr : GetScene();
+  if (!parent_ && !scene) return;
+  auto& siblings = parent_ ? parent_->children_ : scene->roots_;
+  auto from = FindSibling(siblings, this);
+  if (from == siblings.end()) return;
+  auto to = siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size() - 1));
+  if (from == to) return;
+  // A rotation moves the owning pointers without freeing or allocating anything.
+  if (from < to) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
+  NoteHierarchyChange();
+}
+
 bool SceneObject::Reparent(SceneObject* newParent) {
   for (SceneObject* p = newParent; p; p = p->parent_) {
     if (p == this) {

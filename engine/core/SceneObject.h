@@ -64,6 +64,10 @@ class SceneObject final : public Object {
   SceneObject* Parent() const { return parent_; }
   std::size_t ChildCount() const { return children_.size(); }
   SceneObject* Child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  // Place among the parent's children (or the scene's roots), 0 first. Moving an object to
+  // an index past the last puts it last; the others keep their order.
+  std::size_t SiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
   std::size_t ComponentCount() const { return components_.size(); }
   Component* ComponentAt(std::size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 

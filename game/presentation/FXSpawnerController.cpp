@@ -15,9 +15,12 @@ using Core::Pool::PoolObject;
 namespace {
 
 // Plays every effect of the copy; the first one found (the root's, when it has one) is the
-// main effect, whose duration is returned.
+// main effect, whose duration is returned. Starting an effect spawns nothing, so one list
+// shared by every spawner is safe and, once grown, spawning allocates no list at all.
 float PlayAll(engine::SceneObject& copy) {
-  std::vector<ParticleEffect*> effects = copy.GetComponentsInChildren<ParticleEffect>();
+  static std::vector<ParticleEffect*> effects;
+  effects.clear();
+  copy.GetComponentsInChildren(effects);
   for (ParticleEffect* effect : effects) effect->Play(false);
   return effects.empty() ? 0.0f : effects.front()->duration;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,36 @@ TEST_F(SceneTest, FindingComponentsFollowsHierarchyOrderAndSkipsInactive) {
   EXPECT_EQ(a1->GetComponentInParent<Marker>(true)->value, 2);
   EXPECT_EQ(a->GetComponentsInChildren<Marker>(true).size(), 2u);
   EXPECT_EQ(FindComponent<Special>(), nullptr);
+}
+
+TEST_F(SceneTest, SiblingIndexMovesOneChildOrRootAndKeepsTheOthersInOrder) {
+  struct Case {
+    std::size_t from;
+    std::size_t to;
+    std::string order;
+  };
+  const Case cases[] = {
+      {0, 0, "abcd"}, {0, 2, "bcad"}, {3, 1, "adbc"}, {1, 3, "acdb"}, {2, 0, "cabd"}, {1, 99, "acdb"},
+  };
+  for (bool underParent : {true, false}) {
+    for (const Case& c : cases) {
+      SceneObject* parent = underParent ? SceneObject::Create("parent") : nullptr;
+      Transform* at = parent ? &parent->GetTransform() : nullptr;
+      std::vector<SceneObject*> made;
+      for (const char* name : {"a", "b", "c", "d"}) made.push_back(SceneObject::Create(name, at));
+      SceneObject* moved = made[c.from];
+      moved->SetSiblingIndex(c.to);
+      std::string order;
+      for (std::size_t i = 0; i < 4; ++i) {
+        order += underParent ? parent->Child(i)->Name() : SceneManager::ActiveScene().Root(i)->Name();
+      }
+      EXPECT_EQ(order, c.order) << "moving " << c.from << " to " << c.to << (underParent ? " below a parent" : " at the root");
+      EXPECT_EQ(moved->SiblingIndex(), std::min<std::size_t>(c.to, 3));
+      for (SceneObject* object : made) SceneObject::Destroy(object);
+      if (parent) SceneObject::Destroy(parent);
+      Frames(1);
+    }
+  }
 }
 
 TEST_F(SceneTest, LoadingReplacesTheActiveSceneAndKeepsPersistentObjects) {
