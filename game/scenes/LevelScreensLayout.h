@@ -28,15 +28,15 @@ class LevelScreensLayout : public engine::Asset {
   float matchWidthOrHeight = 0.5f;                  // 0: scale with the width, 1: with the height
 
   // The coin balance, top right; its label shows the balance once the game runs.
-  WidgetLayout coins{.anchor = {1, 1}, .position = {-170, -90}, .size = {300, 110}, .color = screen_colors::kPanel,
+  WidgetLayout coins{.anchor = {1, 1}, .position = {-150, -90}, .size = {260, 110}, .color = screen_colors::kPanel,
                      .text = "0", .fontSize = 56, .textColor = screen_colors::kGold};
   // "LEVEL 12", top left; its label is written when the level is built.
-  WidgetLayout levelNumber{.anchor = {0, 1}, .position = {190, -90}, .size = {320, 110}, .color = screen_colors::kPanel,
+  WidgetLayout levelNumber{.anchor = {0, 1}, .position = {170, -90}, .size = {280, 110}, .color = screen_colors::kPanel,
                            .fontSize = 52};
   // The sides' health bars, top centre: the track's colour and the fill's.
-  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {15, -65}, .size = {380, 40}, .color = screen_colors::kPanel,
+  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {15, -65}, .size = {360, 40}, .color = screen_colors::kPanel,
                            .fillColor = {0.86f, 0.24f, 0.2f, 1}};
-  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {15, -115}, .size = {380, 40}, .color = screen_colors::kPanel,
+  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {15, -115}, .size = {360, 40}, .color = screen_colors::kPanel,
                          .fillColor = {0.2f, 0.5f, 0.9f, 1}};
   StagesBarLayout stagesBar;
   ShipsBarsLayout shipsBars;
