@@ -19,6 +19,12 @@ void UIShipItem::HandleDestroyed(ShipController* target) {
 
 bool UIShipItem::IsShownDestroyed() const { return destroyedImage && destroyedImage->GetSceneObject().ActiveSelf(); }
 
+void UIShipItem::Release() {
+  if (ship) ship->onDestroyed.RemoveAll(this);
+  ship = nullptr;
+  isInited = false;
+}
+
 void UIShipItem::OnDestroy() {
   if (ship) ship->onDestroyed.RemoveAll(this);
 }

@@ -1,6 +1,9 @@
 #include "game/presentation/UIShipsBar.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
@@ -24,44 +27,83 @@ void UIShipsBar::Rebuild() {
   if (!sharedData) return;
   Release();
   PlayerEntity* side = target == EPlayerType::AI ? sharedData->AIPlayer() : sharedData->HumanPlayer();
-  if (!side) return;
+  if (!side) {
+    HideUnused(0);
+    return;
+  }
   player = side;
   player->onShipsPlacing.Add(this, &UIShipsBar::Fill);
-  if (!side->Ships().empty()) Fill(side);
+  if (side->Ships().empty()) {
+    HideUnused(0);
+    return;
+  }
+  Fill(side);
 }
 
 void UIShipsBar::Fill(PlayerEntity* side) {
-  ClearItems();
-  if (!side) return;
-  for (ShipController* ship : side->EachShip()) AddItem(*ship);
+  std::erase_if(kept, [](const KeptItem& entry) { return !entry.item; });
+  std::size_t used = 0;
+  if (side) {
+    for (ShipController* ship : side->EachShip()) {
+      if (ShowItem(*ship, used)) ++used;
+    }
+  }
+  HideUnused(used);
 }
 
-void UIShipsBar::AddItem(ShipController& ship) {
+bool UIShipsBar::ShowItem(ShipController& ship, std::size_t position) {
   auto* scale = ship.GetSceneObject().GetComponent<GridScale>();
   const engine::Vector2Int footprint = scale ? scale->GetScale() : engine::Vector2Int{};
   const int index = footprint.x * footprint.y - 1;
   if (index < 0 || index >= static_cast<int>(itemPrefabs.size())) {
     engine::Log::Warning("Ships bar has no item for a ship of " + std::to_string(index + 1) + " cells");
-    return;
+    return false;
   }
-  engine::SceneObject* item = engine::Templates::Instantiate(itemPrefabs[static_cast<std::size_t>(index)], &GetTransform());
-  if (!item) return;
-  if (auto* icon = item->GetComponent<UIShipItem>()) icon->Init(&ship, color);
+  // Items before `position` already show this fill's earlier ships; any later one of the
+  // same template is free to take this ship.
+  std::size_t found = kept.size();
+  for (std::size_t i = position; i < kept.size(); ++i) {
+    if (kept[i].item && kept[i].prefab == index) {
+      found = i;
+      break;
+    }
+  }
+  if (found == kept.size()) {
+    engine::SceneObject* made = engine::Templates::Instantiate(itemPrefabs[static_cast<std::size_t>(index)], &GetTransform());
+    UIShipItem* icon = made ? made->GetComponent<UIShipItem>() : nullptr;
+    if (!icon) return false;
+    kept.push_back({engine::Ref<UIShipItem>(icon), index});
+  }
+  if (found != position) std::swap(kept[std::min(found, kept.size() - 1)], kept[position]);
+  UIShipItem& icon = *kept[position].item;
+  icon.Release();
+  icon.Init(&ship, color);
+  engine::SceneObject& object = icon.GetSceneObject();
+  object.SetActive(true);
+  object.SetSiblingIndex(position);
+  return true;
+}
+
+void UIShipsBar::HideUnused(std::size_t used) {
+  for (std::size_t i = used; i < kept.size(); ++i) {
+    if (!kept[i].item) continue;
+    kept[i].item->Release();
+    kept[i].item->GetSceneObject().SetActive(false);
+  }
+}
+
+bool UIShipsBar::IsKept(const engine::SceneObject& object) const {
+  for (const KeptItem& entry : kept) {
+    if (entry.item && &entry.item->GetSceneObject() == &object) return true;
+  }
+  return false;
 }
 
 void UIShipsBar::ClearChildren() {
   auto& self = GetSceneObject();
   for (std::size_t i = 0; i < self.ChildCount(); ++i) {
     engine::SceneObject* child = self.Child(i);
-    if (child->ActiveInHierarchy()) engine::SceneObject::Destroy(child);
-  }
-}
-
-void UIShipsBar::ClearItems() {
-  items.clear();
-  GetSceneObject().GetComponentsInChildren(items, true);
-  for (UIShipItem* item : items) {
-    if (&item->GetSceneObject() != &GetSceneObject()) engine::SceneObject::Destroy(&item->GetSceneObject());
+    if (child->ActiveInHierarchy() && !IsKept(*child)) engine::SceneObject::Destroy(child);
   }
 }
 

@@ -4,20 +4,26 @@
 //
 // Call order: OnInit (the level's record announced) follows the record's onStageUpdated
 // with Rebuild; enabling the bar after OnInit rebuilds it too. Rebuild destroys every
-// active object below the bar and takes the side named by `target`: a side that has ships
-// fills the bar at once, and every onShipsPlacing of the side fills it again (the fight's
-// placing brings the ships bought or merged since the stage began). Fill destroys the icons
-// below the bar, then makes one item per ship from itemPrefabs[width * depth - 1] (the
-// ship's GridScale footprint in cells) as a child of the bar and initialises it with the
-// ship and `color`. Destruction is deferred: old icons are gone at the end of the frame.
+// active object below the bar other than its own icons and takes the side named by
+// `target`: a side that has ships fills the bar at once, and every onShipsPlacing of the
+// side fills it again (the fight's placing brings the ships bought or merged since the stage
+// began); a side without ships hides every icon. Fill shows one icon per ship, in ship order
+// as the bar's first children, from itemPrefabs[width * depth - 1] (the ship's GridScale
+// footprint in cells), initialised afresh with the ship and `color`. Icons are kept across
+// fills: an icon of the same template is re-pointed at the new ship, a new one is made only
+// when none is free, and the icons left over are deactivated.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/Color.h"
 #include "game/records/BattleEnums.h"
 #include "game/battle/SharedBehaviour.h"
 
+namespace engine {
+class SceneObject;
+}
 class PlayerEntity;
 class ShipController;
 class UIShipItem;
@@ -38,12 +44,19 @@ class UIShipsBar : public SharedBehaviour {
   void OnDestroy() override;
 
  private:
+  struct KeptItem {
+    engine::Ref<UIShipItem> item;  // a child of the bar
+    int prefab = 0;                // its index in itemPrefabs
+  };
+
   void ClearChildren();
-  void ClearItems();
-  void AddItem(ShipController& ship);
+  // Shows `ship` with the icon at `position` among the kept ones; false when it has no icon.
+  bool ShowItem(ShipController& ship, std::size_t position);
+  void HideUnused(std::size_t used);
+  bool IsKept(const engine::SceneObject& object) const;
   void Release();
   bool IsRecordAlive() const;
 
   engine::Ref<PlayerEntity> player;  // the side followed; owned by the level's record
-  std::vector<UIShipItem*> items;    // ClearItems' list, used within the call and kept for its capacity
+  std::vector<KeptItem> kept;        // the icons made so far; the shown ones first, in ship order
 };

@@ -134,14 +134,14 @@ class HudTest : public salvo_test::EngineTest {
     return SceneObject::Create(name, parent)->AddComponent<engine::Image>();
   }
 
-  // The icons below a bar that are not being destroyed, as "template:ship".
+  // The icons shown below a bar (active, not being destroyed), as "template:ship".
   static std::vector<std::string> Icons(const UIShipsBar& bar) {
     std::vector<std::string> out;
     const SceneObject& object = bar.GetSceneObject();
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
       SceneObject* child = object.Child(i);
       auto* item = child->GetComponent<UIShipItem>();
-      if (child->IsDestroyPending() || !item) continue;
+      if (child->IsDestroyPending() || !child->ActiveSelf() || !item) continue;
       out.push_back(child->Name() + ":" + (item->Ship() ? item->Ship()->GetSceneObject().Name() : "none"));
     }
     return out;
@@ -291,12 +291,17 @@ TEST_F(HudTest, ShipsBarShowsOneIconPerShipFromTheItemOfItsFootprint) {
   for (int i = 0; i < 3; ++i) square->ReceiveDamage(1);
   EXPECT_TRUE(squareIcon->IsShownDestroyed());
 
-  // Enabling again rebuilds: the same icons, no copies; the sunk ship's icon is made anew.
+  // Enabling again rebuilds: the same icons on the same objects, no copies; the sunk ship's
+  // icon is initialised afresh.
+  std::vector<SceneObject*> before;
+  for (std::size_t i = 0; i < 3; ++i) before.push_back(bar->GetSceneObject().Child(i));
   bar->SetEnabled(false);
   bar->SetEnabled(true);
   Frames(1);
   EXPECT_EQ(Icons(*bar), (std::vector<std::string>{"Item1:Boat", "Item4:Square", "Item2:Pair"}));
-  EXPECT_EQ(bar->GetSceneObject().ChildCount(), 3u);
+  ASSERT_EQ(bar->GetSceneObject().ChildCount(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(bar->GetSceneObject().Child(i), before[i]);
+  EXPECT_FALSE(squareIcon->IsShownDestroyed());
 
   // A ship that joins in the fleet-building phase (bought or merged) shows once the side's
   // fleet is placed for the fight.
@@ -321,11 +326,22 @@ TEST_F(HudTest, EnemyShipsBarShowsTheNewWaveAtEachStageAndWaitsForAFleetStillEmp
   record->UpdateStage();
   Frames(1);
   EXPECT_TRUE(Icons(*bar).empty());
-  EXPECT_EQ(bar->GetSceneObject().ChildCount(), 0u);
+  EXPECT_EQ(bar->GetSceneObject().ChildCount(), 2u);  // hidden, kept for the next fleet
   record->AIPlayer()->AddShips({MakeShip("B1", 2, 1, 2)});
   record->AIPlayer()->StartPlacing();
   Frames(1);
   EXPECT_EQ(Icons(*bar), (std::vector<std::string>{"Item2:B1"}));
+
+  // Hidden icons are taken again by ships of their size, in ship order, and let go of the
+  // ship they showed before.
+  ShipController* wide = MakeShip("B2", 3, 3, 1);
+  record->AIPlayer()->AddShips({wide, MakeShip("B3", 1)});
+  record->AIPlayer()->StartPlacing();
+  Frames(1);
+  EXPECT_EQ(Icons(*bar), (std::vector<std::string>{"Item2:B1", "Item3:B2", "Item1:B3"}));
+  EXPECT_EQ(bar->GetSceneObject().ChildCount(), 3u);
+  for (int i = 0; i < 3; ++i) wide->ReceiveDamage(1);
+  EXPECT_TRUE(bar->GetSceneObject().Child(1)->GetComponent<UIShipItem>()->IsShownDestroyed());
 }
 
 TEST_F(HudTest, ShipsBarLeavesOutAShipWithoutAnItemForItsSize) {
