@@ -60,14 +60,19 @@ bool AIPlayerHandler::ValidatePlayer(PlayerEntity* player) {
 void AIPlayerHandler::StartHandling(PlayerEntity* player) {
   StopAllRoutines();
   current = player;
-  EventisOrrinExtension::Subscribe(
-      this, EventsGame::OnAmmoHit,
-      Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& param) { HandleHit(param); }));
+  // Subscribed once and kept: a subscription costs the event system an allocation, and
+  // hits outside a turn are dropped here just as an unsubscribed handler would miss them.
+  if (!listeningForHits) {
+    listeningForHits = true;
+    EventisOrrinExtension::Subscribe(this, EventsGame::OnAmmoHit,
+                                     Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& param) {
+                                       if (current) HandleHit(param);
+                                     }));
+  }
   StartRoutine(HandleProcess());
 }
 
 void AIPlayerHandler::EndHandling() {
-  EventisOrrinExtension::Unsubscribe(this, EventsGame::OnAmmoHit, Zarn::Eventis::EventisFullCallback{});
   StopAllRoutines();
   current = nullptr;
 }

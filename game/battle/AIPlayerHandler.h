@@ -44,7 +44,8 @@ class AIPlayerHandler : public BasePlayerHandler {
   // True for the side being played and for every AI side.
   bool ValidatePlayer(PlayerEntity* player) override;
 
-  // Handler of "ON_AMMO_HIT" (parameter: the landed BaseAmmoController) during a turn.
+  // Handler of "ON_AMMO_HIT" (parameter: the landed BaseAmmoController) during a turn; the
+  // subscription made by the first StartHandling stays, and passes hits on only in a turn.
   void HandleHit(Zarn::Eventis::EventisParams& param);
 
   const AIData& Data() const { return data; }
@@ -73,4 +74,5 @@ class AIPlayerHandler : public BasePlayerHandler {
   std::vector<engine::Vector3> points;
   AIData data;
   engine::Ref<PlayerEntity> current;  // owned by the level's SharedData
+  bool listeningForHits = false;      // subscribed to ON_AMMO_HIT; hits count only while `current` is set
 };

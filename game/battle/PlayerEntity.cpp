@@ -50,7 +50,11 @@ void PlayerEntity::StartPlacing(BaseFieldController* target) {
   if (!placer) return;
   if (!isPlacing) placer->onShipsPlaced.Add(this, &PlayerEntity::EndPlacing);
   isPlacing = true;
-  placer->PlaceShips(field.Get(), LivingShips());
+  placing.clear();
+  for (ShipController* ship : EachShip()) {
+    if (ship->Health() > 0.0f) placing.push_back(ship);
+  }
+  placer->PlaceShips(field.Get(), placing);
   onShipsPlacing.Invoke(this);
 }
 

@@ -118,6 +118,7 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   void ReadyEnd();
 
   std::unique_ptr<IShipPlacer> placer;
+  std::vector<ShipController*> placing;  // StartPlacing's living ships; placers copy what they keep
   engine::Ref<const PlayerSkinData> skin;
   engine::Ref<SharedData> sharedData;  // the level's record, which owns this side
   engine::Ref<IHitResolver> hitResolver;

@@ -33,7 +33,7 @@ void UIShipsBar::Rebuild() {
   }
   player = side;
   player->onShipsPlacing.Add(this, &UIShipsBar::Fill);
-  if (side->Ships().empty()) {
+  if (side->EachShip().empty()) {
     HideUnused(0);
     return;
   }

@@ -52,7 +52,9 @@ void ShipController::OnCreate() {
 
 void ShipController::Init() {
   float shift = data ? data->LaunchShift() : 0.0f;
-  for (BaseLauncherController* launcher : Launchers()) launcher->Init(this, shift);
+  for (const auto& launcher : launchers) {
+    if (launcher) launcher->Init(this, shift);
+  }
 }
 
 void ShipController::InitVisual(const PlayerSkinData* skin) {
