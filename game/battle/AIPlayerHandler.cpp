@@ -138,7 +138,13 @@ engine::Routine AIPlayerHandler::HandleProcess() {
   points.clear();
   int n = 0;
   if (BaseFieldController* field = OpositeField()) {
-    n = std::min(player->AmmoCount(), field->Count<CellNode>([](CellNode* c) { return IsOpen(c); }));
+    const int open = field->Count<CellNode>([](CellNode* c) { return IsOpen(c); });
+    n = std::min(player->AmmoCount(), open);
+    // Open cells only become fewer within a level, so the first turn sizes these lists for
+    // every later one.
+    const auto capacity = static_cast<std::size_t>(std::max(open, 0));
+    shipNodes.reserve(capacity);
+    freeNodes.reserve(capacity);
     FollowUpNodes(*field, includeNodes);
     ShipNodes(*field, shipNodes);
     field->ForEachNode<CellNode>([this](CellNode* c) {
