@@ -1,9 +1,11 @@
 #include "app/GameWindow.h"
 
+#ifndef __EMSCRIPTEN__
 #include <iostream>
 
 #include "app/AutoPlayer.h"
 #include "app/LayoutReport.h"
+#endif
 #include "engine/audio/AudioSession.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -19,7 +21,9 @@ namespace salvo {
 namespace {
 
 // The helpers live on objects kept across loads, like the game's own persistent services.
-void AddHelpers(const WindowRun& run, const engine::Window& window) {
+// The page takes no command line, so the web build has none of them.
+void AddHelpers([[maybe_unused]] const WindowRun& run, [[maybe_unused]] const engine::Window& window) {
+#ifndef __EMSCRIPTEN__
   if (run.autoplay) {
     engine::SceneObject* host = engine::SceneObject::Create("AutoPlayer");
     host->AddComponent<AutoPlayer>()->Configure(run.strategy, run.seed);
@@ -31,6 +35,7 @@ void AddHelpers(const WindowRun& run, const engine::Window& window) {
         std::cerr, [&window](engine::Vector2 screen) { return window.ToWindowCoordinates(screen); });
     engine::SceneObject::KeepAcrossLoads(*host);
   }
+#endif
 }
 
 bool IsLastFrame(const WindowRun& run, int frame, const engine::Window& window) {

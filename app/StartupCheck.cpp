@@ -10,6 +10,13 @@
 namespace salvo {
 
 bool CheckContent(std::ostream& out) {
+  std::string report;
+  const bool ok = CheckContent(report);
+  out << report;
+  return ok;
+}
+
+bool CheckContent(std::string& report) {
   RegisterContentTypes();
   // Layer names first (templates put objects on named layers), then the templates, which
   // the pool entries of the content name.
@@ -17,9 +24,9 @@ bool CheckContent(std::ostream& out) {
   LevelScene::RegisterTemplates();
   engine::ContentProblems problems = engine::AssetDatabase::Validate(RequiredContentTypes());
   if (problems.Empty()) return true;
-  out << "Salvo cannot start: the content in " << engine::AssetDatabase::ContentRoot() << " has "
-      << problems.Count() << (problems.Count() == 1 ? " problem" : " problems") << ":\n";
-  for (const auto& line : problems.Lines()) out << "  " << line << "\n";
+  report += "Salvo cannot start: the content in " + engine::AssetDatabase::ContentRoot() + " has " +
+            std::to_string(problems.Count()) + (problems.Count() == 1 ? " problem" : " problems") + ":\n";
+  for (const auto& line : problems.Lines()) report += "  " + line + "\n";
   return false;
 }
 

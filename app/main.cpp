@@ -1,16 +1,16 @@
 // The game's executable (see CommandLine.h for its modes). It checks the content first and
 // refuses to start on a problem; the window mode then opens the preference store and the
-// advertising service and runs the game, the auto-player mode plays it headless.
+// advertising service and runs the game, the auto-player mode plays it headless. The web
+// build has only the window: the headless tools are left out of the page, and it prints with
+// C stdio, so that no stream library is linked in.
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/LevelStart.h"
-#include "app/PrefsDump.h"
 #include "app/StartupCheck.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
@@ -22,11 +22,27 @@
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
 
+#ifndef __EMSCRIPTEN__
+#include <iostream>
+
+#include "app/AutoPlayRun.h"
+#include "app/PrefsDump.h"
+#endif
+
 namespace {
 
+void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+
+bool ContentIsValid() {
+  std::string report;
+  const bool valid = salvo::CheckContent(report);
+  Print(stderr, report);
+  return valid;
+}
+
 int ValidateContent() {
-  if (!salvo::CheckContent(std::cerr)) return 2;
-  std::cout << "salvo: the content in " << engine::AssetDatabase::ContentRoot() << " is valid\n";
+  if (!ContentIsValid()) return 2;
+  Print(stdout, "salvo: the content in " + engine::AssetDatabase::ContentRoot() + " is valid\n");
   return 0;
 }
 
@@ -52,17 +68,17 @@ int RunWindow(const salvo::CommandLine& options) {
   switch (result) {
     case salvo::WindowResult::Closed: return 0;
     case salvo::WindowResult::ScreenshotFailed:
-      std::cerr << "salvo: the screenshot " << options.screenshot << " could not be written\n";
+      Print(stderr, "salvo: the screenshot " + options.screenshot + " could not be written\n");
       return 1;
     case salvo::WindowResult::NoWindow: break;
   }
-  std::cerr << "salvo: no window could be opened (no display?); try --headless --autoplay for a headless run\n";
+  Print(stderr, "salvo: no window could be opened (no display?); try --headless --autoplay for a headless run\n");
   return 1;
 }
 #endif
 
 int RunGame(const salvo::CommandLine& options) {
-  if (!salvo::CheckContent(std::cerr)) return 2;
+  if (!ContentIsValid()) return 2;
   // A given seed replays a run exactly, and a run of counted frames (on the simulated clock)
   // is one by default; otherwise every run differs.
   const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -71,14 +87,14 @@ int RunGame(const salvo::CommandLine& options) {
   if (!options.dataDir.empty()) {
     engine::DataFolder::SetOverride(options.dataDir);
     if (engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName).empty()) {
-      std::cerr << "salvo: --data-dir " << options.dataDir << " cannot hold the game's data (not a folder that can be made or written)\n";
+      Print(stderr, "salvo: --data-dir " + options.dataDir + " cannot hold the game's data (not a folder that can be made or written)\n");
       return 2;
     }
   }
   // A path that can hold no store (a folder, a device, a dangling link) is refused untouched.
   if (!options.prefsFile.empty()) {
     if (std::string problem = engine::PreferenceStore::ProblemWithFile(options.prefsFile); !problem.empty()) {
-      std::cerr << "salvo: --prefs " << options.prefsFile << " " << problem << "\n";
+      Print(stderr, "salvo: --prefs " + options.prefsFile + " " + problem + "\n");
       return 2;
     }
   }
@@ -91,13 +107,13 @@ int RunGame(const salvo::CommandLine& options) {
 #ifdef SALVO_WINDOWED
   if (options.mode == salvo::RunMode::Window) return RunWindow(options);
 #endif
-  std::cout << "Salvo: content is valid; progress is stored in "
 #ifdef __EMSCRIPTEN__
-            << "this browser's storage"
+  Print(stdout, "Salvo: content is valid; progress is stored in this browser's storage.\n");
 #else
-            << (options.prefsFile.empty() ? engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName) : options.prefsFile)
+  Print(stdout, "Salvo: content is valid; progress is stored in " +
+                    (options.prefsFile.empty() ? engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName) : options.prefsFile) +
+                    ".\n");
 #endif
-            << ".\n";
   engine::EngineRuntime::Reset();
   return 0;
 }
@@ -107,11 +123,11 @@ int RunGame(const salvo::CommandLine& options) {
 int main(int argc, char** argv) {
   salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
   if (!options.error.empty()) {
-    std::cerr << "salvo: " << options.error << "\n" << salvo::CommandLine::Usage() << "\n";
+    Print(stderr, "salvo: " + options.error + "\n" + salvo::CommandLine::Usage() + "\n");
     return salvo::CommandLine::kUsageStatus;
   }
   if (options.mode == salvo::RunMode::Help) {
-    std::cout << salvo::CommandLine::Usage() << "\n";
+    Print(stdout, std::string(salvo::CommandLine::Usage()) + "\n");
     return 0;
   }
 #ifdef SALVO_PACKED_CONTENT_DIR
@@ -120,8 +136,15 @@ int main(int argc, char** argv) {
   if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
   switch (options.mode) {
     case salvo::RunMode::ValidateContent: return ValidateContent();
+#ifdef __EMSCRIPTEN__
+    case salvo::RunMode::AutoPlay:
+    case salvo::RunMode::DumpPrefs:
+      Print(stderr, "salvo: the headless modes are not part of the web build\n");
+      return salvo::CommandLine::kUsageStatus;
+#else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
+#endif
     default: return RunGame(options);
   }
 }

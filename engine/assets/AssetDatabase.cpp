@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ContentReader.h"
+#include "engine/assets/FileText.h"
 #include "engine/assets/JsonText.h"
 #include "engine/core/FrameLoop.h"
 
@@ -93,10 +92,9 @@ void Index(DatabaseState& s) {
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
       std::string rel = std::filesystem::relative(it->path(), root, ec).generic_string();
-      std::ifstream in(it->path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      AddFileText(s, rel, text.str());
+      std::string text;
+      ReadFileText(it->path().string(), text);
+      AddFileText(s, rel, text);
     }
   }
   for (const auto& [path, text] : s.overlay) AddFileText(s, path, text);

@@ -9,6 +9,11 @@ namespace engine {
 
 const std::string& ShortTypeName(const std::type_info& type);
 
+// The same short name read from a mangled type name without a demangler, as the web build
+// does; forms it does not read (functions, arrays, local and unnamed types) come back as the
+// mangled text, shortened the same way.
+std::string ShortNameOfMangled(const char* mangled);
+
 template <class T>
 const std::string& ShortTypeNameOf() {
   return ShortTypeName(typeid(T));

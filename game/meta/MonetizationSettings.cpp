@@ -1,9 +1,9 @@
 #include "game/meta/MonetizationSettings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/ContentProblems.h"
@@ -14,9 +14,10 @@ using Zarn::HandyPrefs::PrefsInt;
 namespace {
 
 std::string Degrees(float angle) {
-  std::ostringstream text;
-  text << angle;
-  return text.str();
+  // %g is the stream's default float form: six significant digits.
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(angle));
+  return text;
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "game/meta/VantixKeys.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/FileText.h"
 #include "engine/core/Log.h"
 #include "game/meta/VantixConfig.h"
 
@@ -28,9 +27,8 @@ bool ReadString(const nlohmann::json& file, const char* key, std::string& out) {
 
 VantixKeys FromFile(const std::string& path) {
   VantixKeys keys;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return keys;
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  if (!engine::ReadFileText(path, text)) return keys;
   const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
   VantixKeys read;
   const bool usable = !file.is_discarded() && file.is_object() && ReadString(file, "appKey", read.appKey) &&

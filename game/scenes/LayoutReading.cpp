@@ -1,7 +1,7 @@
 #include "game/scenes/LayoutReading.h"
 
+#include <cstdio>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -24,9 +24,10 @@ bool IsPositive(float v) { return v > 0.0f; }
 }  // namespace
 
 std::string LayoutReading::Describe(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
+  // %g is the stream's default float form: six significant digits.
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
 }
 
 void LayoutReading::ReadColor(engine::ContentReader& reader, std::string_view key, engine::Color& out) {

@@ -1,11 +1,10 @@
 #include "engine/render/gl/FontAtlas.h"
 
-#include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "engine/assets/FileText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -17,8 +16,9 @@ constexpr int kCount = 95;
 
 bool FontAtlas::Load(const std::string& ttfPath) {
   loaded_ = false;
-  std::ifstream file(ttfPath, std::ios::binary);
-  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  ReadFileText(ttfPath, bytes);
+  std::vector<unsigned char> ttf(bytes.begin(), bytes.end());
   if (ttf.empty() || stbtt_GetFontOffsetForIndex(ttf.data(), 0) < 0) {
     Log::Warning("Font not found at '" + ttfPath + "': text is not drawn");
     return false;
