@@ -110,8 +110,15 @@ std::vector<ShipController*> RandomShipPlacer::Search(const BaseFieldController&
   for (ShipController* ship : ships) {
     if (ship) sorted.push_back(ship);
   }
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](ShipController* a, ShipController* b) { return DecksOf(*a) > DecksOf(*b); });
+  // A stable insertion sort: a fleet is a handful of ships, and std::stable_sort would take
+  // a temporary buffer from the heap at every placing.
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    ShipController* ship = sorted[i];
+    const int decks = DecksOf(*ship);
+    std::size_t j = i;
+    for (; j > 0 && DecksOf(*sorted[j - 1]) < decks; --j) sorted[j] = sorted[j - 1];
+    sorted[j] = ship;
+  }
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (RunAttempt(field, sorted, attempt)) break;
   }

@@ -37,7 +37,7 @@ void RandomSmoothShipPlacer::PlaceShips(BaseFieldController* field, const std::v
     engine::Log::Error(kNoField);
     return;
   }
-  std::vector<ShipController*> present;
+  present.clear();
   for (ShipController* ship : ships) {
     if (ship) present.push_back(ship);
   }

@@ -41,6 +41,8 @@ class RandomSmoothShipPlacer : public RandomShipPlacer {
     float deadline = 0.0f;
   };
 
+  std::vector<ShipController*> present;  // PlaceShips' list; its routine takes a copy
+
   static bool IsStillSailing(const ShipController* ship);
   static bool AllArrived(const std::vector<Sail>& sails);
   static void PutLateShipsOnSpot(const std::vector<Sail>& sails);

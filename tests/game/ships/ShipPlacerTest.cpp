@@ -149,6 +149,17 @@ TEST_F(ShipPlacerTest, FleetGetsClearSpotsInsideTheFieldAndOneEventSortedLargest
   EXPECT_EQ(log.Count(RandomShipPlacer::kNoSpot), 0);
 }
 
+TEST_F(ShipPlacerTest, ShipsOfEqualDeckCountKeepTheirGivenOrderInThePlacedEvent) {
+  GridFieldController* grid = MakeField({8, 8});
+  RandomShipPlacer placer(Clearance());
+  std::vector<ShipController*> placed;
+  placer.onShipsPlaced.Add([&](const std::vector<ShipController*>& ships) { placed = ships; });
+  std::vector<ShipController*> given = placer.PlaceShips(grid, {"Boat1", "Boat2", "Boat1", "Boat3", "Boat2"});
+  ASSERT_EQ(given.size(), 5u);
+  Frames(1);
+  EXPECT_EQ(placed, (std::vector<ShipController*>{given[3], given[1], given[4], given[0], given[2]}));
+}
+
 TEST_F(ShipPlacerTest, SpotsAreQuarterTurnsOnTheGridWithTheFootprintTurnedForOddTurns) {
   GridFieldController* grid = MakeField({4, 4});
   RandomShipPlacer placer(RandomShipPlacer::SpotValidator{});
