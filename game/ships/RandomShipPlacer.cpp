@@ -58,11 +58,11 @@ engine::Routine RandomShipPlacer::PlaceShipsProcess(BaseFieldController* field, 
   for (ShipController* ship : Search(*field, ships)) sorted.emplace_back(ship);
   co_await engine::NextFrame{};
   if (!invokeEnd || !self) co_return;
-  std::vector<ShipController*> placed;
+  placedList.clear();
   for (const auto& ship : sorted) {
-    if (ship) placed.push_back(ship.Get());
+    if (ship) placedList.push_back(ship.Get());
   }
-  InvokePlaced(placed);
+  InvokePlaced(placedList);
 }
 
 Spot RandomShipPlacer::GetSpot(const BaseFieldController& field, engine::Vector2Int size) const {

@@ -63,6 +63,10 @@ class RandomShipPlacer : public IShipPlacer {
   // Runs the whole search; returns the ships sorted by deck count, largest first.
   std::vector<ShipController*> Search(const BaseFieldController& field, const std::vector<ShipController*>& ships) const;
 
+  // The list a finished placing hands to onShipsPlaced, filled just before and kept for its
+  // capacity; a placing only finishes on a later frame, never inside a listener.
+  std::vector<ShipController*> placedList;
+
  private:
   // Without a validator every spot is accepted.
   bool Accepts(ShipController* ship) const;

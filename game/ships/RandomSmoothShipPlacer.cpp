@@ -68,11 +68,11 @@ engine::Routine RandomSmoothShipPlacer::PlaceShipsProcess(BaseFieldController* f
     PutLateShipsOnSpot(sails);
   } while (!AllArrived(sails));
   if (!invokeEnd || !self) co_return;
-  std::vector<ShipController*> placed;
+  placedList.clear();
   for (const Sail& sail : sails) {
-    if (sail.ship) placed.push_back(sail.ship.Get());
+    if (sail.ship) placedList.push_back(sail.ship.Get());
   }
-  InvokePlaced(placed);
+  InvokePlaced(placedList);
 }
 
 // A ship destroyed, deactivated (back in the pool) or sunk meanwhile is no longer waited for.
