@@ -1,5 +1,6 @@
 // The Tween factory functions: value tweens through callables and the Transform builders.
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -20,13 +21,16 @@ Tween Register(std::unique_ptr<TweenEntry> entry) {
 }
 
 // A Vector3 property of a transform, read and written through a weak handle: the tween
-// is also bound to the transform's object, so it ends with it.
+// is also bound to the transform's object, so it ends with it. Get and Set are captureless
+// and made where they are called, so that each callable holds the handle alone and fits in
+// std::function's own buffer instead of the heap.
 template <class Get, class Set>
-Tween TransformVector(Transform& transform, Vector3 endValue, float duration, Get get, Set set) {
+Tween TransformVector(Transform& transform, Vector3 endValue, float duration, Get, Set) {
+  static_assert(std::is_empty_v<Get> && std::is_empty_v<Set>, "transform accessors must capture nothing");
   Ref<Transform> ref(&transform);
-  TweenGetter<Vector3> getter = [ref, get]() { return ref ? get(*ref) : Vector3{}; };
-  TweenSetter<Vector3> setter = [ref, set](Vector3 v) {
-    if (ref) set(*ref, v);
+  TweenGetter<Vector3> getter = [ref]() { return ref ? Get{}(*ref) : Vector3{}; };
+  TweenSetter<Vector3> setter = [ref](Vector3 v) {
+    if (ref) Set{}(*ref, v);
   };
   Tween t = Tween::To<Vector3>(std::move(getter), std::move(setter), endValue, duration);
   t.SetTarget(transform);
