@@ -2,6 +2,7 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -63,13 +64,37 @@ bool Matches(const TweenEntry& e, ObjectId target) {
 
 // Ids of the live entries matching `target`, so callbacks run while killing cannot
 // disturb the walk.
-std::vector<std::uint64_t> MatchingIds(ObjectId target) {
-  std::vector<std::uint64_t> ids;
+void MatchingIds(ObjectId target, std::vector<std::uint64_t>& ids) {
+  ids.clear();
   for (const auto& e : State().entries) {
     if (!e->killed && Matches(*e, target)) ids.push_back(e->id);
   }
-  return ids;
 }
+
+// KillTweensOf's id lists, one per nesting level (a completed tween's callback may kill
+// tweens again), kept for their capacity. A deque, so that a deeper level added later leaves
+// the lists in use where they are.
+class IdLists {
+ public:
+  IdLists() {
+    if (Lists().size() <= Depth()) Lists().emplace_back();
+    ++Depth();
+  }
+  ~IdLists() { --Depth(); }
+  IdLists(const IdLists&) = delete;
+  IdLists& operator=(const IdLists&) = delete;
+  std::vector<std::uint64_t>& Ids() { return Lists()[Depth() - 1]; }
+
+ private:
+  static std::deque<std::vector<std::uint64_t>>& Lists() {
+    static std::deque<std::vector<std::uint64_t>> lists;
+    return lists;
+  }
+  static std::size_t& Depth() {
+    static std::size_t depth = 0;
+    return depth;
+  }
+};
 
 void Advance(TweenEntry& e, float dt) {
   if (e.delayLeft > 0.0f) {
@@ -130,7 +155,10 @@ int TweenManager::KillTweensOf(ObjectId target, bool complete) {
   if (target.IsNull()) return 0;
   BusyScope busy;
   int count = 0;
-  for (std::uint64_t id : MatchingIds(target)) {
+  IdLists lease;
+  std::vector<std::uint64_t>& ids = lease.Ids();
+  MatchingIds(target, ids);
+  for (std::uint64_t id : ids) {
     TweenEntry* e = Find(id);
     if (!e) continue;
     ++count;
@@ -145,7 +173,11 @@ int TweenManager::KillTweensOf(ObjectId target, bool complete) {
 
 int TweenManager::CountTweensOf(ObjectId target) {
   if (target.IsNull()) return 0;
-  return static_cast<int>(MatchingIds(target).size());
+  int count = 0;
+  for (const auto& e : State().entries) {
+    if (!e->killed && Matches(*e, target)) ++count;
+  }
+  return count;
 }
 
 void TweenManager::KillAll(bool complete) {

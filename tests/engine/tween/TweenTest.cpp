@@ -2,6 +2,7 @@
 // modes and rotation modes.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Mathf.h"
@@ -209,6 +210,23 @@ TEST_F(TweenTest, KillTweensOfAnObjectReachesTweensOfItsComponents) {
   EXPECT_TRUE(c.IsActive());
   EXPECT_EQ(Tween::KillTweensOf(other->GetTransform(), true), 1);
   ExpectVector(other->GetTransform().LocalPosition(), Vector3::One());
+}
+
+TEST_F(TweenTest, KillTweensOfCalledFromACompletionFinishesBothSetsOfTweens) {
+  SceneObject* outer = SceneObject::Create("outer");
+  SceneObject* inner = SceneObject::Create("inner");
+  std::vector<std::string> completed;
+  Tween::LocalMove(outer->GetTransform(), Vector3::One(), 1.0f).OnComplete([&] {
+    completed.push_back("outer1");
+    EXPECT_EQ(Tween::KillTweensOf(inner->GetTransform(), true), 2);
+  });
+  Tween::LocalMove(outer->GetTransform(), Vector3::One(), 1.0f).OnComplete([&] { completed.push_back("outer2"); });
+  for (const char* name : {"inner1", "inner2"}) {
+    Tween::LocalScale(inner->GetTransform(), 2.0f, 1.0f).OnComplete([&completed, name] { completed.push_back(name); });
+  }
+  EXPECT_EQ(Tween::KillTweensOf(outer->GetTransform(), true), 2);
+  EXPECT_EQ(completed, (std::vector<std::string>{"outer1", "inner1", "inner2", "outer2"}));
+  EXPECT_EQ(Tween::CountTweensOf(*inner), 0);
 }
 
 TEST_F(TweenTest, RestartAndYoyoLoops) {
