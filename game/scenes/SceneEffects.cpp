@@ -3,12 +3,14 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Renderer.h"
 #include "framework/pool/PoolObject.h"
 #include "game/presentation/FXSpawnerController.h"
 #include "game/presentation/OnAmmoHit.h"
 #include "game/presentation/OnAmmoMiss.h"
 #include "game/presentation/OnShipDamaged.h"
 #include "game/presentation/ParticleEffect.h"
+#include "game/presentation/WreckMarker.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/ships/BaseAmmoController.h"
@@ -57,6 +59,19 @@ void SpawnOn(Trigger& trigger, FXSpawnerController& spawner) {
   });
 }
 
+// The box of the ship's hull part (the visual's "Hull" child), in the ship's local units; a
+// one-cell box when the ship has none.
+engine::Vector3 HullSize(const ShipController& ship) {
+  engine::SceneObject* visual = ship.visual.Get();
+  for (std::size_t i = 0; visual && i < visual->ChildCount(); ++i) {
+    engine::SceneObject* part = visual->Child(i);
+    engine::Bounds box;
+    auto* renderer = part->GetComponent<engine::Renderer>();
+    if (part->Name() == "Hull" && renderer && renderer->LocalBounds(box)) return box.Size();
+  }
+  return {1, 0.6f, 0.5f};
+}
+
 }  // namespace
 
 void SceneEffects::RegisterTemplates() {
@@ -82,8 +97,11 @@ void SceneEffects::AddSinking(engine::SceneObject& shipRoot, ShipController& shi
   damaged->target = &ship;
   engine::Ref<ShipController> hull(&ship);
   engine::Ref<FXSpawnerController> smoke(Spawner(shipRoot, SinkEffect));
-  damaged->trigger.Add([hull, smoke] {
-    if (hull && smoke && hull->Health() <= 0.0f) smoke->Spawn();
+  engine::Ref<WreckMarker> wreck(shipRoot.AddComponent<WreckMarker>());
+  damaged->trigger.Add([hull, smoke, wreck] {
+    if (!hull || hull->Health() > 0.0f) return;
+    if (smoke) smoke->Spawn();
+    if (wreck) wreck->Place(*hull, HullSize(*hull));
   });
 }
 

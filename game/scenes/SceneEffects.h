@@ -3,7 +3,8 @@
 // whose looks and durations come from LevelLayout "effects"), and the wiring that spawns them
 // from scene content: a projectile spawns the hit effect where it lands on a ship and the
 // miss effect where it lands on open water; a ship spawns the sinking effect where it stands
-// when its last health goes. Each spawned copy goes back to the pool after its duration.
+// when its last health goes, and leaves its wreck there until its fleet leaves (WreckMarker).
+// Each spawned copy goes back to the pool after its duration.
 // Looping effects live on their owners: a projectile trails particles while in flight, and a
 // damaged ship burns and smokes until it leaves (LevelLayout "trail" and "fire"; none when
 // their particles are not authored).
