@@ -149,7 +149,60 @@ std::vector<Vector3> Hull() {
   return t;
 }
 
-constexpr std::string_view kNames[kBuiltInMeshCount] = {"Box", "Plane", "Sphere", "Cylinder", "Ring", "Cross", "Hull"};
+// A ring of the lofts below: `radius` at height y, each of its points pulled in by its own
+// factor of `dents` (the lofts' rocky outline, fixed so every run draws the same shape),
+// turned by `turn` radians.
+struct LoftRing {
+  float y;
+  float radius;
+  float turn;
+};
+
+std::vector<Vector3> Loft(const std::vector<LoftRing>& rings, const std::vector<float>& dents, Vector3 apex) {
+  const std::size_t n = dents.size();
+  auto point = [&](const LoftRing& ring, std::size_t i) {
+    const float a = 2.0f * kPi * static_cast<float>(i % n) / static_cast<float>(n) + ring.turn;
+    Vector2 p = OnCircle(ring.radius * dents[i % n], a);
+    return Vector3{p.x, ring.y, p.y};
+  };
+  std::vector<Vector3> t;
+  for (std::size_t i = 1; i + 1 < n; ++i) t.insert(t.end(), {point(rings[0], 0), point(rings[0], i), point(rings[0], i + 1)});
+  for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+    for (std::size_t i = 0; i < n; ++i) {
+      t.insert(t.end(), {point(rings[r], i), point(rings[r + 1], i), point(rings[r + 1], i + 1)});
+      t.insert(t.end(), {point(rings[r], i), point(rings[r + 1], i + 1), point(rings[r], i + 1)});
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) t.insert(t.end(), {point(rings.back(), i), apex, point(rings.back(), i + 1)});
+  return t;
+}
+
+// A low island: a wide beach under a sloping, faceted hill with a flattened top.
+std::vector<Vector3> Island() {
+  const std::vector<float> dents{1.0f, 0.93f, 0.97f, 0.9f, 1.0f, 0.95f, 0.88f, 0.98f, 0.92f, 0.96f, 0.9f};
+  return Loft({{-0.5f, 0.5f, 0.0f}, {-0.25f, 0.47f, 0.1f}, {0.05f, 0.34f, 0.25f}, {0.35f, 0.2f, 0.4f}, {0.48f, 0.08f, 0.6f}},
+              dents, {0.02f, 0.5f, -0.01f});
+}
+
+// A boulder: few, large facets, its peak off the middle.
+std::vector<Vector3> Rock() {
+  const std::vector<float> dents{1.0f, 0.8f, 0.95f, 0.85f, 0.9f, 0.78f, 0.97f};
+  return Loft({{-0.5f, 0.42f, 0.0f}, {-0.05f, 0.5f, 0.3f}, {0.3f, 0.3f, 0.8f}}, dents, {0.06f, 0.5f, 0.04f});
+}
+
+// Palm leaves seen from above: blades from the crown outwards, as flat prisms.
+std::vector<Vector3> Fronds() {
+  std::vector<Vector3> t;
+  const int blades = 7;
+  for (int k = 0; k < blades; ++k) {
+    const float a = 2.0f * kPi * static_cast<float>(k) / static_cast<float>(blades) + 0.3f;
+    Bar(t, OnCircle(0.04f, a), OnCircle(0.49f, a), 0.16f);
+  }
+  return t;
+}
+
+constexpr std::string_view kNames[kBuiltInMeshCount] = {"Box",  "Plane", "Sphere", "Cylinder", "Ring",
+                                                        "Cross", "Hull", "Island", "Rock",     "Fronds"};
 
 }  // namespace
 
@@ -167,7 +220,7 @@ bool IsBuiltInMeshName(std::string_view name) {
   return false;
 }
 
-const char* BuiltInMeshNames() { return "Box, Plane, Sphere, Cylinder, Ring, Cross, Hull"; }
+const char* BuiltInMeshNames() { return "Box, Plane, Sphere, Cylinder, Ring, Cross, Hull, Island, Rock, Fronds"; }
 
 namespace {
 
@@ -187,6 +240,9 @@ std::vector<Vector3> BuiltInMeshTriangles(BuiltInMesh mesh) {
     case BuiltInMesh::Ring: return Ring();
     case BuiltInMesh::Cross: return Cross();
     case BuiltInMesh::Hull: return Outward(Hull(), {});
+    case BuiltInMesh::Island: return Outward(Island(), {});
+    case BuiltInMesh::Rock: return Outward(Rock(), {});
+    case BuiltInMesh::Fronds: return Fronds();
     case BuiltInMesh::Box: break;
   }
   return Box();

@@ -1,7 +1,7 @@
 #pragma once
 // DrawList: everything one frame draws, built from the scene in plain C++ (SceneDrawList.h)
 // and consumed by a drawing backend (gl/GlRenderer.h). In drawing order: clear to the sky
-// colour, the meshes (depth tested, one directional light), the water grid, then the
+// colour (which a backend may shade into a gradient), the meshes (depth tested, one directional light), the water grid, then the
 // world-space canvases projected onto the screen (farthest first) and the screen-space
 // canvases in ascending sortOrder, each in hierarchy order (later on top).
 // Mesh matrices map the built-in unit mesh (BuiltInMeshes.h) to world space; UI positions

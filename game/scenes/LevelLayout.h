@@ -60,9 +60,9 @@ class LevelLayout : public engine::Asset {
   // The "Islands" environment template.
   std::string skybox = "SkyDay";
   std::vector<MeshPartLayout> islandParts{
-      {"IslandWest", {-16, 0, -8}, {6, 1.5f, 9}, "Sand", "Cylinder"},
-      {"IslandEast", {18, 0, -14}, {8, 2, 6}, "Sand", "Cylinder"},
-      {"PalmEast", {18, 2.5f, -14}, {0.5f, 3, 0.5f}, "Palm", "Cylinder"},
+      {"IslandWest", {-16, 0, -8}, {8, 1.6f, 11}, "Sand", "Island"},
+      {"IslandEast", {18, 0, -14}, {11, 4, 8.5f}, "Sand", "Island"},
+      {"PalmEast", {16.2f, 3.2f, -15.2f}, {0.35f, 3, 0.35f}, "Deck", "Cylinder"},
   };
   engine::Vector3 characterSpot{18, 2, -14};  // the opponent's post, on the largest island
 

@@ -270,7 +270,33 @@ struct GlRenderer::Resources {
   void DrawMeshes(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
   void DrawWater(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
   void DrawUi(const DrawList& list);
+  void DrawSky(const DrawList& list);
 };
+
+// The sky as a screen-filling quad shaded from a deep blue at the top of the screen to a hazy
+// horizon at the bottom (which the sea covers), both from the sky's colour. Drawn through the
+// UI program without depth, so the depth buffer stays clear for the world.
+void GlRenderer::Resources::DrawSky(const DrawList& list) {
+  const float w = static_cast<float>(std::max(1, list.screenWidth)), h = static_cast<float>(std::max(1, list.screenHeight));
+  const Color top{list.sky.r * 0.55f, list.sky.g * 0.7f, list.sky.b * 0.95f, 1.0f};
+  const Color haze{list.sky.r + (1.0f - list.sky.r) * 0.55f, list.sky.g + (1.0f - list.sky.g) * 0.5f,
+                   list.sky.b + (1.0f - list.sky.b) * 0.4f, 1.0f};
+  uiVertices.clear();
+  const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
+  for (const auto& c : corners) {
+    uiVertices.insert(uiVertices.end(), {c[0], c[1], -1.0f, -1.0f});
+    Append(uiVertices, c[1] > 0.0f ? top : haze);
+  }
+  glUseProgram(uiProgram);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUniform2f(ui.screen, w, h);
+  glBindVertexArray(uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+  Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  ++drawCalls;
+}
 
 // Every mesh of the frame in one draw: each draw's corners carried into the world on the
 // CPU (a few thousand corners), so the driver runs one small vertex pipeline instead of one
@@ -406,6 +432,7 @@ void GlRenderer::Draw(const DrawList& list) {
   if (!gl_ || !gl_->ready) return;
   gl_->drawCalls = 0;
   if (list.hasCamera) {
+    gl_->DrawSky(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);

@@ -7,7 +7,9 @@
 // Meshes are drawn with their back faces culled (the built-in meshes all face outward; a
 // mirroring matrix has its triangles' order turned), the water double-sided; both shade flat
 // from screen-space derivatives of the world position under one directional light.
-// Draw calls: one for every mesh of the frame (their corners carried into the world on the
+// With a camera, the sky is a gradient over the clear colour, darker at the top of the screen
+// and hazier at the bottom, from the list's sky colour.
+// Draw calls: one for the sky (with a camera), one for every mesh of the frame (their corners carried into the world on the
 // CPU, with their colours, in one vertex buffer), one for the water and one for the whole
 // user interface (quads and text runs in one vertex buffer, in drawing order). The
 // water grid is uploaded once and displaced in the vertex shader (WaterShaderWaves). The

@@ -32,7 +32,7 @@ TEST(BuiltInMeshesTest, EveryMeshFitsTheUnitBoxAndFacesOutward) {
     }
     const bool closed = mesh != BuiltInMesh::Plane;
     if (closed) EXPECT_GT(SignedVolume(t), 0.0f) << kind;
-    const bool convex = mesh != BuiltInMesh::Ring && mesh != BuiltInMesh::Cross;
+    const bool convex = mesh != BuiltInMesh::Ring && mesh != BuiltInMesh::Cross && mesh != BuiltInMesh::Fronds;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
       Vector3 n = Normal(t, i);
       if (n.SqrMagnitude() < 1e-10f) continue;  // a sphere's pole
