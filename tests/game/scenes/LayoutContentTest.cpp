@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{kLevel, R"({"type": "LevelLayout", "islands": {"parts": [{"name": "Rock", "size": [1, 0, 1], "material": "Sand"}]}})",
                  "Layout/LevelLayout.json: /islands/parts/0/size/1: value 0 is not above 0 (a size must be positive)"},
         BadValue{kLevel, R"({"type": "LevelLayout", "captain": {"parts": [{"name": "Hat", "material": "Hat", "mesh": "Cone"}]}})",
-                 "Layout/LevelLayout.json: /captain/parts/0/mesh: unknown mesh \"Cone\" (expected one of: Box, Plane, Sphere, Cylinder, Ring, Cross, Hull)"},
+                 "Layout/LevelLayout.json: /captain/parts/0/mesh: unknown mesh \"Cone\" (expected one of: Box, Plane, Sphere, Cylinder, Ring, Cross, Hull, Island, Rock, Fronds)"},
         BadValue{kLevel, R"({"type": "LevelLayout", "islands": {"parts": [{"name": "Rock"}]}})",
                  "Layout/LevelLayout.json: /islands/parts/0/material: a part needs a material name"},
         BadValue{kCells, R"({"type": "CellLayout", "fog": {"size": [1, -0.3, 1]}})",
