@@ -8,6 +8,13 @@ namespace engine {
 
 void MaterialColors::Add(const MaterialLibrary& library) {
   for (const MaterialEntry& e : library.materials) colors_[e.name] = e.color;
+  generation_ = NextGeneration();
+}
+
+// The engine runs on one thread.
+std::uint64_t MaterialColors::NextGeneration() {
+  static std::uint64_t last = 0;
+  return ++last;
 }
 
 Color MaterialColors::Lookup(const std::string& name) {

@@ -7,11 +7,13 @@ namespace engine {
 void MeshRenderer::SetMesh(MeshDescription mesh) {
   mesh_ = std::move(mesh);
   hasMesh_ = true;
+  kind_ = BuiltInMeshNamed(mesh_.name);
 }
 
 void MeshRenderer::ClearMesh() {
   mesh_ = MeshDescription{};
   hasMesh_ = false;
+  kind_ = BuiltInMesh::Box;
 }
 
 bool MeshRenderer::LocalBounds(Bounds& bounds) const {

@@ -76,12 +76,26 @@ struct SceneWalk {
     }
   }
 
+  // The columns of q's rotation matrix (the images of the x, y and z axes), for a unit q:
+  // one product per entry, where rotating each axis by q would take a full rotation.
+  static void RotatedAxes(const Quaternion& q, Vector3 axes[3]) {
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    axes[0] = {1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)};
+    axes[1] = {2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)};
+    axes[2] = {2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)};
+  }
+
   // parentToWorld * TRS(local pose), both affine: the child's scaled axes carried by the
   // parent's 3 x 3 part and its position by the whole (no general 4 x 4 products).
   static Matrix4x4 ChildToWorld(const Matrix4x4& parent, const Transform& t) {
-    const Quaternion q = t.LocalRotation();
     const Vector3 s = t.LocalScale();
-    const Vector3 axes[3] = {q * Vector3::Right() * s.x, q * Vector3::Up() * s.y, q * Vector3::Forward() * s.z};
+    Vector3 axes[3];
+    RotatedAxes(t.LocalRotation(), axes);
+    axes[0] = axes[0] * s.x;
+    axes[1] = axes[1] * s.y;
+    axes[2] = axes[2] * s.z;
     Matrix4x4 m;
     for (int c = 0; c < 3; ++c) {
       for (int r = 0; r < 3; ++r) m(r, c) = parent(r, 0) * axes[c].x + parent(r, 1) * axes[c].y + parent(r, 2) * axes[c].z;
@@ -93,12 +107,22 @@ struct SceneWalk {
     return m;
   }
 
+  Color MaterialColor(const MeshRenderer& r) {
+    MeshRenderer::ColorMemo& memo = r.MaterialMemo();
+    if (memo.generation != colors.Generation() || memo.name != r.material) {
+      memo.generation = colors.Generation();
+      memo.name = r.material;
+      memo.color = colors.Lookup(r.material);
+    }
+    return memo.color;
+  }
+
   void AddMesh(const MeshRenderer& r, const Matrix4x4& objectToWorld) {
     if (!r.Enabled() || !r.HasMesh() || !list.hasCamera) return;
     MeshDraw draw;
-    draw.mesh = BuiltInMeshNamed(r.Mesh().name);
+    draw.mesh = r.BuiltInKind();
     draw.world = MeshMatrix(r, objectToWorld);
-    draw.color = r.HasInstanceColor() ? r.InstanceColor() : colors.Lookup(r.material);
+    draw.color = r.HasInstanceColor() ? r.InstanceColor() : MaterialColor(r);
     draw.objectName = r.GetSceneObject().Name();
     list.meshes.push_back(draw);
   }

@@ -69,6 +69,27 @@ TEST_F(DrawListTest, MeshesCarryTheirWorldMatrixAndMaterialColour) {
   EXPECT_EQ(list.meshes[1].color, MaterialColors::kFallback);
 }
 
+// Each frame's colour and mesh kind follow what the renderer and the lookup hold then, also
+// when they change between frames or another lookup is used.
+TEST_F(DrawListTest, ColoursAndMeshKindsFollowChangesBetweenFrames) {
+  AddCamera();
+  colors.Set("Deck", {0.5f, 0.4f, 0.3f, 1.0f});
+  MeshRenderer* deck = AddMesh("deck", "Box", "Deck");
+  EXPECT_EQ(BuildDrawList(colors).meshes[0].color, (Color{0.5f, 0.4f, 0.3f, 1.0f}));
+
+  colors.Set("Deck", {0.2f, 0.2f, 0.2f, 1.0f});
+  EXPECT_EQ(BuildDrawList(colors).meshes[0].color, (Color{0.2f, 0.2f, 0.2f, 1.0f}));
+  colors.Set("Rust", {0.6f, 0.3f, 0.1f, 1.0f});
+  deck->material = "Rust";
+  EXPECT_EQ(BuildDrawList(colors).meshes[0].color, (Color{0.6f, 0.3f, 0.1f, 1.0f}));
+  MaterialColors other;
+  other.Set("Rust", {0.0f, 0.0f, 1.0f, 1.0f});
+  EXPECT_EQ(BuildDrawList(other).meshes[0].color, (Color{0.0f, 0.0f, 1.0f, 1.0f}));
+
+  deck->SetMesh({"Island", Bounds({0, 0, 0}, {1, 1, 1})});
+  EXPECT_EQ(BuildDrawList(colors).meshes[0].mesh, BuiltInMesh::Island);
+}
+
 TEST_F(DrawListTest, SkipsInactiveObjectsDisabledRenderersAndMissingMeshes) {
   AddCamera();
   AddMesh("shown", "Box", "");
