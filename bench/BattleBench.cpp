@@ -19,6 +19,7 @@
 
 #include "app/StartupCheck.h"
 #include "bench/AllocationCounter.h"
+#include "bench/LargestLevel.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/FrameLoop.h"
@@ -64,49 +65,8 @@ void PrintJson(const char* bench, const char* figure, double value, const std::s
   std::fflush(stdout);
 }
 
-struct LevelChoice {
-  std::string scene;
-  int cells = 0;
-  int ships = 0;
-  std::string fleet;  // the level's largest enemy fleet, as a stored player fleet
-};
-
-int EnemyShipCount(const LevelSettings& level) {
-  int count = 0;
-  for (const ShipsCollectionData& fleet : level.EnemyShips()) count += static_cast<int>(fleet.Ships().size());
-  return count;
-}
-
-std::string LargestFleet(const LevelSettings& level) {
-  const std::vector<std::string>* largest = nullptr;
-  for (const ShipsCollectionData& fleet : level.EnemyShips()) {
-    if (!largest || fleet.Ships().size() > largest->size()) largest = &fleet.Ships();
-  }
-  std::string joined;
-  for (std::size_t i = 0; largest && i < largest->size(); ++i) {
-    if (i > 0) joined += PlayerData::SEPARATOR;
-    joined += (*largest)[i];
-  }
-  return joined;
-}
-
-// The catalogue's level with the biggest field, and among those the most enemy ships.
-LevelChoice LargestLevel() {
-  LevelChoice best;
-  for (auto* collection : engine::AssetDatabase::LoadAll<ConfigSceneCollection>()) {
-    for (const ConfigSceneData& scene : collection->scenes) {
-      const LevelSettings* level = scene.SettingsAs<LevelSettings>();
-      const FieldData* field = level ? level->GetFieldData() : nullptr;
-      if (!field) continue;
-      LevelChoice candidate{scene.SceneName(), field->Size().x * field->Size().y, EnemyShipCount(*level),
-                            LargestFleet(*level)};
-      if (candidate.cells > best.cells || (candidate.cells == best.cells && candidate.ships > best.ships)) {
-        best = candidate;
-      }
-    }
-  }
-  return best;
-}
+using bench::LargestLevel;
+using bench::LevelChoice;
 
 // A fresh engine with the shipped content loaded, every scene registered, the largest level
 // chosen, and a profile in memory whose fleet is that level's largest enemy fleet (a new

@@ -17,6 +17,7 @@
 #include "app/Finger.h"
 #include "app/StartupCheck.h"
 #include "bench/AllocationCounter.h"
+#include "bench/LargestLevel.h"
 #include "bench/render/RenderBattleDriver.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
@@ -66,38 +67,8 @@ Options ReadOptions(int argc, char** argv) {
   return options;
 }
 
-struct LevelChoice {
-  std::string scene;
-  int cells = 0;
-  std::string fleet;  // the level's largest enemy fleet, as a stored player fleet
-};
-
-std::string LargestFleet(const LevelSettings& level) {
-  const std::vector<std::string>* largest = nullptr;
-  for (const ShipsCollectionData& fleet : level.EnemyShips()) {
-    if (!largest || fleet.Ships().size() > largest->size()) largest = &fleet.Ships();
-  }
-  std::string joined;
-  for (std::size_t i = 0; largest && i < largest->size(); ++i) {
-    if (i > 0) joined += PlayerData::SEPARATOR;
-    joined += (*largest)[i];
-  }
-  return joined;
-}
-
-LevelChoice LargestLevel() {
-  LevelChoice best;
-  for (auto* collection : engine::AssetDatabase::LoadAll<ConfigSceneCollection>()) {
-    for (const ConfigSceneData& scene : collection->scenes) {
-      const LevelSettings* level = scene.SettingsAs<LevelSettings>();
-      const FieldData* field = level ? level->GetFieldData() : nullptr;
-      if (!field) continue;
-      int cells = field->Size().x * field->Size().y;
-      if (cells > best.cells) best = {scene.SceneName(), cells, LargestFleet(*level)};
-    }
-  }
-  return best;
-}
+using bench::LargestLevel;
+using bench::LevelChoice;
 
 bool PrepareEngine(LevelChoice& level) {
   engine::EngineRuntime::Reset();
