@@ -13,6 +13,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillGeometry.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlShaders.h"
 
@@ -451,6 +452,7 @@ void GlRenderer::Draw(const DrawList& list) {
 void GlRenderer::RenderScene() {
   double from = CpuMilliseconds();
   BuildDrawList(frame_, colors_, settings_.drawList);
+  RenderSettings::ApplyLight(frame_);
   double built = CpuMilliseconds();
   Draw(frame_);
   stats_.sceneWalkMilliseconds = built - from;
