@@ -8,14 +8,15 @@
 
 namespace engine {
 
-namespace {
-
-
-}  // namespace
-
 Vector3 SceneWater::Displacement(Vector3 p) const { return surface.Displacement(p, Time::GameTime()); }
 
 float SceneWater::HeightAt(float x, float z) const { return surface.HeightAt(x, z, Time::GameTime()); }
+
+void SceneWater::SetSeaState(const SeaState& state) {
+  if (seaState.IsCalm()) calm = surface;
+  seaState = state;
+  surface = state.IsCalm() ? calm : state.Apply(calm);
+}
 
 SceneWater* SceneWater::Current() {
   for (const Ref<SceneWater>& r : EnabledRegistry<SceneWater>::Entries()) {

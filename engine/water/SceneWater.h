@@ -7,8 +7,14 @@
 // SceneWater::Current() is the first SceneWater, in the order they were enabled, that is
 // enabled on an active object; the static queries read it and give a flat sea (zero) when
 // there is none. Leaves out drawing (the renderer reads `surface` for its vertex waves).
+//
+// SetSeaState roughens the sea in place: `surface` becomes the calm surface under the state,
+// so the drawn waves and the waves the ships float on change together. The calm surface is
+// the one `surface` held at the first SetSeaState since it was last calm; setting the calm
+// state (SeaState{}) puts it back. Author `surface` before roughening it.
 
 #include "engine/core/Component.h"
+#include "engine/water/SeaState.h"
 #include "engine/water/WaterSurface.h"
 
 namespace engine {
@@ -22,6 +28,9 @@ class SceneWater : public Component {
   // Height offset of the surface directly above (x, z), now.
   float HeightAt(float x, float z) const;
 
+  void SetSeaState(const SeaState& state);
+  const SeaState& CurrentSeaState() const { return seaState; }
+
   static SceneWater* Current();
   static Vector3 DisplacementAt(Vector3 worldPosition);
   static float HeightAtPoint(float x, float z);
@@ -29,6 +38,10 @@ class SceneWater : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  WaterSurface calm;
+  SeaState seaState;
 };
 
 }  // namespace engine
