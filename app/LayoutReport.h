@@ -16,7 +16,6 @@
 // Points are window coordinates (origin top-left, window units, rounded) from the screen
 // pixels through `toWindow`; fields, columns and rows are BattleIndex's numbers.
 
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "app/CameraSettle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -38,7 +38,7 @@ namespace salvo {
 
 class LayoutReport : public engine::Component {
  public:
-  using ToWindow = std::function<engine::Vector2(engine::Vector2)>;
+  using ToWindow = engine::Function<engine::Vector2(engine::Vector2)>;
 
   // Before the first frame; `out` must outlive the component.
   void Configure(std::ostream& out, ToWindow toWindow);

@@ -4,11 +4,11 @@
 // The framework's values write only when they change, so the watcher sees each change of a
 // stored value once. The auto-player's trace wraps the run's store in one.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "engine/core/Function.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
 
@@ -16,7 +16,7 @@ namespace salvo {
 
 class ObservedStore final : public engine::KeyValueStore {
  public:
-  using Watcher = std::function<void(std::string_view key, const std::optional<engine::MemoryStore::Value>& value)>;
+  using Watcher = engine::Function<void(std::string_view key, const std::optional<engine::MemoryStore::Value>& value)>;
 
   ObservedStore(std::unique_ptr<engine::KeyValueStore> inner, Watcher watcher);
 

@@ -8,9 +8,10 @@
 // never called inside ShowRewarded: it comes on a later frame, once per request.
 // Leaves out: banners, purchases, remote configuration, attribution, consent dialogs.
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ struct AdsSdkSettings {
 class AdsSdk {
  public:
   // `paid` is true when the player watched to the end and earned the reward.
-  using RewardedCallback = std::function<void(bool paid)>;
+  using RewardedCallback = Function<void(bool paid)>;
 
   virtual ~AdsSdk() = default;
 

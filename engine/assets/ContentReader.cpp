@@ -295,7 +295,7 @@ void ContentReader::ReadReferences(std::string_view key, std::vector<std::string
   out = std::move(names);
 }
 
-void ContentReader::ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read) {
+void ContentReader::ReadObject(std::string_view key, const Function<void(ContentReader&)>& read) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
   if (!v->is_object()) {
@@ -306,7 +306,7 @@ void ContentReader::ReadObject(std::string_view key, const std::function<void(Co
   read(child);
 }
 
-void ContentReader::ReadObjects(std::string_view key, const std::function<void(ContentReader&, std::size_t)>& read) {
+void ContentReader::ReadObjects(std::string_view key, const Function<void(ContentReader&, std::size_t)>& read) {
   const nlohmann::json* v = Find(key);
   if (!v) return;
   if (!v->is_array()) {

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ContentProblems.h"
+#include "engine/core/Function.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -65,9 +66,9 @@ class ContentReader {
   void ReadReferences(std::string_view key, std::vector<std::string>& out, std::string_view typeName);
 
   // A nested object; `read` gets a reader for it. Absent: nothing happens.
-  void ReadObject(std::string_view key, const std::function<void(ContentReader&)>& read);
+  void ReadObject(std::string_view key, const Function<void(ContentReader&)>& read);
   // An array of objects; `read` is called for each with its index. Absent: nothing happens.
-  void ReadObjects(std::string_view key, const std::function<void(ContentReader&, std::size_t)>& read);
+  void ReadObjects(std::string_view key, const Function<void(ContentReader&, std::size_t)>& read);
 
   // Reports keys of the object that no Read asked for; `ignored` lists keys handled elsewhere.
   void Finish(std::initializer_list<std::string_view> ignored = {});

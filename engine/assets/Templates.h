@@ -4,18 +4,18 @@
 // LifecycleBatch on a fresh root object (named after the template), so the components'
 // OnCreate sees the finished hierarchy. A builder that wants its root inactive sets it so.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
 class Templates {
  public:
-  using Builder = std::function<void(SceneObject& root)>;
+  using Builder = Function<void(SceneObject& root)>;
 
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(std::string_view name);

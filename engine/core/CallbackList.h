@@ -3,16 +3,17 @@
 // (a button's click reactions, a trigger's reactions). Unlike Event, it has no removal
 // by key: content builds it once.
 
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Function.h"
 
 namespace engine {
 
 template <class... Args>
 class CallbackList {
  public:
-  using Callback = std::function<void(Args...)>;
+  using Callback = Function<void(Args...)>;
 
   // A callback added while the list is invoked is first called by the next invocation.
   void Add(Callback callback) { (invoking_ > 0 ? added_ : callbacks_).push_back(std::move(callback)); }

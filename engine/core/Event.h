@@ -11,7 +11,7 @@
 //
 // Neither invoking nor adding and removing member handlers allocates once the list has
 // grown to its size (a member handler is stored as its instance, its method and a plain
-// function that calls it, not as a std::function). While an invocation walks the list,
+// function that calls it, not as a Function). While an invocation walks the list,
 // removals leave a mark on the slot and additions wait in a second list; the outermost
 // invocation applies both when it ends. The list lives behind a shared pointer that an
 // invocation holds, so a handler may destroy the event that calls it.
@@ -19,12 +19,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ using EventToken = std::uint64_t;
 template <class... Args>
 class Event {
  public:
-  using Handler = std::function<void(Args...)>;
+  using Handler = Function<void(Args...)>;
 
   Event() = default;
   // Copying an event would share nobody's subscriptions in a meaningful way.

@@ -225,7 +225,7 @@ void FrameLoop::RunSeconds(double seconds) {
   while (TimeState::Get().realTime - start < seconds - 1e-9) Step();
 }
 
-bool FrameLoop::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+bool FrameLoop::RunUntil(const Function<bool()>& condition, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (condition()) return true;
     Step();

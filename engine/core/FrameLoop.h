@@ -9,11 +9,11 @@
 // The loop runs on a real clock (window, browser) or on a simulated one (tests, tools).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ class FrameLoop {
   // Runs frames until the given real seconds have passed on the loop's clock.
   static void RunSeconds(double seconds);
   // Runs frames until the condition holds or maxFrames have run; returns whether it held.
-  static bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+  static bool RunUntil(const Function<bool()>& condition, int maxFrames);
 
   // Hooks for the services that live outside the core (input, tweens, rendering).
   static Event<>& InputPhase();

@@ -5,11 +5,11 @@
 // Lines go to standard error by default. A test or tool installs a sink with
 // LogCapture (or SetSink) to read them back; at most one sink is active at a time.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/ObjectId.h"
 
 namespace engine {
@@ -26,7 +26,7 @@ struct LogLine {
 
 class Log {
  public:
-  using Sink = std::function<void(const LogLine&)>;
+  using Sink = Function<void(const LogLine&)>;
 
   static void Info(std::string_view text, const Object* context = nullptr);
   static void Warning(std::string_view text, const Object* context = nullptr);

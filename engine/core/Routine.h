@@ -15,12 +15,12 @@
 // its host's scene object is deactivated or destroyed.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/BlockRecycler.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Function.h"
 #include "engine/core/ObjectId.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ struct RoutineWait {
   Kind kind = Kind::None;
   std::int64_t sinceFrame = 0;
   double until = 0.0;
-  std::function<bool()> condition;
+  Function<bool()> condition;
 };
 
 class Routine {
@@ -109,7 +109,7 @@ struct WaitRealSeconds {
 };
 
 struct WaitUntil {
-  std::function<bool()> condition;
+  Function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() const noexcept {}

@@ -23,7 +23,7 @@ SceneState& State() {
   return state;
 }
 
-void VisitDepthFirst(SceneObject& o, const std::function<void(SceneObject&)>& visit) {
+void VisitDepthFirst(SceneObject& o, const Function<void(SceneObject&)>& visit) {
   visit(o);
   for (std::size_t i = 0; i < o.ChildCount(); ++i) VisitDepthFirst(*o.Child(i), visit);
 }
@@ -165,7 +165,7 @@ void SceneManager::Reset() {
   SceneObject::NoteHierarchyChange();
 }
 
-void ForEachLoadedObject(const std::function<void(SceneObject&)>& visit) {
+void ForEachLoadedObject(const Function<void(SceneObject&)>& visit) {
   for (Scene* scene : SceneManager::LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) VisitDepthFirst(*scene->Root(i), visit);
   }

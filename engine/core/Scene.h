@@ -9,13 +9,13 @@
 // a later frame. The loaded scenes are the active scene and the persistent one.
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ struct SceneLoadOperation {
 
 class SceneManager {
  public:
-  using Builder = std::function<void()>;
+  using Builder = Function<void()>;
 
   static void Register(const std::string& name, Builder builder);
   static bool IsRegistered(const std::string& name);
@@ -81,7 +81,7 @@ class SceneManager {
 };
 
 // Visits every object of the loaded scenes, depth first in hierarchy order.
-void ForEachLoadedObject(const std::function<void(SceneObject&)>& visit);
+void ForEachLoadedObject(const Function<void(SceneObject&)>& visit);
 
 // Components of type T on the loaded scenes' objects, in hierarchy order. Components on
 // inactive objects are skipped unless asked for.

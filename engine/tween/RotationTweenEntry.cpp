@@ -3,7 +3,7 @@
 
 namespace engine {
 
-RotationTweenEntry::RotationTweenEntry(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+RotationTweenEntry::RotationTweenEntry(Function<Quaternion()> getter, Function<void(Quaternion)> setter,
                                        Quaternion endRotation, Vector3 euler, RotateMode mode, float duration)
     : getter_(std::move(getter)),
       setter_(std::move(setter)),

@@ -4,8 +4,7 @@
 // overshoot) from the start to the target; relative Shortest targets start * Euler(end).
 // LocalAxisAdd turns the start by |v| degrees about its own axis v / |v| (see RotateMode).
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "engine/core/Quaternion.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEntry.h"
@@ -14,7 +13,7 @@ namespace engine {
 
 class RotationTweenEntry final : public TweenEntry {
  public:
-  RotationTweenEntry(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+  RotationTweenEntry(Function<Quaternion()> getter, Function<void(Quaternion)> setter,
                      Quaternion endRotation, Vector3 euler, RotateMode mode, float duration);
 
   float Duration() const override { return duration_; }
@@ -22,8 +21,8 @@ class RotationTweenEntry final : public TweenEntry {
   void Render(float fraction) override;
 
  private:
-  std::function<Quaternion()> getter_;
-  std::function<void(Quaternion)> setter_;
+  Function<Quaternion()> getter_;
+  Function<void(Quaternion)> setter_;
   Quaternion endRotation_;
   Vector3 euler_;
   RotateMode mode_;

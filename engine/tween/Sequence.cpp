@@ -46,12 +46,12 @@ Sequence& Sequence::AppendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(Function<void()> callback) {
   if (SequenceEntry* s = AsSequence(Entry())) s->PlaceCallback(s->End(), std::move(callback));
   return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+Sequence& Sequence::InsertCallback(float atSeconds, Function<void()> callback) {
   if (SequenceEntry* s = AsSequence(Entry())) s->PlaceCallback(atSeconds, std::move(callback));
   return *this;
 }

@@ -14,8 +14,7 @@
 // linearly (the default ease does not apply to it) unless SetEase is called on it.
 // Left out: Prepend, a member's position changed after placement, sequence speed.
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -30,8 +29,8 @@ class Sequence : public Tween {
   Sequence& Join(Tween member);
   Sequence& Insert(float atSeconds, Tween member);
   Sequence& AppendInterval(float seconds);
-  Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+  Sequence& AppendCallback(Function<void()> callback);
+  Sequence& InsertCallback(float atSeconds, Function<void()> callback);
 
  private:
   explicit Sequence(std::uint64_t id) : Tween(id) {}

@@ -25,7 +25,7 @@ bool SequenceEntry::Place(float start, TweenEntry& member) {
   return true;
 }
 
-void SequenceEntry::PlaceCallback(float start, std::function<void()> callback) {
+void SequenceEntry::PlaceCallback(float start, Function<void()> callback) {
   Item item;
   item.start = std::max(start, 0.0f);
   item.callback = std::move(callback);

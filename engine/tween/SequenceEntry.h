@@ -10,9 +10,9 @@
 // rewinds every started member to its start, latest first.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/tween/TweenEntry.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class SequenceEntry final : public TweenEntry {
   // False (and nothing added) when `member` cannot join: null, itself, already started,
   // or already in a sequence.
   bool Place(float start, TweenEntry& member);
-  void PlaceCallback(float start, std::function<void()> callback);
+  void PlaceCallback(float start, Function<void()> callback);
   void Append(TweenEntry& member) {
     float at = duration_;
     if (Place(at, member)) lastAppendStart_ = at;
@@ -41,7 +41,7 @@ class SequenceEntry final : public TweenEntry {
     float start = 0.0f;
     float span = 0.0f;
     std::uint64_t member = 0;  // 0 for a callback
-    std::function<void()> callback;
+    Function<void()> callback;
   };
 
   void Visit(const Item& item, float from, float to);

@@ -51,27 +51,27 @@ Tween& Tween::SetTarget(const Object& target, TweenLink link) {
 
 Tween& Tween::SetTarget(const Transform& target, TweenLink link) { return SetTarget(target.OwnerObject(), link); }
 
-Tween& Tween::OnStart(std::function<void()> callback) {
+Tween& Tween::OnStart(Function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onStart = std::move(callback);
   return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
+Tween& Tween::OnUpdate(Function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onUpdate = std::move(callback);
   return *this;
 }
 
-Tween& Tween::OnStepComplete(std::function<void()> callback) {
+Tween& Tween::OnStepComplete(Function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onStepComplete = std::move(callback);
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(Function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onComplete = std::move(callback);
   return *this;
 }
 
-Tween& Tween::OnKill(std::function<void()> callback) {
+Tween& Tween::OnKill(Function<void()> callback) {
   if (TweenEntry* e = Entry()) e->onKill = std::move(callback);
   return *this;
 }

@@ -35,9 +35,9 @@
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 
+#include "engine/core/Function.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
@@ -66,9 +66,9 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same
                      std::same_as<T, Vector3>;
 
 template <class T>
-using TweenGetter = std::function<T()>;
+using TweenGetter = Function<T()>;
 template <class T>
-using TweenSetter = std::function<void(T)>;
+using TweenSetter = Function<void(T)>;
 
 class Tween {
  public:
@@ -86,11 +86,11 @@ class Tween {
   Tween& SetUnscaledTime(bool unscaled = true);
   Tween& SetTarget(const Object& target, TweenLink link = TweenLink::KillOnDestroy);
   Tween& SetTarget(const Transform& target, TweenLink link = TweenLink::KillOnDestroy);
-  Tween& OnStart(std::function<void()> callback);
-  Tween& OnUpdate(std::function<void()> callback);
-  Tween& OnStepComplete(std::function<void()> callback);
-  Tween& OnComplete(std::function<void()> callback);
-  Tween& OnKill(std::function<void()> callback);
+  Tween& OnStart(Function<void()> callback);
+  Tween& OnUpdate(Function<void()> callback);
+  Tween& OnStepComplete(Function<void()> callback);
+  Tween& OnComplete(Function<void()> callback);
+  Tween& OnKill(Function<void()> callback);
 
   void Pause();
   void Play();

@@ -23,7 +23,7 @@ Tween Register(std::unique_ptr<TweenEntry> entry) {
 // A Vector3 property of a transform, read and written through a weak handle: the tween
 // is also bound to the transform's object, so it ends with it. Get and Set are captureless
 // and made where they are called, so that each callable holds the handle alone and fits in
-// std::function's own buffer instead of the heap.
+// Function's own buffer instead of the heap.
 template <class Get, class Set>
 Tween TransformVector(Transform& transform, Vector3 endValue, float duration, Get, Set) {
   static_assert(std::is_empty_v<Get> && std::is_empty_v<Set>, "transform accessors must capture nothing");

@@ -8,9 +8,9 @@
 // the fraction f of one loop in the forward direction, f in [0, 1].
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/BlockRecycler.h"
+#include "engine/core/Function.h"
 #include "engine/core/ObjectId.h"
 #include "engine/tween/Easing.h"
 
@@ -67,7 +67,7 @@ class TweenEntry {
   TargetKind targetKind = TargetKind::None;
   ObjectId targetOwner;  // the scene object of a component target
   bool killOnDeactivate = false;
-  std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+  Function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 
   // State.
   bool playing = true;

@@ -5,9 +5,9 @@
 // At the ends of a loop the setter receives exactly the start or end value; ints are
 // rounded half to even.
 
-#include <functional>
 #include <optional>
 
+#include "engine/core/Function.h"
 #include "engine/core/Mathf.h"
 #include "engine/tween/TweenEntry.h"
 
@@ -16,7 +16,7 @@ namespace engine {
 template <class T>
 class ValueTweenEntry final : public TweenEntry {
  public:
-  ValueTweenEntry(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration)
+  ValueTweenEntry(Function<T()> getter, Function<void(T)> setter, T endValue, float duration)
       : getter_(std::move(getter)), setter_(std::move(setter)), endValue_(endValue), duration_(duration) {}
 
   void SetFixedStart(T from) { from_ = from; }
@@ -49,8 +49,8 @@ class ValueTweenEntry final : public TweenEntry {
     }
   }
 
-  std::function<T()> getter_;
-  std::function<void(T)> setter_;
+  Function<T()> getter_;
+  Function<void(T)> setter_;
   T endValue_;
   float duration_;
   std::optional<T> from_;

@@ -4,15 +4,15 @@
 // A subscription's callback record is shared (std::shared_ptr) by the listener list of
 // its event and by the EventisHelper of the listener's scene object.
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Function.h"
 #include "framework/events/EventisParams.h"
 
 namespace Zarn::Eventis::Core {
 
-using EventisEmptyCallback = std::function<void()>;
-using EventisFullCallback = std::function<void(EventisParams&)>;
+using EventisEmptyCallback = engine::Function<void()>;
+using EventisFullCallback = engine::Function<void(EventisParams&)>;
 
 class EventCallbackData {
  public:

@@ -4,8 +4,7 @@
 // fresh copy of the receive line, so the line follows the listener's handling and carries
 // the delivery's time.
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "framework/events/EventCallbackData.h"
 #include "framework/events/LoggerLine.h"
 
@@ -13,7 +12,7 @@ namespace Zarn::Eventis::Core {
 
 class EventLogCallbackData : public EventCallbackData {
  public:
-  using LogCallback = std::function<void(const LoggerLine&)>;
+  using LogCallback = engine::Function<void(const LoggerLine&)>;
 
   EventLogCallbackData(const EventCallbackData& root, LogCallback logCallback, LoggerLine line)
       : EventCallbackData(root), logCallback(std::move(logCallback)), logLine(std::move(line)) {}

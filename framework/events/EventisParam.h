@@ -3,7 +3,7 @@
 //
 // Any copyable type converts to it implicitly, so a raise reads
 // `OnEvent(sender, "ON_LEVEL_END", true)`. Values up to kInlineBytes (pointers, numbers,
-// small records, a std::function callback) live inside the object itself: making,
+// small records, a Function callback) live inside the object itself: making,
 // copying and reading one performs no heap allocation of its own. Larger or over-aligned
 // types are kept on the heap. Text (const char*, std::string_view) is stored as a
 // std::string.

@@ -2,22 +2,22 @@
 // What the loader hands a loaded level: its callbacks and its scene data. The level keeps
 // the record for its life; the loader keeps the most recent one.
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Function.h"
 #include "framework/loader/SceneData.h"
 
 namespace Core::Loader {
 
 class BaseLevelLoaderInfo {
  public:
-  BaseLevelLoaderInfo(std::function<void()> nextLevelCallback, std::function<void()> restartCallback,
+  BaseLevelLoaderInfo(engine::Function<void()> nextLevelCallback, engine::Function<void()> restartCallback,
                       const SceneData* sceneData)
       : nextLevelCallback(std::move(nextLevelCallback)), restartCallback(std::move(restartCallback)), sceneData(sceneData) {}
   virtual ~BaseLevelLoaderInfo() = default;
 
-  const std::function<void()>& RestartCallback() const { return restartCallback; }
-  const std::function<void()>& NextLevelCallback() const { return nextLevelCallback; }
+  const engine::Function<void()>& RestartCallback() const { return restartCallback; }
+  const engine::Function<void()>& NextLevelCallback() const { return nextLevelCallback; }
   // The catalogue's record of the level; it lives as long as the catalogue asset.
   const SceneData* GetSceneData() const { return sceneData; }
   template <class T>
@@ -26,35 +26,35 @@ class BaseLevelLoaderInfo {
   }
 
  protected:
-  std::function<void()> nextLevelCallback;
-  std::function<void()> restartCallback;
+  engine::Function<void()> nextLevelCallback;
+  engine::Function<void()> restartCallback;
   const SceneData* sceneData;
 };
 
 class LevelLoaderInfo : public BaseLevelLoaderInfo {
  public:
-  LevelLoaderInfo(std::function<void()> nextLevelCallback, std::function<void()> restartCallback,
-                  std::function<void()> winCallback, const SceneData* sceneData)
+  LevelLoaderInfo(engine::Function<void()> nextLevelCallback, engine::Function<void()> restartCallback,
+                  engine::Function<void()> winCallback, const SceneData* sceneData)
       : BaseLevelLoaderInfo(std::move(nextLevelCallback), std::move(restartCallback), sceneData),
         winCallback(std::move(winCallback)) {}
 
-  const std::function<void()>& WinCallback() const { return winCallback; }
+  const engine::Function<void()>& WinCallback() const { return winCallback; }
 
  private:
-  std::function<void()> winCallback;
+  engine::Function<void()> winCallback;
 };
 
 class CollectableLevelLoaderInfo : public BaseLevelLoaderInfo {
  public:
-  CollectableLevelLoaderInfo(std::function<void()> nextLevelCallback, std::function<void()> restartCallback,
-                             std::function<void(int)> winCallback, const SceneData* sceneData)
+  CollectableLevelLoaderInfo(engine::Function<void()> nextLevelCallback, engine::Function<void()> restartCallback,
+                             engine::Function<void(int)> winCallback, const SceneData* sceneData)
       : BaseLevelLoaderInfo(std::move(nextLevelCallback), std::move(restartCallback), sceneData),
         winCallback(std::move(winCallback)) {}
 
-  const std::function<void(int)>& WinCallback() const { return winCallback; }
+  const engine::Function<void(int)>& WinCallback() const { return winCallback; }
 
  private:
-  std::function<void(int)> winCallback;
+  engine::Function<void(int)> winCallback;
 };
 
 }  // namespace Core::Loader

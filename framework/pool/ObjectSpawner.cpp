@@ -45,7 +45,7 @@ engine::SceneObject* ObjectSpawner::GetSpawned(int id) const {
   return &copy->GetSceneObject();
 }
 
-engine::SceneObject* ObjectSpawner::GetFirst(const std::function<bool(PoolObject&)>& predicate) const {
+engine::SceneObject* ObjectSpawner::GetFirst(const engine::Function<bool(PoolObject&)>& predicate) const {
   for (const auto& ref : spawnedObjects) {
     PoolObject* copy = ref.Get();
     if (copy && predicate(*copy)) return &copy->GetSceneObject();

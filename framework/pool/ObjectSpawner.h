@@ -7,12 +7,12 @@
 // list and raises onSpawnedDestroy. A copy handed to the same spawner again is a new
 // placement with a new subscription.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "framework/pool/PoolObject.h"
@@ -35,7 +35,7 @@ class ObjectSpawner : public engine::Component {
     return object ? object->GetComponent<T>() : nullptr;
   }
   // The first copy still out that satisfies the predicate, or null.
-  engine::SceneObject* GetFirst(const std::function<bool(PoolObject&)>& predicate) const;
+  engine::SceneObject* GetFirst(const engine::Function<bool(PoolObject&)>& predicate) const;
 
   const std::string& SpawnObjectID() const { return spawnObjectID; }
   void SetSpawnObjectID(std::string id) { spawnObjectID = std::move(id); }

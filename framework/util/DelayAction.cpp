@@ -8,7 +8,7 @@
 // made by a new scene's set-up lands on that scene's DelayAction, never on the dying one.
 DelayAction* DelayAction::Host() { return Instance(); }
 
-engine::RoutineHandle DelayAction::Call(std::function<void()> action, float delay) {
+engine::RoutineHandle DelayAction::Call(engine::Function<void()> action, float delay) {
   DelayAction* host = Host();
   if (!host) return {};
   return host->StartRoutine(RunAfter(std::move(action), delay));
@@ -16,7 +16,7 @@ engine::RoutineHandle DelayAction::Call(std::function<void()> action, float dela
 
 void DelayAction::Abort(engine::RoutineHandle handle) { engine::RoutineScheduler::Stop(handle); }
 
-engine::Routine DelayAction::RunAfter(std::function<void()> action, float delay) {
+engine::Routine DelayAction::RunAfter(engine::Function<void()> action, float delay) {
   co_await engine::WaitRealSeconds{delay};
   if (action) action();
 }

@@ -12,8 +12,7 @@
 //   RoutineHandle h = DelayAction::Call([this] { ShowNext(); }, 1.5f);
 //   DelayAction::Abort(h);   // the action will not run
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 #include "framework/singletons/BehaviourSingleton.h"
 
@@ -23,12 +22,12 @@ class DelayAction : public Zarn::OrrinSingleton::BehaviourSingleton<DelayAction>
 
   // Starts the delayed call on the DelayAction of the active scene; delay in real seconds.
   // An empty action is waited for and then skipped.
-  static engine::RoutineHandle Call(std::function<void()> action, float delay);
+  static engine::RoutineHandle Call(engine::Function<void()> action, float delay);
   // Stops a call made by Call; its action does not run. A null handle, or one whose call
   // has already run or been dropped, is ignored.
   static void Abort(engine::RoutineHandle handle);
 
  private:
   static DelayAction* Host();
-  static engine::Routine RunAfter(std::function<void()> action, float delay);
+  static engine::Routine RunAfter(engine::Function<void()> action, float delay);
 };

@@ -4,14 +4,13 @@
 //   EventTriggerExtension::AddEventTriggerListener(*trigger, engine::EventTriggerType::PointerDown,
 //       [this](const engine::PointerEventData& data) { HandleDown(data.position); });
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/PointerEventData.h"
 
 class EventTriggerExtension {
  public:
-  using Callback = std::function<void(const engine::PointerEventData&)>;
+  using Callback = engine::Function<void(const engine::PointerEventData&)>;
 
   // Appends a new entry for `eventType` to `trigger` whose callback list calls `callback`
   // with the event's data. Earlier entries of the same type stay and run first.

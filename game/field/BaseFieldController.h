@@ -11,11 +11,11 @@
 // converted to T (a node that is not a T becomes null), and predicates and actions receive
 // the converted node.
 
-#include <functional>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Function.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2Int.h"
 #include "engine/core/Vector3.h"
@@ -26,8 +26,8 @@
 
 class BaseFieldController : public engine::Component {
  public:
-  using NodePredicate = std::function<bool(BaseNode*)>;
-  using NodeAction = std::function<void(BaseNode*)>;
+  using NodePredicate = engine::Function<bool(BaseNode*)>;
+  using NodeAction = engine::Function<void(BaseNode*)>;
 
   // The settings the field was initialised with; null before Init.
   const FieldData* Data() const { return data_.Get(); }

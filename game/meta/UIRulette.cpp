@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
@@ -84,7 +84,7 @@ void UIRulette::HandleBonus() {
   process.Kill();
   engine::Ref<UIRulette> self(this);
   auto answered = std::make_shared<bool>(false);
-  std::function<void(bool)> completion = [self, answered](bool result) {
+  engine::Function<void(bool)> completion = [self, answered](bool result) {
     UIRulette* wheel = self.Get();
     if (!wheel || *answered) return;
     *answered = true;

@@ -1,8 +1,8 @@
 #include "game/meta/UIShipBuyButton.h"
 
-#include <functional>
 #include <memory>
 
+#include "engine/core/Function.h"
 #include "engine/core/Log.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/loader/LoaderSettings.h"
@@ -86,7 +86,7 @@ void UIShipBuyButton::HandleBuy() {
     CompletePurchase(true);
   } else {
     engine::Ref<UIShipBuyButton> self(this);
-    std::function<void(bool)> completion = [self](bool result) {
+    engine::Function<void(bool)> completion = [self](bool result) {
       if (UIShipBuyButton* buy = self.Get()) buy->CompletePurchase(result);
     };
     EventisOrrinExtension::OnEvent(this, EventsGame::OnCallReward, completion);

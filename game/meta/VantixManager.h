@@ -10,16 +10,16 @@
 //   "ON_LVLNEXT_PRESSED"  shows the interstitial "<adInterstitial>_<interName>" when the level
 //                         number is a multiple of interDelay (0: never)
 //   "ON_CALL_REWARD"      shows the rewarded "<adRewarded>_<rewardName>" and hands the
-//                         parameter, a std::function<void(bool)>, to the SDK unchanged: it is
+//                         parameter, an engine::Function<void(bool)>, to the SDK unchanged: it is
 //                         called once, on a later frame, with whether the reward was earned
 //
 // The level number is LoaderSettings::CurrentLevel() at the moment of the call. The rules
 // and placement names are copied from VantixSettings at creation (fields keep their defaults
 // when there is none). At creation the SDK is initialised if the program has not done so.
 
-#include <functional>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "framework/singletons/BehaviourSingleton.h"
 
 namespace Zarn::Eventis {
@@ -28,7 +28,7 @@ class EventisParams;
 
 class VantixManager : public Zarn::OrrinSingleton::BehaviourSingleton<VantixManager> {
  public:
-  using RewardCallback = std::function<void(bool)>;
+  using RewardCallback = engine::Function<void(bool)>;
 
   int interDelay = 3;
   std::string interName = "win";

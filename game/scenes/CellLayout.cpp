@@ -1,9 +1,9 @@
 #include "game/scenes/CellLayout.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/assets/ContentReader.h"
+#include "engine/core/Function.h"
 #include "engine/render/BuiltInMeshes.h"
 #include "game/scenes/LayoutReading.h"
 
@@ -20,7 +20,7 @@ void ReadMesh(engine::ContentReader& r, CellLookLayout& look) {
 
 // `more` reads the look's own extra values.
 void ReadLook(engine::ContentReader& cell, const char* key, CellLookLayout& look,
-              const std::function<void(engine::ContentReader&)>& more = {}) {
+              const engine::Function<void(engine::ContentReader&)>& more = {}) {
   cell.ReadObject(key, [&](engine::ContentReader& r) {
     LayoutReading::ReadPositiveSize(r, "size", look.size);
     r.Read("height", look.height, -10.0f, 10.0f);

@@ -1,14 +1,15 @@
 #include "game/scenes/LayoutReading.h"
 
 #include <cstdio>
-#include <functional>
 #include <vector>
+
+#include "engine/core/Function.h"
 
 namespace {
 
 // Reports the first value `allowed` refuses, under key/index: "value <v> <refusal>".
 bool AllAllowed(engine::ContentReader& reader, std::string_view key, const std::vector<float>& values,
-                const std::function<bool(float)>& allowed, const char* refusal) {
+                const engine::Function<bool(float)>& allowed, const char* refusal) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     if (allowed(values[i])) continue;
     reader.Problem(std::string(key) + "/" + std::to_string(i), "value " + LayoutReading::Describe(values[i]) + " " + refusal);

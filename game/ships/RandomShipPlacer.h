@@ -19,10 +19,10 @@
 // every other active ship: the level rules' check for the game (handed in by battle setup),
 // any function in tests. It is called only during PlaceShips.
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Function.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2Int.h"
 #include "game/ships/IShipPlacer.h"
@@ -30,7 +30,7 @@
 
 class RandomShipPlacer : public IShipPlacer {
  public:
-  using SpotValidator = std::function<bool(ShipController*)>;
+  using SpotValidator = engine::Function<bool(ShipController*)>;
 
   static constexpr const char* kNoSpot = "Cant found free spot for ship!";
   static constexpr const char* kNoField = "RandomShipPlacer: no field to place ships on";

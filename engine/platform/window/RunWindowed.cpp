@@ -12,7 +12,7 @@ namespace {
 
 struct LoopState {
   Window* window = nullptr;
-  std::function<void()> afterFrame;
+  Function<void()> afterFrame;
 };
 
 LoopState& State() {
@@ -41,7 +41,7 @@ void BrowserFrame() {
 
 }  // namespace
 
-void RunWindowed(Window& window, std::function<void()> afterFrame, WindowClock clock) {
+void RunWindowed(Window& window, Function<void()> afterFrame, WindowClock clock) {
   State().window = &window;
   State().afterFrame = std::move(afterFrame);
   if (clock.simulated) {

@@ -13,8 +13,7 @@
 // In the browser the loop is the page's animation frame (emscripten_set_main_loop) and this
 // call does not return; the window closes when the page goes.
 
-#include <functional>
-
+#include "engine/core/Function.h"
 #include "engine/platform/window/Window.h"
 
 namespace engine {
@@ -27,6 +26,6 @@ struct WindowClock {
   double frameSeconds = 1.0 / 60.0;
 };
 
-void RunWindowed(Window& window, std::function<void()> afterFrame = {}, WindowClock clock = {});
+void RunWindowed(Window& window, Function<void()> afterFrame = {}, WindowClock clock = {});
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include <array>
-#include <functional>
 #include <string>
 
+#include "engine/core/Function.h"
 #include "framework/events/EventisParam.h"
 #include "tests/framework/events/EventsFixture.h"
 
@@ -69,21 +69,21 @@ TEST(EventisParamValueTest, CopiesAndMovesKeepValuesInlineAndOnTheHeap) {
   Big big;
   big.values[39] = 9;
   bool called = false;
-  std::function<void(bool)> callback = [&called](bool paid) { called = paid; };
+  engine::Function<void(bool)> callback = [&called](bool paid) { called = paid; };
   EventisParam a(input), b(big), c(callback);
   EventisParam a2 = a, b2 = b, c2 = c;
   EventisParam b3 = std::move(b2);
   b2 = b3;  // assignment into a moved-from value
-  ASSERT_TRUE(a2.Is<InputRecord>() && b3.Is<Big>() && b2.Is<Big>() && c2.Is<std::function<void(bool)>>());
+  ASSERT_TRUE(a2.Is<InputRecord>() && b3.Is<Big>() && b2.Is<Big>() && c2.Is<engine::Function<void(bool)>>());
   EXPECT_EQ(a2.TryGet<InputRecord>()->x, 3);
   EXPECT_EQ(a2.TryGet<InputRecord>()->finger, 2);
   EXPECT_EQ(b3.TryGet<Big>()->values[39], 9);
   EXPECT_EQ(b2.TryGet<Big>()->values[39], 9);
-  (*c2.TryGet<std::function<void(bool)>>())(true);
+  (*c2.TryGet<engine::Function<void(bool)>>())(true);
   EXPECT_TRUE(called);
   EXPECT_EQ(a.TryGet<int>(), nullptr);
   static_assert(EventisParam::IsStoredInline<InputRecord>());
-  static_assert(EventisParam::IsStoredInline<std::function<void(bool)>>());
+  static_assert(EventisParam::IsStoredInline<engine::Function<void(bool)>>());
   static_assert(!EventisParam::IsStoredInline<Big>());
 }
 

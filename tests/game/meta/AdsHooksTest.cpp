@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/Function.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
 #include "framework/events/EventisOrrinExtension.h"
@@ -180,7 +180,7 @@ TEST_F(AdsHooksTest, TheRequestersCallbackGetsTheSdkResultOnALaterFrame) {
     engine::HeadlessAdsSdk& sdk = InstallSdk(script);
     VantixManager* hooks = MakeHooks();
     std::vector<bool> results;
-    Raise(EventsGame::OnCallReward, std::function<void(bool)>([&results](bool paid) { results.push_back(paid); }));
+    Raise(EventsGame::OnCallReward, engine::Function<void(bool)>([&results](bool paid) { results.push_back(paid); }));
     EXPECT_TRUE(results.empty());  // never inside the request
     Frames(2);
     ASSERT_EQ(results.size(), 1u);
@@ -200,7 +200,7 @@ TEST_F(AdsHooksWithoutSettingsTest, TheSdkStaysUninitialisedAndRewardsComeBackUn
   EXPECT_FALSE(sdk.IsInitialized());
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "VANTIX: no VantixSettings, the SDK is not initialised"), 1);
   std::vector<bool> results;
-  Raise(EventsGame::OnCallReward, std::function<void(bool)>([&results](bool paid) { results.push_back(paid); }));
+  Raise(EventsGame::OnCallReward, engine::Function<void(bool)>([&results](bool paid) { results.push_back(paid); }));
   Frames(1);
   EXPECT_EQ(results, std::vector<bool>{false});
 }

@@ -1,13 +1,13 @@
 // The level-end screens: the reward wheel (swing, zones, plain and bonus rewards), the level
 // number label and the stages bar, on a memory store and a catalogue of a five-scene and a
 // one-scene collection.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Templates.h"
+#include "engine/core/Function.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/MemoryStore.h"
 #include "engine/tween/Tween.h"
@@ -38,13 +38,13 @@ class IdleRules : public BaseRules {
 // Hears what the wheel asks of the level and of the advertising hooks.
 struct LevelListener : engine::Component {
   int nextLevels = 0;
-  std::vector<std::function<void(bool)>> rewards;
+  std::vector<engine::Function<void(bool)>> rewards;
   void OnCreate() override {
     EventisOrrinExtension::Subscribe(this, EventsGame::OnNextLVLPressed,
                                      Zarn::Eventis::EventisEmptyCallback([this] { ++nextLevels; }));
     EventisOrrinExtension::Subscribe(this, EventsGame::OnCallReward,
                                      Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& p) {
-                                       if (auto* done = p.TryGetParamAs<std::function<void(bool)>>()) rewards.push_back(*done);
+                                       if (auto* done = p.TryGetParamAs<engine::Function<void(bool)>>()) rewards.push_back(*done);
                                      }));
   }
 };

@@ -1,13 +1,13 @@
 // The shop's buy and fight buttons on a small level: a 6 x 6 human field, one-deck kinds
 // SmallA and SmallB and a two-deck Mid in the pool, the fleet and coins in a memory store,
 // and a catalogue whose level position names the buy button's one-purchase flag.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Templates.h"
+#include "engine/core/Function.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/MemoryStore.h"
@@ -48,11 +48,11 @@ class IdlePlacer : public IShipPlacer {
 
 // Hears the rewarded-advertisement requests like the advertising hooks do.
 struct AdHooks : engine::Component {
-  std::vector<std::function<void(bool)>> requests;
+  std::vector<engine::Function<void(bool)>> requests;
   void OnCreate() override {
     EventisOrrinExtension::Subscribe(this, EventsGame::OnCallReward,
                                      Zarn::Eventis::EventisFullCallback([this](Zarn::Eventis::EventisParams& p) {
-                                       if (auto* done = p.TryGetParamAs<std::function<void(bool)>>()) {
+                                       if (auto* done = p.TryGetParamAs<engine::Function<void(bool)>>()) {
                                          requests.push_back(*done);
                                        }
                                      }));

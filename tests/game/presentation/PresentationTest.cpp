@@ -489,6 +489,7 @@ TEST_F(EventTriggerTest, LifetimeTriggersFireOnTheirMomentsOfTheObjectsLife) {
   EXPECT_EQ(enabled, 2);
   EXPECT_EQ(disabled, 1);
   EXPECT_EQ(started, 1);
+  SceneObject::DestroyImmediate(object);
 }
 
 TEST_F(EventTriggerTest, LifetimeTriggerWithADelayFiresThatLater) {
