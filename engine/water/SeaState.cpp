@@ -8,6 +8,7 @@ namespace engine {
 
 WaterSurface SeaState::Apply(const WaterSurface& calm) const {
   WaterSurface rough = calm;
+  if (crestLimit > 0.0f) rough.crestLimit = crestLimit;
   for (WaterWave& w : rough.waves) {
     w.amplitude *= amplitude;
     w.steepness *= steepness;

@@ -8,6 +8,7 @@ namespace engine {
 
 WaterShaderWaves WaterShaderWaves::Pack(const WaterSurface& surface, float time) {
   WaterShaderWaves packed;
+  packed.crestLimit = surface.crestLimit;
   for (const WaterWave& w : surface.waves) {
     if (packed.count == kMaxWaves) break;
     if (w.wavelength <= 0.0f) continue;
@@ -33,6 +34,7 @@ Vector3 WaterShaderWaves::ShaderDisplacement(Vector3 rest) const {
     float horizontal = b[2 * i + 1] * std::cos(phase);
     sum += Vector3{a[4 * i + 0] * horizontal, b[2 * i + 0] * std::sin(phase), a[4 * i + 1] * horizontal};
   }
+  if (crestLimit > 0.0f && sum.y > 0.5f * crestLimit) sum.y = crestLimit - 0.25f * crestLimit * crestLimit / sum.y;
   return sum;
 }
 
@@ -40,6 +42,7 @@ const char* const WaterShaderWaves::kDisplacementGlsl = R"(
 uniform vec4 uWaveA[4];
 uniform vec2 uWaveB[4];
 uniform int uWaveCount;
+uniform float uCrestLimit;
 vec3 WaveDisplacement(vec3 rest) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < 4; ++i) {
@@ -48,6 +51,7 @@ vec3 WaveDisplacement(vec3 rest) {
     float horizontal = uWaveB[i].y * cos(phase);
     sum += vec3(uWaveA[i].x * horizontal, uWaveB[i].x * sin(phase), uWaveA[i].y * horizontal);
   }
+  if (uCrestLimit > 0.0 && sum.y > 0.5 * uCrestLimit) sum.y = uCrestLimit - 0.25 * uCrestLimit * uCrestLimit / sum.y;
   return sum;
 }
 )";

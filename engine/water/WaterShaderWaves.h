@@ -5,6 +5,8 @@
 //   uWaveA[i] = (direction.x, direction.z, k, phase shift)   direction normalised, k = 2 pi / wavelength,
 //                                                            shift = k speed t wrapped into [0, 2 pi)
 //   uWaveB[i] = (amplitude, amplitude * steepness)
+// and the surface's crest limit goes to uCrestLimit (0: none), applied to the summed height
+// as WaterSurface::LimitCrest does.
 // The shift is wrapped on the CPU in double precision, so the shader's float phase stays
 // small however long the game runs. At most kMaxWaves waves reach the shader; waves with a
 // wavelength at or below 0 are left out as the CPU sum leaves them out.
@@ -26,6 +28,7 @@ struct WaterShaderWaves {
   int count = 0;
   std::array<float, 4 * kMaxWaves> a{};  // uWaveA, four floats per wave
   std::array<float, 2 * kMaxWaves> b{};  // uWaveB, two floats per wave
+  float crestLimit = 0.0f;               // uCrestLimit, world units
 
   // The first kMaxWaves drawable waves of `surface` at game time `time` (seconds).
   static WaterShaderWaves Pack(const WaterSurface& surface, float time);

@@ -28,6 +28,7 @@ Vector3 WaterSurface::Displacement(Vector3 p, float time) const {
     if (w.wavelength <= 0.0f) continue;
     sum += WaveOffset(w, p.x, p.z, time);
   }
+  sum.y = LimitCrest(sum.y, crestLimit);
   return sum;
 }
 

@@ -18,6 +18,11 @@
 // by fixed-point iteration, which converges while the sum of k * amplitude * steepness over
 // the waves stays below 1 (crests that do not fold over). Both are pure functions of their
 // arguments. Leaves out drawing, foam, refraction and interaction with objects.
+//
+// `crestLimit` (world units above the rest level, 0: none) keeps high crests under a height,
+// so that things laid over the sea stay above it in any sea: a summed height up to half the
+// limit is kept, a higher one h becomes limit - limit^2 / (4 h), which meets the limit only
+// in the limit, smoothly (same height and slope at half the limit). Troughs are not limited.
 
 #include <vector>
 
@@ -37,12 +42,18 @@ struct WaterWave {
 class WaterSurface {
  public:
   std::vector<WaterWave> waves;
+  float crestLimit = 0.0f;
 
   Vector3 Displacement(Vector3 worldPosition, float time) const;
   float HeightAt(float x, float z, float time) const;
 
   float MaxVerticalDisplacement() const;
   float MaxHorizontalDisplacement() const;
+
+  // The summed height `height` under a crest limit (0: none).
+  static float LimitCrest(float height, float limit) {
+    return limit > 0.0f && height > 0.5f * limit ? limit - 0.25f * limit * limit / height : height;
+  }
 
   // A moderate sea of three crossing waves (about 0.35 world units at most).
   static WaterSurface GentleSea();

@@ -27,6 +27,12 @@ WaterSurface Steep() {
   return s;
 }
 
+WaterSurface SteepUnderACrestLimit() {
+  WaterSurface s = Steep();
+  s.crestLimit = 0.3f;
+  return s;
+}
+
 // The shader's sum must be the sum the ships float on, also after hours of game time, when
 // k * speed * t no longer fits a float's precision unwrapped.
 TEST(WaterShaderWavesTest, ShaderFormulaMatchesTheSurfaceTheShipsFloatOn) {
@@ -36,6 +42,7 @@ TEST(WaterShaderWavesTest, ShaderFormulaMatchesTheSurfaceTheShipsFloatOn) {
       {"gentle after three hours", WaterSurface::GentleSea(), 10800.5f},
       {"steep, unnormalised direction", Steep(), 7.25f},
       {"a zero wavelength left out", WithSkippedWave(), 3.0f},
+      {"steep under a crest limit", SteepUnderACrestLimit(), 5.5f},
   };
   const Vector3 points[] = {{0, 0, 0}, {12.5f, 3, -7}, {-40, 0, 40}, {33.3f, -1, 0.1f}};
   for (const SeaCase& c : cases) {

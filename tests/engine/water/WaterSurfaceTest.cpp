@@ -83,6 +83,30 @@ TEST(WaterSurfaceTest, BoundedBySummedAmplitudes) {
   EXPECT_GT(highest, 0.9f * s.MaxVerticalDisplacement());
 }
 
+// A crest limit keeps every height under it, leaves heights up to half of it and every trough
+// as they were, and changes nothing horizontally.
+TEST(WaterSurfaceTest, CrestLimitKeepsCrestsUnderItAndTroughsAsTheyAre) {
+  const WaterSurface free = TwoWaves();
+  WaterSurface limited = free;
+  limited.crestLimit = 0.3f;
+  float highest = 0.0f;
+  for (float x = -20.0f; x <= 20.0f; x += 0.7f) {
+    for (float t : {0.0f, 0.8f, 2.3f}) {
+      Vector3 a = free.Displacement({x, 0, 1}, t);
+      Vector3 b = limited.Displacement({x, 0, 1}, t);
+      EXPECT_EQ(a.x, b.x);
+      EXPECT_EQ(a.z, b.z);
+      EXPECT_LT(b.y, 0.3f);
+      if (a.y <= 0.15f) {
+        EXPECT_EQ(b.y, a.y);
+      }
+      highest = std::fmax(highest, b.y);
+    }
+  }
+  EXPECT_GT(highest, 0.25f);
+  EXPECT_FLOAT_EQ(WaterSurface::LimitCrest(0.15f + 1e-4f, 0.3f), 0.15f + 1e-4f);  // slope 1 where it starts
+}
+
 TEST(WaterSurfaceTest, HeightAtIsTheSurfaceAboveThePoint) {
   WaterSurface s = TwoWaves();
   for (float x = -5.0f; x <= 5.0f; x += 1.25f) {
