@@ -122,7 +122,7 @@ void Upload(GLenum target, const std::vector<T>& data, GLsizeiptr& capacity) {
 // A program's uniform locations, looked up once.
 struct Uniforms {
   GLint viewProjection = -1, eye = -1, light = -1, origin = -1, waveA = -1, waveB = -1, waveCount = -1, crest = -1,
-        color = -1, screen = -1, atlas = -1;
+        crestLimit = -1, color = -1, screen = -1, atlas = -1;
 
   static Uniforms Of(GLuint program) {
     Uniforms u;
@@ -135,6 +135,7 @@ struct Uniforms {
     u.waveB = at("uWaveB");
     u.waveCount = at("uWaveCount");
     u.crest = at("uCrest");
+    u.crestLimit = at("uCrestLimit");
     u.color = at("uColor");
     u.screen = at("uScreen");
     u.atlas = at("uAtlas");
@@ -351,6 +352,7 @@ void GlRenderer::Resources::DrawWater(const DrawList& list, const Matrix4x4& vie
   glUniform4fv(water.waveA, WaterShaderWaves::kMaxWaves, grid.waves.a.data());
   glUniform2fv(water.waveB, WaterShaderWaves::kMaxWaves, grid.waves.b.data());
   glUniform1i(water.waveCount, grid.waves.count);
+  glUniform1f(water.crestLimit, grid.waves.crestLimit);
   float crest = 0.0f;
   for (int i = 0; i < grid.waves.count; ++i) crest += grid.waves.b[static_cast<std::size_t>(2 * i)];
   glUniform1f(water.crest, std::max(crest, 0.01f));
