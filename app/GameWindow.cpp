@@ -64,7 +64,9 @@ WindowResult RunGameWindow(const WindowRun& run) {
   engine::RunWindowed(
       window,
       [&] {
-        if (!IsLastFrame(run, ++frame, window)) return;
+        // The sound comes up over the frames after the first, which is drawn without it.
+        if (++frame > 1) audio.Step();
+        if (!IsLastFrame(run, frame, window)) return;
         if (!run.screenshot.empty() &&
             !engine::GlRenderer::SaveScreenshot(run.screenshot, window.FramebufferWidth(), window.FramebufferHeight())) {
           result = WindowResult::ScreenshotFailed;

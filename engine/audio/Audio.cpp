@@ -10,6 +10,7 @@ namespace {
 struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
   bool musicPlaying = false;
+  float musicVolume = 0.0f;
 };
 
 AudioState& State() {
@@ -36,6 +37,15 @@ std::unique_ptr<AudioBackend> Audio::Install(std::unique_ptr<AudioBackend> backe
   return backend;
 }
 
+std::unique_ptr<AudioBackend> Audio::InstallLoaded(std::unique_ptr<AudioBackend> backend) {
+  AudioState& state = State();
+  if (state.musicPlaying) state.backend->StopLoop();
+  if (!backend) backend = std::make_unique<SilentAudioBackend>();
+  std::swap(state.backend, backend);
+  if (state.musicPlaying) state.backend->PlayLoop(SoundId::Music, state.musicVolume);
+  return backend;
+}
+
 AudioBackend& Audio::Backend() { return *State().backend; }
 
 void Audio::Play(SoundId id, float volume) { State().backend->Play(id, volume); }
@@ -45,6 +55,7 @@ void Audio::StartMusic(float volume) {
   if (state.musicPlaying) return;
   state.backend->PlayLoop(SoundId::Music, volume);
   state.musicPlaying = true;
+  state.musicVolume = volume;
 }
 
 void Audio::StopMusic() {

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSession.h"
 
-#include <memory>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
@@ -11,23 +9,49 @@
 
 namespace engine {
 
-AudioSession::AudioSession(bool openDevice) {
-  if (!openDevice) return;
+namespace {
+
+std::unique_ptr<AudioBackend> OpenPlatformDevice() {
 #ifdef SALVO_HAVE_OPENAL
   std::unique_ptr<AudioBackend> device = OpenAlBackend::Open();
-  if (!device) {
-    Log::Warning(kNoDevice);
-    return;
-  }
-  Audio::Install(std::move(device));
-  hasDevice_ = true;
+  if (!device) Log::Warning(AudioSession::kNoDevice);
+  return device;
 #else
-  Log::Warning(kNoOpenAl);
+  Log::Warning(AudioSession::kNoOpenAl);
+  return nullptr;
 #endif
 }
 
+}  // namespace
+
+AudioSession::AudioSession(bool openDevice) : AudioSession(openDevice ? &OpenPlatformDevice : nullptr) {}
+
+AudioSession::AudioSession(DeviceOpener open) : open_(open) {}
+
 AudioSession::~AudioSession() {
   if (hasDevice_) Audio::Install(nullptr);
+}
+
+void AudioSession::Step() {
+  if (open_) {
+    OpenDevice();
+  } else if (loader_) {
+    LoadNextSound();
+  }
+}
+
+void AudioSession::OpenDevice() {
+  std::unique_ptr<AudioBackend> device = open_();
+  open_ = nullptr;
+  if (device) loader_ = std::make_unique<SoundLoader>(std::move(device));
+}
+
+void AudioSession::LoadNextSound() {
+  loader_->LoadNext();
+  if (!loader_->IsDone()) return;
+  Audio::InstallLoaded(loader_->Take());
+  loader_.reset();
+  hasDevice_ = true;
 }
 
 }  // namespace engine

@@ -19,13 +19,17 @@ class RecordingAudioBackend final : public engine::AudioBackend {
     loadedSamples.push_back(buffer.samples.size());
   }
   void Play(engine::SoundId id, float volume) override { calls.push_back(std::string("play ") + engine::SoundName(id)); }
-  void PlayLoop(engine::SoundId id, float volume) override { calls.push_back(std::string("loop ") + engine::SoundName(id)); }
+  void PlayLoop(engine::SoundId id, float volume) override {
+    calls.push_back(std::string("loop ") + engine::SoundName(id));
+    loopVolume = volume;
+  }
   void StopLoop() override { calls.push_back("stop"); }
   void Resume() override { calls.push_back("resume"); }
 
   std::vector<engine::SoundId> loaded;
   std::vector<std::size_t> loadedSamples;
   std::vector<std::string> calls;
+  float loopVolume = 0.0f;  // of the last PlayLoop
 
  private:
   bool wantsSounds_;
