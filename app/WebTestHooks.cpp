@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "app/ScreenPoints.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/assets/JsonWriter.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -33,7 +34,7 @@ namespace salvo {
 
 namespace {
 
-using nlohmann::json;
+using engine::JsonValue;
 
 // Screen pixels (origin bottom-left) to CSS pixels of the canvas (origin top-left).
 struct CssScale {
@@ -50,9 +51,9 @@ struct CssScale {
     if (cssHeight > 0) s.y = engine::Screen::Height() / cssHeight;
     return s;
   }
-  json Point(engine::Vector2 p) const { return json::array({p.x / x, (height - p.y) / y}); }
-  json Rect(float minX, float minY, float maxX, float maxY) const {
-    return json::array({minX / x, (height - maxY) / y, (maxX - minX) / x, (maxY - minY) / y});
+  JsonValue Point(engine::Vector2 p) const { return JsonValue::Array().Push(p.x / x).Push((height - p.y) / y); }
+  JsonValue Rect(float minX, float minY, float maxX, float maxY) const {
+    return JsonValue::Array().Push(minX / x).Push((height - maxY) / y).Push((maxX - minX) / x).Push((maxY - minY) / y);
   }
 };
 
@@ -89,7 +90,7 @@ const char* CellState(const CellNode& cell) {
 }
 
 // The cell's picking box through the camera: the screen box of its eight corners.
-json CellRect(const CellNode& cell, const engine::Camera& camera, const CssScale& css) {
+JsonValue CellRect(const CellNode& cell, const engine::Camera& camera, const CssScale& css) {
   auto* collider = cell.GetSceneObject().GetComponent<engine::Collider>();
   if (!collider) return nullptr;
   engine::Bounds box = collider->WorldBounds();
@@ -108,22 +109,23 @@ json CellRect(const CellNode& cell, const engine::Camera& camera, const CssScale
   return css.Rect(minX, minY, maxX, maxY);
 }
 
-json FieldState(const PlayerEntity* side, const CssScale& css) {
+JsonValue FieldState(const PlayerEntity* side, const CssScale& css) {
   auto* field = side ? dynamic_cast<GridFieldController*>(side->Field()) : nullptr;
   engine::Camera* camera = engine::Camera::Main();
   if (!field || !camera) return nullptr;
-  json cells = json::array();
+  JsonValue cells = JsonValue::Array();
   for (const engine::Ref<CellNode>& ref : field->Cells()) {
     const CellNode* cell = ref.Get();
     if (!cell) continue;
     std::optional<engine::Vector2> tap = ScreenPoints::ForCell(*cell);
-    cells.push_back({{"column", cell->FieldPosition().x},
-                     {"row", cell->FieldPosition().y},
-                     {"state", CellState(*cell)},
-                     {"rect", CellRect(*cell, *camera, css)},
-                     {"tap", tap ? css.Point(*tap) : json(nullptr)}});
+    cells.Push(JsonValue::Object()
+                   .Set("column", cell->FieldPosition().x)
+                   .Set("row", cell->FieldPosition().y)
+                   .Set("state", CellState(*cell))
+                   .Set("rect", CellRect(*cell, *camera, css))
+                   .Set("tap", tap ? css.Point(*tap) : JsonValue(nullptr)));
   }
-  return {{"columns", field->Size().x}, {"rows", field->Size().y}, {"cells", std::move(cells)}};
+  return JsonValue::Object().Set("columns", field->Size().x).Set("rows", field->Size().y).Set("cells", std::move(cells));
 }
 
 bool Within(const engine::SceneObject* object, const engine::SceneObject& ancestor) {
@@ -133,44 +135,46 @@ bool Within(const engine::SceneObject* object, const engine::SceneObject& ancest
   return false;
 }
 
-json Buttons(const CssScale& css) {
-  json out = json::array();
+JsonValue Buttons(const CssScale& css) {
+  JsonValue out = JsonValue::Array();
   for (engine::Button* button : engine::FindComponents<engine::Button>()) {
     auto* rect = button->GetSceneObject().GetComponent<engine::RectTransform>();
     if (!rect) continue;
     engine::Rect screen = rect->ScreenRect();
     engine::Graphic* top = engine::UIEventSystem::Raycast(screen.Center());
     bool pressable = button->IsInteractable() && top && Within(&top->GetSceneObject(), button->GetSceneObject());
-    out.push_back({{"name", button->GetSceneObject().Name()},
-                   {"rect", css.Rect(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height)},
-                   {"interactable", button->IsInteractable()},
-                   {"pressable", pressable}});
+    out.Push(JsonValue::Object()
+                 .Set("name", button->GetSceneObject().Name())
+                 .Set("rect", css.Rect(screen.x, screen.y, screen.x + screen.width, screen.y + screen.height))
+                 .Set("interactable", button->IsInteractable())
+                 .Set("pressable", pressable));
   }
   return out;
 }
 
-json Canvas() {
+JsonValue Canvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  return json::array({cssWidth, cssHeight, engine::Screen::Width(), engine::Screen::Height()});
+  return JsonValue::Array().Push(cssWidth).Push(cssHeight).Push(engine::Screen::Width()).Push(engine::Screen::Height());
 }
 
-json State() {
+JsonValue State() {
   CssScale css = CssScale::OfCanvas();
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
   MonetizationSettings* money = MonetizationSettings::Instance();
   SharedData* data = SharedData::Instance();
-  return {{"scene", engine::SceneManager::ActiveScene().Name()},
-          {"phase", Phase()},
-          {"takesMarks", TakesMarks()},
-          {"level", catalogue ? catalogue->CurrentLevel() : 0},
-          {"coins", money ? money->Currency() : 0},
-          {"frame", engine::Time::FrameCount()},
-          {"realTime", engine::Time::RealTime()},
-          {"canvas", Canvas()},
-          {"enemy", data ? FieldState(data->GetOpositePlayer(data->HumanPlayer()), css) : json(nullptr)},
-          {"own", data ? FieldState(data->HumanPlayer(), css) : json(nullptr)},
-          {"buttons", Buttons(css)}};
+  return JsonValue::Object()
+      .Set("scene", engine::SceneManager::ActiveScene().Name())
+      .Set("phase", Phase())
+      .Set("takesMarks", TakesMarks())
+      .Set("level", catalogue ? catalogue->CurrentLevel() : 0)
+      .Set("coins", money ? money->Currency() : 0)
+      .Set("frame", engine::Time::FrameCount())
+      .Set("realTime", engine::Time::RealTime())
+      .Set("canvas", Canvas())
+      .Set("enemy", data ? FieldState(data->GetOpositePlayer(data->HumanPlayer()), css) : JsonValue(nullptr))
+      .Set("own", data ? FieldState(data->HumanPlayer(), css) : JsonValue(nullptr))
+      .Set("buttons", Buttons(css));
 }
 
 }  // namespace
@@ -181,7 +185,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* salvo_test_state() {
   static std::string text;
-  text = salvo::State().dump();
+  text = engine::WriteJson(salvo::State());
   return text.c_str();
 }
 

@@ -1,8 +1,9 @@
 // JSON Lines writing of analytics events (see AnalyticsLog.h for what it offers and leaves out).
 #include "engine/ads/AnalyticsLog.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
+#include "engine/assets/JsonWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/DataFolder.h"
@@ -13,13 +14,31 @@ namespace {
 
 bool IsReservedName(const std::string& name) { return name == "event" || name == "frame" || name == "time"; }
 
-nlohmann::ordered_json ToJson(const AnalyticsLog::Value& value) {
-  return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
+void AppendValue(std::string& out, const AnalyticsLog::Value& value) {
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+    out += std::to_string(*whole);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    AppendJsonReal(out, *real);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    out += *flag ? "true" : "false";
+  } else {
+    AppendJsonString(out, std::get<std::string>(value));
+  }
 }
 
-// The writer replaces bytes that are not UTF-8 instead of throwing (the web build cannot catch).
-std::string Dump(const nlohmann::ordered_json& line) {
-  return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+// A field named like an earlier one gives it its value where it stands.
+std::vector<const AnalyticsLog::Field*> LineFields(const std::vector<AnalyticsLog::Field>& fields) {
+  std::vector<const AnalyticsLog::Field*> out;
+  for (const AnalyticsLog::Field& field : fields) {
+    if (IsReservedName(field.name)) continue;
+    auto same = std::find_if(out.begin(), out.end(), [&field](const AnalyticsLog::Field* f) { return f->name == field.name; });
+    if (same != out.end()) {
+      *same = &field;
+    } else {
+      out.push_back(&field);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -37,14 +56,17 @@ AnalyticsLog::~AnalyticsLog() {
 std::string AnalyticsLog::DefaultPath() { return DataFolder::FileIn(DataFolder::kAnalyticsFileName); }
 
 bool AnalyticsLog::Append(std::string_view event, const std::vector<Field>& fields) {
-  nlohmann::ordered_json line = nlohmann::ordered_json::object();
-  line["event"] = std::string(event);
-  line["frame"] = Time::FrameCount();
-  line["time"] = static_cast<double>(Time::RealTime());
-  for (const Field& field : fields) {
-    if (!IsReservedName(field.name)) line[field.name] = ToJson(field.value);
+  std::string text = "{\"event\":";
+  AppendJsonString(text, event);
+  text += ",\"frame\":" + std::to_string(Time::FrameCount()) + ",\"time\":";
+  AppendJsonReal(text, static_cast<double>(Time::RealTime()));
+  for (const Field* field : LineFields(fields)) {
+    text.push_back(',');
+    AppendJsonString(text, field->name);
+    text.push_back(':');
+    AppendValue(text, field->value);
   }
-  std::string text = Dump(line);
+  text.push_back('}');
   ++lineCount_;
   recent_.push_back(text);
   if (recent_.size() > kRecentLines) recent_.pop_front();

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/FileText.h"
@@ -23,7 +21,7 @@ namespace {
 
 struct ContentFile {
   std::string path;  // relative to the content root, '/' separated
-  nlohmann::json json;
+  JsonValue json;
   std::string type;
   bool readable = false;
 };
@@ -61,16 +59,16 @@ void Describe(ContentFile& file, const std::string& text, ContentProblems& probl
     problems.Add(file.path, "", error);
     return;
   }
-  if (!file.json.is_object()) {
+  if (!file.json.IsObject()) {
     problems.Add(file.path, "", "expected a JSON object");
     return;
   }
-  auto type = file.json.find("type");
-  if (type == file.json.end() || !type->is_string()) {
+  const JsonValue* type = file.json.Find("type");
+  if (!type || !type->IsString()) {
     problems.Add(file.path, "/type", "missing asset type");
     return;
   }
-  file.type = type->get<std::string>();
+  file.type = type->Text();
   file.readable = true;
 }
 
@@ -134,8 +132,8 @@ Asset* LoadFile(DatabaseState& s, ContentFile& file, AssetTypes::Factory factory
   if (found != s.loaded.end()) return found->second.get();
   std::unique_ptr<Asset> asset = factory();
   AssetOrigin::Set(*asset, file.path, StemOf(file.path));
-  auto name = file.json.find("name");
-  if (name != file.json.end() && name->is_string()) AssetOrigin::Set(*asset, file.path, name->get<std::string>());
+  const JsonValue* name = file.json.Find("name");
+  if (name && name->IsString()) AssetOrigin::Set(*asset, file.path, name->Text());
   ContentProblems problems;
   ContentReader reader(file.json, file.path, "", problems);
   asset->Read(reader);

@@ -10,13 +10,13 @@ namespace engine {
 
 namespace {
 
-const char* KindName(const nlohmann::json& v) {
-  switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::object: return "an object";
+const char* KindName(const JsonValue& v) {
+  switch (v.Type()) {
+    case JsonValue::Kind::Null: return "null";
+    case JsonValue::Kind::Boolean: return "a boolean";
+    case JsonValue::Kind::String: return "a string";
+    case JsonValue::Kind::Array: return "an array";
+    case JsonValue::Kind::Object: return "an object";
     default: return "a number";
   }
 }
@@ -65,7 +65,7 @@ std::string ContentReader::RangeProblem(double v, float min, float max) {
   return FloatProblem(v);
 }
 
-ContentReader::ContentReader(const nlohmann::json& object, std::string file, std::string jsonPath,
+ContentReader::ContentReader(const JsonValue& object, std::string file, std::string jsonPath,
                              ContentProblems& problems)
     : object_(object), file_(std::move(file)), path_(std::move(jsonPath)), problems_(&problems) {}
 
@@ -76,35 +76,33 @@ void ContentReader::Problem(std::string_view key, const std::string& message) co
 }
 
 bool ContentReader::Has(std::string_view key) const {
-  return object_.is_object() && object_.find(std::string(key)) != object_.end();
+  return object_.Find(key) != nullptr;
 }
 
-const nlohmann::json* ContentReader::Find(std::string_view key) {
+const JsonValue* ContentReader::Find(std::string_view key) {
   seen_.insert(std::string(key));
-  if (!object_.is_object()) return nullptr;
-  auto it = object_.find(std::string(key));
-  return it == object_.end() ? nullptr : &*it;
+  return object_.Find(key);
 }
 
 bool ContentReader::ReadNumber(std::string_view key, double& out) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return false;
-  if (!v->is_number()) {
+  if (!v->IsNumber()) {
     Problem(key, std::string("expected a number, found ") + KindName(*v));
     return false;
   }
-  out = v->get<double>();
+  out = v->Number();
   return true;
 }
 
 void ContentReader::Read(std::string_view key, bool& out) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return;
-  if (!v->is_boolean()) {
+  if (!v->IsBoolean()) {
     Problem(key, std::string("expected a boolean, found ") + KindName(*v));
     return;
   }
-  out = v->get<bool>();
+  out = v->Boolean();
 }
 
 void ContentReader::Read(std::string_view key, int& out) {
@@ -144,13 +142,13 @@ void ContentReader::Read(std::string_view key, float& out, float min, float max)
 float ContentReader::AsFloat(double v) { return v == 0 ? 0.0f : static_cast<float>(v); }
 
 void ContentReader::Read(std::string_view key, std::string& out) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return;
-  if (!v->is_string()) {
+  if (!v->IsString()) {
     Problem(key, std::string("expected a string, found ") + KindName(*v));
     return;
   }
-  out = v->get<std::string>();
+  out = v->Text();
 }
 
 void ContentReader::Read(std::string_view key, Vector2& out) {
@@ -184,16 +182,16 @@ void ContentReader::Read(std::string_view key, std::vector<float>& out) {
 }
 
 void ContentReader::Read(std::string_view key, std::vector<float>& out, float min, float max) {
-  const nlohmann::json* v = FindArray(key);
+  const JsonValue* v = FindArray(key);
   if (!v) return;
   std::vector<float> values;
-  for (std::size_t i = 0; i < v->size(); ++i) {
+  for (std::size_t i = 0; i < v->Size(); ++i) {
     const std::string element = std::string(key) + "/" + std::to_string(i);
-    if (!(*v)[i].is_number()) {
+    if (!(*v)[i].IsNumber()) {
       Problem(element, std::string("expected a number, found ") + KindName((*v)[i]));
       return;
     }
-    double d = (*v)[i].get<double>();
+    double d = (*v)[i].Number();
     std::string problem = RangeProblem(d, min, max);
     if (!problem.empty()) {
       Problem(element, problem);
@@ -209,17 +207,17 @@ void ContentReader::Read(std::string_view key, std::vector<int>& out) {
 }
 
 void ContentReader::Read(std::string_view key, std::vector<int>& out, int min, int max) {
-  const nlohmann::json* v = FindArray(key);
+  const JsonValue* v = FindArray(key);
   if (!v) return;
   std::vector<int> ints;
-  for (std::size_t i = 0; i < v->size(); ++i) {
+  for (std::size_t i = 0; i < v->Size(); ++i) {
     const std::string element = std::string(key) + "/" + std::to_string(i);
     const auto& e = (*v)[i];
-    if (!e.is_number() || e.get<double>() != std::floor(e.get<double>())) {
+    if (!e.IsNumber() || e.Number() != std::floor(e.Number())) {
       Problem(element, "expected a whole number");
       return;
     }
-    double d = e.get<double>();
+    double d = e.Number();
     if (d < min || d > max) {
       Problem(element, "value " + Describe(d) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
       return;
@@ -229,10 +227,10 @@ void ContentReader::Read(std::string_view key, std::vector<int>& out, int min, i
   out = std::move(ints);
 }
 
-const nlohmann::json* ContentReader::FindArray(std::string_view key) {
-  const nlohmann::json* v = Find(key);
+const JsonValue* ContentReader::FindArray(std::string_view key) {
+  const JsonValue* v = Find(key);
   if (!v) return nullptr;
-  if (!v->is_array()) {
+  if (!v->IsArray()) {
     Problem(key, std::string("expected an array, found ") + KindName(*v));
     return nullptr;
   }
@@ -240,27 +238,27 @@ const nlohmann::json* ContentReader::FindArray(std::string_view key) {
 }
 
 void ContentReader::Read(std::string_view key, std::vector<std::string>& out) {
-  const nlohmann::json* v = FindArray(key);
+  const JsonValue* v = FindArray(key);
   if (!v) return;
   std::vector<std::string> values;
-  for (std::size_t i = 0; i < v->size(); ++i) {
-    if (!(*v)[i].is_string()) {
+  for (std::size_t i = 0; i < v->Size(); ++i) {
+    if (!(*v)[i].IsString()) {
       Problem(std::string(key) + "/" + std::to_string(i), std::string("expected a string, found ") + KindName((*v)[i]));
       return;
     }
-    values.push_back((*v)[i].get<std::string>());
+    values.push_back((*v)[i].Text());
   }
   out = std::move(values);
 }
 
 bool ContentReader::ReadName(std::string_view key, int& index, const std::vector<std::string_view>& names) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return false;
-  if (!v->is_string()) {
+  if (!v->IsString()) {
     Problem(key, std::string("expected a name, found ") + KindName(*v));
     return false;
   }
-  std::string name = v->get<std::string>();
+  std::string name = v->Text();
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == name) {
       index = static_cast<int>(i);
@@ -296,9 +294,9 @@ void ContentReader::ReadReferences(std::string_view key, std::vector<std::string
 }
 
 void ContentReader::ReadObject(std::string_view key, const Function<void(ContentReader&)>& read) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return;
-  if (!v->is_object()) {
+  if (!v->IsObject()) {
     Problem(key, std::string("expected an object, found ") + KindName(*v));
     return;
   }
@@ -307,15 +305,15 @@ void ContentReader::ReadObject(std::string_view key, const Function<void(Content
 }
 
 void ContentReader::ReadObjects(std::string_view key, const Function<void(ContentReader&, std::size_t)>& read) {
-  const nlohmann::json* v = Find(key);
+  const JsonValue* v = Find(key);
   if (!v) return;
-  if (!v->is_array()) {
+  if (!v->IsArray()) {
     Problem(key, std::string("expected an array, found ") + KindName(*v));
     return;
   }
-  for (std::size_t i = 0; i < v->size(); ++i) {
+  for (std::size_t i = 0; i < v->Size(); ++i) {
     std::string path = PathOf(key) + "/" + std::to_string(i);
-    if (!(*v)[i].is_object()) {
+    if (!(*v)[i].IsObject()) {
       problems_->Add(file_, path, std::string("expected an object, found ") + KindName((*v)[i]));
       continue;
     }
@@ -325,9 +323,7 @@ void ContentReader::ReadObjects(std::string_view key, const Function<void(Conten
 }
 
 void ContentReader::Finish(std::initializer_list<std::string_view> ignored) {
-  if (!object_.is_object()) return;
-  for (auto it = object_.begin(); it != object_.end(); ++it) {
-    const std::string& key = it.key();
+  for (const std::string& key : object_.Keys()) {
     if (seen_.count(key)) continue;
     bool skip = false;
     for (auto i : ignored) skip = skip || i == key;

@@ -19,9 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/ContentProblems.h"
+#include "engine/assets/JsonValue.h"
 #include "engine/core/Function.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -30,7 +29,7 @@ namespace engine {
 
 class ContentReader {
  public:
-  ContentReader(const nlohmann::json& object, std::string file, std::string jsonPath, ContentProblems& problems);
+  ContentReader(const JsonValue& object, std::string file, std::string jsonPath, ContentProblems& problems);
 
   bool Has(std::string_view key) const;
   const std::string& File() const { return file_; }
@@ -81,14 +80,14 @@ class ContentReader {
   // The fewest digits that read back as `v` (whole numbers as integers).
   static std::string Describe(double v);
 
-  const nlohmann::json* Find(std::string_view key);
-  const nlohmann::json* FindArray(std::string_view key);
+  const JsonValue* Find(std::string_view key);
+  const JsonValue* FindArray(std::string_view key);
   static float AsFloat(double v);
   bool ReadName(std::string_view key, int& index, const std::vector<std::string_view>& names);
   std::string PathOf(std::string_view key) const;
   bool ReadNumber(std::string_view key, double& out);
 
-  const nlohmann::json& object_;
+  const JsonValue& object_;
   std::string file_;
   std::string path_;
   ContentProblems* problems_;

@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/FileText.h"
+#include "engine/assets/JsonText.h"
 #include "engine/core/Log.h"
 #include "game/meta/VantixConfig.h"
 
@@ -17,11 +16,11 @@ std::string Environment(const char* name) {
 }
 
 // False when a key is there but is not a string; `out` keeps its value then.
-bool ReadString(const nlohmann::json& file, const char* key, std::string& out) {
-  auto found = file.find(key);
-  if (found == file.end()) return true;
-  if (!found->is_string()) return false;
-  out = found->get<std::string>();
+bool ReadString(const engine::JsonValue& file, const char* key, std::string& out) {
+  const engine::JsonValue* found = file.Find(key);
+  if (!found) return true;
+  if (!found->IsString()) return false;
+  out = found->Text();
   return true;
 }
 
@@ -29,9 +28,10 @@ VantixKeys FromFile(const std::string& path) {
   VantixKeys keys;
   std::string text;
   if (!engine::ReadFileText(path, text)) return keys;
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  engine::JsonValue file;
+  std::string error;
   VantixKeys read;
-  const bool usable = !file.is_discarded() && file.is_object() && ReadString(file, "appKey", read.appKey) &&
+  const bool usable = engine::ParseJson(text, file, error) && file.IsObject() && ReadString(file, "appKey", read.appKey) &&
                       ReadString(file, "appSecret", read.appSecret) && ReadString(file, "attributionKey", read.attributionKey);
   if (!usable) {
     engine::Log::Warning(VantixKeys::kUnreadable);

@@ -1,7 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/ContentProblems.h"
 #include "engine/assets/ContentReader.h"
+#include "engine/assets/JsonText.h"
 #include "tests/framework/pool/PoolFixture.h"
 
 using namespace engine;
@@ -17,8 +16,9 @@ TEST_F(PoolContentTest, EntriesAreReadFromContentAndUnknownTemplatesReported) {
     {"id": "Smoke", "template": "Puff"},
     {"id": "", "template": "Ball", "preparedInstances": -1, "maxInstance": 3}
   ]})";
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  ASSERT_FALSE(json.is_discarded());
+  JsonValue json;
+  std::string error;
+  ASSERT_TRUE(ParseJson(text, json, error)) << error;
   ContentProblems problems;
   ContentReader reader(json, "levels/level1.json", "", problems);
   SceneObject* object = SceneObject::Create("Pool", nullptr, false);

@@ -1,0 +1,166 @@
+#include "engine/assets/JsonWriter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// How many bytes follow a lead byte, and the range the first of them must be in.
+struct Utf8Lead {
+  int tail = -1;  // -1: not a lead byte
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+};
+
+Utf8Lead LeadOf(unsigned char c) {
+  if (c >= 0xC2 && c <= 0xDF) return {1};
+  if (c == 0xE0) return {2, 0xA0};
+  if (c == 0xED) return {2, 0x80, 0x9F};
+  if (c >= 0xE1 && c <= 0xEF) return {2};
+  if (c == 0xF0) return {3, 0x90};
+  if (c >= 0xF1 && c <= 0xF3) return {3};
+  if (c == 0xF4) return {3, 0x80, 0x8F};
+  return {};
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
+  switch (c) {
+    case '\b': out += "\\b"; return;
+    case '\t': out += "\\t"; return;
+    case '\n': out += "\\n"; return;
+    case '\f': out += "\\f"; return;
+    case '\r': out += "\\r"; return;
+    case '"': out += "\\\""; return;
+    case '\\': out += "\\\\"; return;
+    default: break;
+  }
+  if (c <= 0x1F) {
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+    out += escaped;
+  } else {
+    out.push_back(static_cast<char>(c));
+  }
+}
+
+// The length of the well-formed UTF-8 sequence at `at`, or the count of its bytes before
+// the one that breaks it, negated (0 for a byte that starts nothing).
+int SequenceAt(std::string_view text, std::size_t at) {
+  Utf8Lead lead = LeadOf(static_cast<unsigned char>(text[at]));
+  if (lead.tail < 0) return 0;
+  for (int i = 1; i <= lead.tail; ++i) {
+    if (at + i >= text.size()) return -i;
+    auto c = static_cast<unsigned char>(text[at + i]);
+    unsigned char low = i == 1 ? lead.low : 0x80;
+    unsigned char high = i == 1 ? lead.high : 0xBF;
+    if (c < low || c > high) return -i;
+  }
+  return lead.tail + 1;
+}
+
+void AppendDigitsAsReal(std::string& out, const std::string& digits, int point) {
+  const int k = static_cast<int>(digits.size());
+  if (k <= point && point <= 15) {
+    out += digits + std::string(static_cast<std::size_t>(point - k), '0') + ".0";
+  } else if (0 < point && point <= 15) {
+    out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+  } else if (-4 < point && point <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else {
+    out += digits.substr(0, 1);
+    if (k > 1) out += "." + digits.substr(1);
+    int exponent = point - 1;
+    char text[16];
+    std::snprintf(text, sizeof text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out += text;
+  }
+}
+
+void AppendValue(std::string& out, const JsonValue& value) {
+  switch (value.Type()) {
+    case JsonValue::Kind::Null: out += "null"; return;
+    case JsonValue::Kind::Boolean: out += value.Boolean() ? "true" : "false"; return;
+    case JsonValue::Kind::Integer: out += std::to_string(value.Integer()); return;
+    case JsonValue::Kind::Real: AppendJsonReal(out, value.Number()); return;
+    case JsonValue::Kind::String: AppendJsonString(out, value.Text()); return;
+    case JsonValue::Kind::Array:
+      out.push_back('[');
+      for (std::size_t i = 0; i < value.Size(); ++i) {
+        if (i > 0) out.push_back(',');
+        AppendValue(out, value[i]);
+      }
+      out.push_back(']');
+      return;
+    case JsonValue::Kind::Object:
+      out.push_back('{');
+      for (std::size_t i = 0; i < value.Size(); ++i) {
+        if (i > 0) out.push_back(',');
+        AppendJsonString(out, value.Keys()[i]);
+        out.push_back(':');
+        AppendValue(out, value[i]);
+      }
+      out.push_back('}');
+      return;
+  }
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  out.push_back('"');
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      AppendEscaped(out, c);
+      ++i;
+      continue;
+    }
+    int length = SequenceAt(text, i);
+    if (length > 0) {
+      out.append(text.substr(i, static_cast<std::size_t>(length)));
+      i += static_cast<std::size_t>(length);
+    } else {
+      out += "\xEF\xBF\xBD";
+      i += length == 0 ? 1 : static_cast<std::size_t>(-length);
+    }
+  }
+  out.push_back('"');
+}
+
+void AppendJsonReal(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  if (std::signbit(value)) out.push_back('-');
+  value = std::fabs(value);
+  if (value == 0) {
+    out += "0.0";
+    return;
+  }
+  char text[32];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  // text is d[.ddd]e[+-]x
+  const char* e = std::strchr(text, 'e');
+  std::string mantissa;
+  for (const char* p = text; p < e; ++p) {
+    if (*p != '.') mantissa.push_back(*p);
+  }
+  AppendDigitsAsReal(out, mantissa, std::atoi(e + 1) + 1);
+}
+
+std::string WriteJson(const JsonValue& value) {
+  std::string out;
+  AppendValue(out, value);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/JsonText.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/assets/JsonWriter.h"
+
+using engine::JsonValue;
+
+namespace {
+
+JsonValue Parsed(const std::string& text) {
+  JsonValue value;
+  std::string error;
+  EXPECT_TRUE(engine::ParseJson(text, value, error)) << text << ": " << error;
+  return value;
+}
+
+std::string ErrorOf(const std::string& text) {
+  JsonValue value = 1;
+  std::string error;
+  EXPECT_FALSE(engine::ParseJson(text, value, error)) << text;
+  EXPECT_TRUE(value.IsNull());
+  return error;
+}
+
+}  // namespace
+
+TEST(JsonTextTest, ErrorsNameTheByteAndWhatWasWrong) {
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"", "invalid JSON at byte 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+      {R"({"decks": )", "invalid JSON at byte 11: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+      {"[1, 2,]", "invalid JSON at byte 7: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
+      {R"({"a" 1})", "invalid JSON at byte 6: syntax error while parsing object separator - unexpected number literal; expected ':'"},
+      {"{1: 2}", "invalid JSON at byte 2: syntax error while parsing object key - unexpected number literal; expected string literal"},
+      {R"({"a": 1,})", "invalid JSON at byte 9: syntax error while parsing object key - unexpected '}'; expected string literal"},
+      {"[1 2]", "invalid JSON at byte 4: syntax error while parsing array - unexpected number literal; expected ']'"},
+      {R"({"a": 1 "b": 2})", "invalid JSON at byte 11: syntax error while parsing object - unexpected string literal; expected '}'"},
+      {"01", "invalid JSON at byte 2: syntax error while parsing value - unexpected number literal; expected end of input"},
+      {std::string("[\0]", 3), "invalid JSON at byte 2: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+      // Lexical errors show the bytes read since the string or number began (a literal's
+      // bytes join those before it), cut after the last ": " among them.
+      {R"({"a": tru})", "invalid JSON at byte 10: tru}'"},
+      {"-x", "invalid JSON at byte 2: '-x'"},
+      {"1e+", "invalid JSON at byte 4: '1e+'"},
+      {"\"abc", "invalid JSON at byte 5: '\"abc'"},
+      {"\"a\x01\"", "invalid JSON at byte 3: '\"a<U+0001>'"},
+      {R"("\uD800x")", "invalid JSON at byte 8: '\"\\uD800x'"},
+      {"\"\xC3(\"", "invalid JSON at byte 3: '\"\xC3('"},
+      {"[1e400]", "invalid JSON at byte 6: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
+}
+
+TEST(JsonTextTest, ValuesReadAsTheTextSays) {
+  JsonValue v = Parsed("\xEF\xBB\xBF" R"( {"b": [1, -0, 2.5, -0.0, 1e2, 99999999999999999999], "a": "x\u00e9\ud83d\ude00\n",
+      "t": true, "f": false, "n": null, "b": {"kept": "last"}} )");
+  ASSERT_TRUE(v.IsObject());
+  EXPECT_EQ(v.Keys(), (std::vector<std::string>{"a", "b", "f", "n", "t"}));  // sorted, one per key
+  EXPECT_EQ(v.Find("a")->Text(), "x\xC3\xA9\xF0\x9F\x98\x80\n");
+  EXPECT_EQ(v.Find("b")->Find("kept")->Text(), "last");
+  EXPECT_TRUE(v.Find("t")->Boolean());
+  EXPECT_TRUE(v.Find("f")->IsBoolean());
+  EXPECT_TRUE(v.Find("n")->IsNull());
+  EXPECT_EQ(v.Find("missing"), nullptr);
+
+  JsonValue numbers = Parsed("[1, -0, 2.5, -0.0, 1e2, 99999999999999999999]");
+  EXPECT_EQ(numbers[0].Type(), JsonValue::Kind::Integer);
+  EXPECT_FALSE(std::signbit(numbers[1].Number()));  // a whole -0 is the integer 0
+  EXPECT_EQ(numbers[2].Number(), 2.5);
+  EXPECT_TRUE(std::signbit(numbers[3].Number()));
+  EXPECT_EQ(numbers[4].Type(), JsonValue::Kind::Real);
+  EXPECT_EQ(numbers[5].Number(), 1e20);
+
+  // A zero byte ends the text; 300000 levels of nesting cost no stack.
+  EXPECT_TRUE(Parsed(std::string("{}\0tail", 7)).IsObject());
+  const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+  EXPECT_EQ(Parsed(deep).Size(), 1u);
+}
+
+TEST(JsonWriterTest, WritesCompactTextThatReadsBack) {
+  JsonValue v = JsonValue::Object()
+                    .Set("b", 1)
+                    .Set("a", JsonValue::Array().Push(1.5).Push("q\"\\\x01\t").Push(nullptr).Push(true))
+                    .Set("c", JsonValue::Object())
+                    .Set("b", 2);
+  const std::string text = engine::WriteJson(v);
+  EXPECT_EQ(text, R"({"a":[1.5,"q\"\\\u0001\t",null,true],"b":2,"c":{}})");
+  EXPECT_EQ(engine::WriteJson(Parsed(text)), text);
+}
+
+TEST(JsonWriterTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+  const struct {
+    std::string text;
+    std::string written;
+  } cases[] = {
+      {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+      {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\""},
+      {"\xC3(", "\"\xEF\xBF\xBD(\""},             // cut short: the breaking byte is read again
+      {"\xF0\x9F\x98", "\"\xEF\xBF\xBD\""},       // cut by the end
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate's bytes
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    engine::AppendJsonString(out, c.text);
+    EXPECT_EQ(out, c.written);
+  }
+}
+
+TEST(JsonWriterTest, RealsAreShortAndReadAsReals) {
+  const struct {
+    double value;
+    const char* written;
+  } cases[] = {
+      {2.0, "2.0"},        {0.1, "0.1"},         {-0.0, "-0.0"},         {1e-5, "1e-05"},
+      {0.0001, "0.0001"},  {1e15, "1e+15"},      {1e14, "100000000000000.0"}, {1.5e16, "1.5e+16"},
+      {123.25, "123.25"},  {5e-324, "5e-324"},   {NAN, "null"},          {-INFINITY, "null"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    engine::AppendJsonReal(out, c.value);
+    EXPECT_EQ(out, c.written) << c.value;
+  }
+}
