@@ -56,6 +56,7 @@
 #include "game/ships/RocketController.h"
 #include "game/ships/TorpedoController.h"
 #include "game/scenes/ShipTemplate.h"
+#include "game/scenes/WeatherTemplates.h"
 #include "game/ships/ShipsManager.h"
 
 namespace {
@@ -110,8 +111,6 @@ void BuildEnvironment(engine::SceneObject& root) {
   post->GetTransform().SetLocalPosition(layout.characterSpot);
   post->AddComponent<IDCharacterSpot>();
 }
-
-void BuildWeather(engine::SceneObject& root) { root.AddComponent<Core::Pool::PoolObject>(); }
 
 void SetLayer(engine::SceneObject& object, const char* layer) {
   int n = engine::Layers::NameToLayer(layer);
@@ -238,7 +237,7 @@ void LevelScene::RegisterTemplates() {
   engine::Templates::Register("Rocket", BuildRocket);
   engine::Templates::Register("Torpedo", BuildTorpedo);
   engine::Templates::Register("Islands", BuildEnvironment);
-  engine::Templates::Register("Clear", BuildWeather);
+  WeatherTemplates::Register();
 }
 
 void LevelScene::RegisterScenes() {
@@ -262,4 +261,5 @@ void LevelScene::Validate(engine::ContentProblems& problems) const {
   for (const Core::Pool::PoolData& entry : pool) entry.Validate(problems);
   // Every level is built by this scene's builder: its fleets must be placeable.
   FleetFit::Check(problems);
+  WeatherTemplates::CheckLevels(pool, problems);
 }
