@@ -126,6 +126,42 @@ bool Transform::PoseUnchangedSince(std::uint64_t clock) const {
   return true;
 }
 
+void Transform::MarkFrameStale() {
+  frameStale_ = true;
+  for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {
+    Transform& child = owner_->Child(i)->GetTransform();
+    if (!child.frameStale_) child.MarkFrameStale();
+  }
+}
+
+// The columns of the local rotation's matrix, scaled: one product per entry of the unit
+// quaternion's matrix, where rotating each axis by it would take a full rotation each.
+Transform::WorldFrame Transform::LocalFrame() const {
+  const Quaternion& q = localRotation_;
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  WorldFrame f;
+  f.axes[0] = Vector3{1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)} * localScale_.x;
+  f.axes[1] = Vector3{2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)} * localScale_.y;
+  f.axes[2] = Vector3{2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)} * localScale_.z;
+  f.origin = localPosition_;
+  return f;
+}
+
+const Transform::WorldFrame& Transform::LocalToWorld() const {
+  if (!frameStale_) return frame_;
+  WorldFrame local = LocalFrame();
+  if (const Transform* p = Parent()) {
+    const WorldFrame& parent = p->LocalToWorld();
+    for (Vector3& axis : local.axes) axis = parent.Direction(axis);
+    local.origin = parent.Point(local.origin);
+  }
+  frame_ = local;
+  frameStale_ = false;
+  return frame_;
+}
+
 Transform& Transform::Root() {
   Transform* t = this;
   while (t->Parent()) t = t->Parent();

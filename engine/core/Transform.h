@@ -96,10 +96,33 @@ class Transform {
   static std::uint64_t PoseClock() { return poseClock_; }
   bool PoseUnchangedSince(std::uint64_t clock) const;
 
+  // The world pose as an affine map: a local point p lands at
+  // origin + axes[0] * p.x + axes[1] * p.y + axes[2] * p.z (the axes carry the scales).
+  struct WorldFrame {
+    Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    Vector3 origin{};
+
+    Vector3 Point(Vector3 p) const { return axes[0] * p.x + axes[1] * p.y + axes[2] * p.z + origin; }
+    Vector3 Direction(Vector3 v) const { return axes[0] * v.x + axes[1] * v.y + axes[2] * v.z; }
+  };
+  // This transform's frame, composed from the parents' frames and kept until a pose up the
+  // chain changes: a steady transform answers with a flag test, a changed one recomputes
+  // only the stale part of its chain. The frames compose as matrices do (a non-uniform scale
+  // under a rotated parent shears, as drawn), so they can differ from the quaternion-based
+  // queries above in the last bits; those stay as they are for the game's logic.
+  const WorldFrame& LocalToWorld() const;
+
  private:
   friend class SceneObject;  // reparenting changes the pose too
 
-  void MarkPoseChanged() { poseStamp_ = ++poseClock_; }
+  // A stale frame makes the frames below it stale too, so a frame found fresh has fresh
+  // frames all the way up: marking stops at a transform already stale.
+  void MarkPoseChanged() {
+    poseStamp_ = ++poseClock_;
+    if (!frameStale_) MarkFrameStale();
+  }
+  void MarkFrameStale();
+  WorldFrame LocalFrame() const;
 
   static inline std::uint64_t poseClock_ = 0;
 
@@ -108,6 +131,8 @@ class Transform {
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_ = Vector3::One();
+  mutable WorldFrame frame_;
+  mutable bool frameStale_ = true;
 };
 
 }  // namespace engine

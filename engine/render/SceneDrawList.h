@@ -15,7 +15,10 @@
 //   - every enabled screen-space root Canvas on an active object, in ascending sortOrder
 //     (ties in hierarchy order): its enabled Images (quads) and Texts with text (runs) on
 //     active objects, depth first. Widgets without a RectTransform are skipped.
-// SkinnedMeshRenderers are not drawn yet.
+// SkinnedMeshRenderers are not drawn yet. Which components those are is kept from frame to
+// frame while the hierarchy stands still (SceneRenderables.h); their flags, poses, colours
+// and texts are read anew every time. World matrices come from the transforms' kept frames
+// (Transform::LocalToWorld), so a steady object costs no matrix products.
 
 #include <string>
 

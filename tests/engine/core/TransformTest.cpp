@@ -136,4 +136,53 @@ TEST_F(TransformTest, PoseStampsSeeEveryChangeUpTheChain) {
   EXPECT_FALSE(middle->GetTransform().PoseUnchangedSince(clock));
 }
 
+// The kept world frame answers as the quaternion queries do after any change up the chain,
+// whichever transforms were read in between (a read frame must not hide a later change).
+TEST_F(TransformTest, WorldFrameFollowsEveryChangeUpTheChain) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* middle = SceneObject::Create("middle", &root->GetTransform());
+  SceneObject* leaf = SceneObject::Create("leaf", &middle->GetTransform());
+  SceneObject* other = SceneObject::Create("other");
+  other->GetTransform().SetLocalScale({1, 3, 1});
+  const Vector3 probe{0.5f, -1.0f, 2.0f};
+  auto expectFrameMatches = [&](const Transform& t) {
+    ExpectNear(t.LocalToWorld().Point(probe), t.TransformPoint(probe), 1e-4f);
+    ExpectNear(t.LocalToWorld().origin, t.Position(), 1e-4f);
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"root position", [&] { root->GetTransform().SetLocalPosition({1, 0, 0}); }},
+      {"root uniform scale", [&] { root->GetTransform().SetLocalScale({2, 2, 2}); }},
+      {"middle rotation", [&] { middle->GetTransform().SetRotation(Quaternion::Euler(0, 30, 0)); }},
+      {"leaf euler", [&] { leaf->GetTransform().SetLocalEulerAngles({0, 0, 10}); }},
+      {"leaf world position", [&] { leaf->GetTransform().SetPosition({3, 0, 0}); }},
+      {"root turned after the leaf was read", [&] { root->GetTransform().Rotate({10, 0, 0}); }},
+      {"middle moved to a parent, pose kept", [&] { middle->GetTransform().SetParent(&other->GetTransform(), true); }},
+      {"new parent moved", [&] { other->GetTransform().SetLocalPosition({0, 5, 0}); }},
+      {"middle back to the root, pose dropped", [&] { middle->GetTransform().SetParent(nullptr, false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    expectFrameMatches(leaf->GetTransform());
+    change();
+    expectFrameMatches(leaf->GetTransform());
+    expectFrameMatches(middle->GetTransform());
+    expectFrameMatches(root->GetTransform());
+  }
+}
+
+// Under a rotated non-uniform scale the frame shears as the matrices of the chain do.
+TEST_F(TransformTest, WorldFrameComposesAsMatrices) {
+  SceneObject* parent = SceneObject::Create("parent");
+  parent->GetTransform().SetLocalScale({2, 1, 1});
+  SceneObject* child = SceneObject::Create("child", &parent->GetTransform());
+  child->GetTransform().SetLocalEulerAngles({0, 0, 45});
+  child->GetTransform().SetLocalPosition({1, 1, 0});
+  const Transform::WorldFrame& frame = child->GetTransform().LocalToWorld();
+  const float h = std::sqrt(0.5f);
+  ExpectNear(frame.axes[0], {2 * h, h, 0});
+  ExpectNear(frame.axes[1], {-2 * h, h, 0});
+  ExpectNear(frame.axes[2], {0, 0, 1});
+  ExpectNear(frame.origin, {2, 1, 0});
+}
+
 }  // namespace

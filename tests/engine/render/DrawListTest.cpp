@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/camera/Camera.h"
@@ -11,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneDrawList.h"
+#include "engine/render/SceneRenderables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -104,6 +108,52 @@ TEST_F(DrawListTest, SkipsInactiveObjectsDisabledRenderersAndMissingMeshes) {
   DrawList list = BuildDrawList(colors);
   ASSERT_EQ(list.meshes.size(), 1u);
   EXPECT_EQ(list.meshes[0].objectName, "shown");
+}
+
+std::string MeshNames(const DrawList& list) {
+  std::string names;
+  for (const MeshDraw& d : list.meshes) names += std::string(names.empty() ? "" : " ") + std::string(d.objectName);
+  return names;
+}
+
+// Lists built into the same object frame after frame follow every kind of change between
+// them: the hierarchy's (kept lists are gathered again) and the components' own flags and
+// poses (read every frame), while a steady scene is not gathered again.
+TEST_F(DrawListTest, ListsBuiltFrameAfterFrameFollowTheScene) {
+  AddCamera();
+  SceneObject* fleet = SceneObject::Create("fleet");
+  MeshRenderer* a = AddMesh("a", "Box", "");
+  MeshRenderer* b = AddMesh("b", "Box", "");
+  a->GetTransform().SetParent(&fleet->GetTransform());
+  b->GetTransform().SetParent(&fleet->GetTransform());
+  MeshRenderer* c = nullptr;
+  DrawList list;
+  BuildDrawList(list, colors);
+  const std::uint64_t gathers = SceneRenderables::GatherCount();
+  BuildDrawList(list, colors);
+  EXPECT_EQ(SceneRenderables::GatherCount(), gathers) << "a steady scene keeps its lists";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a b", [&] { fleet->GetTransform().SetPosition({0, 0, 5}); }},
+      {"b", [&] { a->SetEnabled(false); }},
+      {"a b", [&] { a->SetEnabled(true); }},
+      {"a", [&] { b->ClearMesh(); }},
+      {"a b", [&] { b->SetMesh({"Sphere", Bounds({0, 0, 0}, {1, 1, 1})}); }},
+      {"b a", [&] { b->GetSceneObject().SetSiblingIndex(0); }},
+      {"", [&] { fleet->SetActive(false); }},
+      {"b a", [&] { fleet->SetActive(true); }},
+      {"b a c", [&] { c = AddMesh("c", "Box", ""); }},
+      {"b c", [&] { SceneObject::DestroyImmediate(&a->GetSceneObject()); }},
+      {"b", [&] { SceneObject::DestroyImmediate(c); }},
+  };
+  for (const auto& [expected, change] : changes) {
+    change();
+    BuildDrawList(list, colors);
+    EXPECT_EQ(MeshNames(list), expected);
+  }
+  ASSERT_FALSE(list.meshes.empty());
+  EXPECT_EQ(list.meshes[0].mesh, BuiltInMesh::Sphere);
+  EXPECT_NEAR(list.meshes[0].world.MultiplyPoint3x4({0, 0, 0}).z, 5.0f, 1e-5f) << "the parent's move reaches the child";
 }
 
 TEST_F(DrawListTest, NoCameraDrawsOnlySkyAndInterface) {
@@ -224,6 +274,36 @@ TEST_F(DrawListUiTest, TextRunsScaleWithTheCanvasAndKeepDrawingOrder) {
   EXPECT_EQ(list.ui[0].kind, UiElement::Kind::Quad);
   EXPECT_EQ(list.ui[1].kind, UiElement::Kind::Text);
   EXPECT_EQ(list.quads[list.ui[2].index].canvasOrder, 5);
+}
+
+// Widgets and canvases built frame after frame follow additions, flags and sort orders.
+TEST_F(DrawListUiTest, InterfaceBuiltFrameAfterFrameFollowsTheCanvases) {
+  SceneObject* overlay = SceneObject::Create("overlay");
+  auto* top = overlay->AddComponent<Canvas>();
+  top->scaleMode = CanvasScaleMode::ConstantPixelSize;
+  overlay->AddComponent<RectTransform>();
+  Widget<Image>("under", canvasObject, {0, 0}, {1, 1});
+  Widget<Image>("over", overlay, {0, 0}, {3, 3});
+  auto widths = [this](const DrawList& list) {
+    std::string out;
+    for (const UiElement& e : list.ui) out += std::to_string(static_cast<int>(list.quads[e.index].rect.width)) + ";";
+    return out;
+  };
+  DrawList list;
+  BuildDrawList(list, colors);
+  EXPECT_EQ(widths(list), "2;3;");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"3;2;", [&] { canvas->sortOrder = 3; }},
+      {"2;", [&] { top->SetEnabled(false); }},
+      {"2;8;", [&] { Widget<Image>("added", canvasObject, {0, 0}, {4, 4}); }},
+      {"3;2;8;", [&] { top->SetEnabled(true); }},
+      {"2;8;", [&] { overlay->SetActive(false); }},
+  };
+  for (const auto& [expected, change] : changes) {
+    change();
+    BuildDrawList(list, colors);
+    EXPECT_EQ(widths(list), expected);
+  }
 }
 
 // A world-space canvas is drawn where the camera sees it, behind the screen's own widgets;
