@@ -110,8 +110,10 @@ engine::Vector3 RainShower::SpotAbove(float height) {
   return {x, centre.y + std::max(height, 0.0f), z};
 }
 
+// Only a value outside the box moves, so a still streak keeps its place to the bit.
 float RainShower::Wrapped(float value, float middle, float size) const {
   if (size <= 0.0f) return middle;
+  if (std::abs(value - middle) <= 0.5f * size) return value;
   const float offset = value - middle + 0.5f * size;
   return middle - 0.5f * size + (offset - std::floor(offset / size) * size);
 }

@@ -11,14 +11,18 @@ const WeatherLook& Weather::Clear() {
   return clear;
 }
 
-void Weather::OnEnable() {
-  if (choices.empty()) return;
+void Weather::OnEnable() { pending = !choices.empty(); }
+
+void Weather::OnUpdate() {
+  if (!pending) return;
+  pending = false;
   chosen = choices.size() > 1 ? static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(choices.size()))) : 0;
   applied = true;
   Apply(choices[chosen]);
 }
 
 void Weather::OnDisable() {
+  pending = false;
   if (!applied) return;
   applied = false;
   if (RainShower* shower = rain.Get()) shower->Stop();

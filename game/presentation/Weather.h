@@ -1,6 +1,7 @@
 #pragma once
 // Weather: the level's weather object (the root of every weather template, placed by battle
-// setup from the level's weatherID). When its object becomes active it takes one of its
+// setup from the level's weatherID). At its first frame after its object became active (so
+// not for the moment a pool makes a copy active before putting it away) it takes one of its
 // `choices`: the only one, or, for a changeable weather, one drawn from the engine's random
 // source (so a seed gives the same weather each time). It then sets the sky material, the
 // scene light and the sea state of the scene's water (the waves drawn and the waves the ships
@@ -33,11 +34,13 @@ class Weather : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
 
  private:
   void Apply(const WeatherLook& look);
 
   std::size_t chosen = 0;
+  bool pending = false;
   bool applied = false;
   std::string environmentSky;
 };
