@@ -16,6 +16,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/scenes/LevelScene.h"
@@ -71,6 +72,7 @@ bool AllWon(const AttemptLog& log, int levels) { return log.Won() >= levels && l
 void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   engine::Random::Seed(line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
   engine::FrameLoop::UseSimulatedClock(kFrameSeconds);
+  if (line.sizeGiven) engine::Screen::SetResolution(line.windowWidth, line.windowHeight);
   LevelScene::RegisterScenes();
   engine::SceneObject* host = engine::SceneObject::Create("AutoPlayer");
   auto* observer = host->AddComponent<BattleObserver>();

@@ -1,9 +1,11 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/ButtonPresser.h"
 #include "app/ScreenPoints.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "game/battle/HumanPlayerHandler.h"
@@ -12,6 +14,7 @@
 #include "game/meta/UIShipBuyButton.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
+#include "game/presentation/AimView.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/ShipController.h"
 
@@ -27,7 +30,7 @@ bool Contains(const std::vector<engine::Ref<CellNode>>& cells, const CellNode* c
 
 struct Aim {
   engine::Ref<CellNode> cell;
-  engine::Vector2 point;
+  std::optional<engine::Vector2> point;
 };
 
 }  // namespace
@@ -68,6 +71,7 @@ void AutoPlayer::Decide() {
     buyRefused = false;
     buttons.Find();
     handler = engine::FindComponent<HumanPlayerHandler>(true);
+    aim = engine::FindComponent<AimView>(true);
   }
   HumanPlayerHandler* human = handler.Get();
   if (!human || !human->Current()) refused.clear();
@@ -176,16 +180,57 @@ bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
     seen.hit = cell->State() == ECellState::Hitted;
     if (!seen.open || cell->IsTargeted() || Contains(refused, cell)) continue;
     std::optional<engine::Vector2> point = ScreenPoints::ForCell(*cell);
-    if (!point) continue;
+    if (point && !InView(*point)) point.reset();
+    // Cells out of view count when the view can be panned to them.
+    if (!point && !(aim.Get() && aim->CanPan())) continue;
     seen.markable = true;
-    aims[static_cast<std::size_t>(cell->FieldPosition().x * board.Rows() + cell->FieldPosition().y)] = {cell, *point};
+    aims[static_cast<std::size_t>(cell->FieldPosition().x * board.Rows() + cell->FieldPosition().y)] = {cell, point};
   }
-  std::optional<engine::Vector2Int> choice = strategy->Next(board, *random);
+  // The cell a pan was for comes first, so that a pan is followed by its tap.
+  CellNode* pending = panTarget.Get();
+  std::optional<engine::Vector2Int> choice;
+  if (pending && board.Contains(pending->FieldPosition()) && board.At(pending->FieldPosition()).markable) {
+    choice = pending->FieldPosition();
+  } else {
+    choice = strategy->Next(board, *random);
+    panTries = 0;
+  }
   if (!choice) return false;
-  const Aim& aim = aims[static_cast<std::size_t>(choice->x * board.Rows() + choice->y)];
-  finger.Tap(aim.point);
-  tapped = aim.cell;
+  const Aim& target = aims[static_cast<std::size_t>(choice->x * board.Rows() + choice->y)];
+  if (!target.point) {
+    if (target.cell && panTries < kPanTries && PanToward(*target.cell.Get())) return true;
+    if (target.cell) refused.push_back(target.cell);
+    panTarget.Reset();
+    return true;
+  }
+  panTarget.Reset();
+  finger.Tap(*target.point);
+  tapped = target.cell;
   tappedFrames = 0;
+  return true;
+}
+
+bool AutoPlayer::InView(engine::Vector2 point) const {
+  const AimView* view = aim.Get();
+  return !view || !view->CanPan() || ScreenPoints::InAimRegion(*view, point);
+}
+
+bool AutoPlayer::PanToward(CellNode& cell) {
+  const AimView* view = aim.Get();
+  engine::Camera* main = engine::Camera::Main();
+  if (!view || !main || !view->IsAiming()) return false;
+  const engine::Vector3 seen = main->WorldToScreenPoint(cell.Position());
+  const ScreenBox region = view->Region();
+  engine::Vector2 delta{(region.left + region.right) * 0.5f - seen.x, (region.bottom + region.top) * 0.5f - seen.y};
+  std::optional<engine::Vector2> from = ScreenPoints::ForPan(*view, delta);
+  if (!from) return false;
+  const float m = ScreenPoints::kEdgeMargin;
+  engine::Vector2 to{std::clamp(from->x + delta.x, m, static_cast<float>(main->PixelWidth()) - m),
+                     std::clamp(from->y + delta.y, m, static_cast<float>(main->PixelHeight()) - m)};
+  if (std::abs(to.x - from->x) + std::abs(to.y - from->y) < 2.0f) return false;
+  finger.Drag(*from, to, kDragMoves);
+  panTarget = &cell;
+  ++panTries;
   return true;
 }
 

@@ -16,7 +16,11 @@
 //      level, so that the fleet grows in size and the next purchase has room; then presses
 //      fight; when fight cannot be pressed (a merging lesson), drags one of its ships onto
 //      another of the same size, again every kPauseAfterMerge frames until it can;
-//   4. on its turn, with the camera settled, marks the strategy's next cell with a tap.
+//   4. on its turn, with the camera settled, marks the strategy's next cell with a tap; when
+//      the aim view can pan and that cell lies outside its free region (a large field on a
+//      small screen), it first drags the view from the water beside the field so that the
+//      cell comes towards the region's centre, and taps it once it is inside (a cell it
+//      cannot bring in after kPanTries drags is left alone for the turn).
 // The level's buttons and the player's handler are looked up after each scene load and held
 // weakly. Buttons are pressed by their screen rectangles (ButtonPresser), cells and ships are
 // touched where the game's own ray casts pick them (ScreenPoints). It never raises the
@@ -36,6 +40,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class AimView;
 class CellNode;
 class HumanPlayerHandler;
 namespace engine {
@@ -50,6 +55,7 @@ class AutoPlayer : public engine::Component {
   static constexpr int kPauseAfterPress = 10;  // frames, for a pressed button to take effect
   static constexpr int kPauseAfterMerge = 60;  // frames, for a merged ship to appear
   static constexpr int kDragMoves = 12;
+  static constexpr int kPanTries = 4;
 
   // Before the first frame.
   void Configure(TargetChoice choice, std::uint64_t seed);
@@ -71,11 +77,19 @@ class AutoPlayer : public engine::Component {
   static bool IsFleetFull();
   static int HumanShipCount();
   bool MarkTarget(HumanPlayerHandler& handler);
+  // Whether a finger there would mark the cell now (on screen and, with a panning aim view,
+  // inside its free region).
+  bool InView(engine::Vector2 point) const;
+  // One drag that brings the cell towards the free region's centre; false when none can.
+  bool PanToward(CellNode& cell);
 
   Finger finger;
   CameraSettle camera;
   ButtonPresser buttons;
   engine::Ref<HumanPlayerHandler> handler;
+  engine::Ref<AimView> aim;
+  engine::Ref<CellNode> panTarget;  // the cell the last pan was for
+  int panTries = 0;
   bool sceneChanged = true;  // the buttons and the handler are to be looked up again
   bool mergedThisLevel = false;  // the one merge of a full fleet per level is made
   bool rewardTaken = false;      // this level's win screen was answered

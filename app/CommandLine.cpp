@@ -124,7 +124,10 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
   if (name == "--size") {
-    if (std::optional<std::pair<int, int>> size = ParseSize(value)) std::tie(line.windowWidth, line.windowHeight) = *size;
+    if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
+      std::tie(line.windowWidth, line.windowHeight) = *size;
+      line.sizeGiven = true;
+    }
   }
   if (name == "--ads") {
     line.ads = value == "never" ? AdsChoice::Never : value == "alternate" ? AdsChoice::Alternate : AdsChoice::Always;
@@ -147,7 +150,8 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 // The options each mode accepts besides the one that chooses it.
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
-  static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads"};
+  static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
+                                                   "--size"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
                                                  "--autoplay", "--strategy"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
@@ -178,7 +182,7 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
-      bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" || name == "--size" ||
+      bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
                          name == "--print-layout") &&
                         mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs;
       if (windowOnly) return std::string(name) + " is for the window and does not go with --headless";

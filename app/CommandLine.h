@@ -9,9 +9,10 @@
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
-//         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate]
+//         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--size WxH]
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
-//       scripts the stand-in advertising service's rewarded results (default always)
+//       scripts the stand-in advertising service's rewarded results (default always);
+//       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -51,6 +52,7 @@ struct CommandLine {
   int level = 0;  // 0: the profile's own
   int windowWidth = 540;
   int windowHeight = 960;
+  bool sizeGiven = false;  // --size was given (the headless screen keeps its default otherwise)
   bool printLayout = false;
   bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/Vector2.h"
 
+class AimView;
 class CellNode;
 class ShipController;
 
@@ -22,6 +23,13 @@ class ScreenPoints {
 
   static std::optional<engine::Vector2> ForCell(const CellNode& cell);
   static std::optional<engine::Vector2> ForShip(const ShipController& ship);
+  // Where a finger can begin panning the aim view in `direction` (screen pixels), on no
+  // button: the middle of the strip under the bars it moves away from (above the free region
+  // for a move down, below it otherwise), then the other strip, then beside the enemy
+  // field's screen box over no cell of the enemy field.
+  static std::optional<engine::Vector2> ForPan(const AimView& aim, engine::Vector2 direction);
+  // Whether the cell's point lies inside the aim view's free region (between the bars).
+  static bool InAimRegion(const AimView& aim, engine::Vector2 point);
 };
 
 }  // namespace salvo

@@ -68,9 +68,14 @@ std::vector<CellNode*> HumanPlayerHandler::Nodes() const {
 }
 
 void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
-  if (!current || static_cast<int>(nodes.size()) >= maxAmmo || !IsPlayersTouch(args)) return;
+  if (!IsPlayersTouch(args)) return;
   const InputData* input = args.TryGetParamAs<InputData>();
   if (!input) return;
+  if (ignoringGesture) {
+    if (input->State() == EInputState::End) ignoringGesture = false;
+    return;
+  }
+  if (!current || static_cast<int>(nodes.size()) >= maxAmmo) return;
   switch (input->State()) {
     case EInputState::End:
       saveNodes.clear();

@@ -45,6 +45,10 @@ class HumanPlayerHandler : public BasePlayerHandler {
   // True for the side being played and for every human side.
   bool ValidatePlayer(PlayerEntity* player) override;
 
+  // The touch going on is not the player's aim (the aim view pans the camera with it): its
+  // inputs are ignored until it ends.
+  void IgnoreGesture() { ignoringGesture = true; }
+
   // Handler of "ON_INPUT" (parameter: InputData).
   void HandleInput(Zarn::Eventis::EventisParams& args);
   // Whether the input was raised by a touch handler, i.e. by the player's finger.
@@ -85,4 +89,5 @@ class HumanPlayerHandler : public BasePlayerHandler {
   engine::Ref<CellNode> lastNode;
   engine::Ref<PlayerEntity> current;  // owned by the level's SharedData
   int maxAmmo = 0;
+  bool ignoringGesture = false;
 };

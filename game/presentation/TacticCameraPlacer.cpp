@@ -17,7 +17,15 @@ void TacticCameraPlacer::OnDestroy() {
 void TacticCameraPlacer::HandleStageUpdated() {
   if (!sharedData) return;
   PlayerEntity* ai = sharedData->AIPlayer();
-  BaseFieldController* field = ai ? ai->Field() : nullptr;
-  if (!field) return;
-  GetTransform().SetPosition(field->GetTransform().Position() + offset);
+  BaseFieldController* current = ai ? ai->Field() : nullptr;
+  if (!current) return;
+  field = current;
+  base = current->GetTransform().Position() + offset;
+  pan = {};
+  GetTransform().SetPosition(base);
+}
+
+void TacticCameraPlacer::SetPan(engine::Vector3 value) {
+  pan = value;
+  if (field) GetTransform().SetPosition(base + pan);
 }

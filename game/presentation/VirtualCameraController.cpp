@@ -1,6 +1,9 @@
 #include "game/presentation/VirtualCameraController.h"
 
+#include <cmath>
+
 #include "engine/camera/Camera.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
 #include "game/presentation/CameraScaler.h"
 
@@ -30,10 +33,22 @@ void VirtualCameraController::Adapt() {
   if (!virtualCamera || !scaler) return;
   adapted = true;
   adaptedAspect = main ? main->Aspect() : 0.0f;
-  float fitted = scaler->GetFOV(targetFOV);
-  if (IsOrthographic(main)) {
-    virtualCamera->lens.orthographicSize = fitted;
-  } else {
-    virtualCamera->lens.fieldOfView = fitted;
+  fitted = scaler->GetFOV(targetFOV);
+  ApplyZoom();
+}
+
+void VirtualCameraController::SetZoom(float value) {
+  zoom = value > 0.0f ? value : 1.0f;
+  if (adapted) ApplyZoom();
+}
+
+void VirtualCameraController::ApplyZoom() {
+  engine::VirtualCamera* virtualCamera = camera.Get();
+  if (!virtualCamera) return;
+  if (IsOrthographic(engine::Camera::Main())) {
+    virtualCamera->lens.orthographicSize = fitted / zoom;
+    return;
   }
+  float tanHalf = std::tan(fitted * 0.5f * engine::Mathf::DegToRad) / zoom;
+  virtualCamera->lens.fieldOfView = 2.0f * std::atan(tanHalf) * engine::Mathf::RadToDeg;
 }

@@ -8,6 +8,9 @@
 // whenever the main camera's aspect differs from the one the lens was adapted to, the lens
 // is adapted again from targetFOV, in the update pass, so the brain blends and shows the
 // lens for the screen of that frame.
+//
+// A zoom of k (1 by default; the aim view sets it) narrows the adapted lens: tan of half the
+// field of view, or the orthographic size, is divided by k.
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
@@ -18,6 +21,12 @@ class VirtualCameraController : public engine::Component {
   engine::Ref<engine::VirtualCamera> camera;
   float targetFOV = 0.0f;
 
+  // The lens adapted to the screen before any zoom (targetFOV until the first adaptation).
+  float FittedFOV() const { return fitted; }
+  float Zoom() const { return zoom; }
+  // Values at or below 0 are taken as 1; the lens changes at once.
+  void SetZoom(float value);
+
  protected:
   void BeforeFirstFrame() override;
   void OnUpdate() override;
@@ -27,4 +36,8 @@ class VirtualCameraController : public engine::Component {
 
   bool adapted = false;
   float adaptedAspect = 0.0f;  // the main camera's width / height when the lens was adapted
+  float fitted = 0.0f;
+  float zoom = 1.0f;
+
+  void ApplyZoom();
 };

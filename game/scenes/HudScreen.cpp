@@ -100,6 +100,12 @@ UIAmmoBar* BuildShotCounter(engine::SceneObject& canvas, const LevelScreensLayou
   return shots;
 }
 
+void BuildPanHint(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  engine::SceneObject* hint = ImageWidget(canvas, HudScreen::PanHintName, layout.panHint);
+  Label(*hint, layout.panHint);
+  hint->SetActive(false);  // shown by the aim view while the field can be panned
+}
+
 }  // namespace
 
 void HudScreen::RegisterTemplates() {
@@ -119,5 +125,6 @@ UIAmmoBar* HudScreen::Build(engine::SceneObject& canvas, const LevelScreensLayou
   const ShipsBarsLayout& bars = layout.shipsBars;
   BuildShipsBar(canvas, "OwnShips", EPlayerType::Human, bars.own, bars.ownColor, bars.spacing);
   BuildShipsBar(canvas, "EnemyShips", EPlayerType::AI, bars.enemy, bars.enemyColor, bars.spacing);
+  BuildPanHint(canvas, layout);
   return BuildShotCounter(canvas, layout);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // HudScreen: the level's standing displays on the screen canvas: the coin balance, the level
 // number, both sides' health bars, the stages bar of the current collection, the ships bar
-// of each side and the shot counter (hidden until the player's turn). Their templates (one
+// of each side, the shot counter (hidden until the player's turn) and the pan hint (shown by
+// the aim view). Their templates (one
 // stage, the last stage, a ship icon per ship length) are registered by RegisterTemplates()
 // and read LevelScreensLayout when they are made.
 
@@ -19,6 +20,7 @@ class HudScreen {
   // "UIShipIcon1" to "UIShipIcon4": the icon of a ship of that many decks.
   static constexpr const char* ShipIconTemplatePrefix = "UIShipIcon";
   static constexpr int LongestShip = 4;  // decks
+  static constexpr const char* PanHintName = "PanHint";
 
   static void RegisterTemplates();
   // Builds the displays under the canvas; returns the shot counter for the player's handler.

@@ -62,6 +62,12 @@ void LevelLayout::ReadCameras(engine::ContentReader& reader) {
     ReadShot(r, "overview", overviewShot);
     ReadShot(r, "ownField", ownFieldShot);
     ReadShot(r, "enemyField", enemyFieldShot, &enemyShotOverField);
+    r.ReadObject("aim", [this](engine::ContentReader& aim) {
+      aim.Read("minCellCssPixels", aimMinCellCssPixels, 0.0f, 200.0f);
+      aim.Read("topBars", aimTopBars);
+      aim.Read("bottomBars", aimBottomBars);
+      aim.Finish();
+    });
     r.Finish();
   });
 }

@@ -12,7 +12,8 @@
 //                "sink": {...}, "fire": {...}, "trail": {...}}}
 // (particles as ParticleLayout reads them).
 // "cameras" also takes "referenceResolution" and "widthToHeight", the screen the shots are
-// framed for and what the camera scaler keeps on other screens (CameraScaler).
+// framed for and what the camera scaler keeps on other screens (CameraScaler), and "aim":
+// {"minCellCssPixels": 44, "topBars": [<object name>, ...], "bottomBars": [...]} (AimView).
 // Every value is optional; the member initialisers below are the defaults. World units and
 // world axes throughout; rotations are Euler angles in degrees.
 
@@ -56,6 +57,11 @@ class LevelLayout : public engine::Asset {
   float blendTime = 0.8f;                          // seconds
   engine::Vector2 referenceResolution{1080, 1920};  // pixels of the screen the shots are framed for
   float widthToHeight = 0.5f;                       // 0 keeps the framed width on other screens, 1 the height
+  // The enemy field's shot on the player's turns (AimView): the smallest cell side in CSS
+  // pixels, and the interface bars (objects named) the field is kept between.
+  float aimMinCellCssPixels = 44.0f;
+  std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton"};
+  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots"};
 
   // The "Islands" environment template.
   std::string skybox = "SkyDay";

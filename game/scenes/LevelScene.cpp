@@ -44,9 +44,11 @@
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
+#include "game/presentation/AimView.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraScaler.h"
 #include "game/presentation/VirtualCameraController.h"
+#include "game/scenes/HudScreen.h"
 #include "game/scenes/LevelScreens.h"
 #include "game/scenes/SettingsPanel.h"
 #include "game/presentation/SoundEffects.h"
@@ -159,10 +161,48 @@ void AddScaler(engine::SceneObject& eye, const LevelLayout& layout) {
   scaler->widthToHeight = layout.widthToHeight;
 }
 
+// The enemy field's shot keeps the cells a fingertip wide (AimView); its bars and the
+// player's handler are connected once the screens exist (ConnectAim).
+AimView* AddAimView(engine::VirtualCamera& shot, CameraController& director, const LevelLayout& layout) {
+  engine::SceneObject& object = shot.GetSceneObject();
+  auto* aim = object.AddComponent<AimView>();
+  aim->camera = &shot;
+  aim->lens = object.GetComponent<VirtualCameraController>();
+  aim->placer = object.GetComponent<TacticCameraPlacer>();
+  aim->director = &director;
+  aim->minCellCssPixels = layout.aimMinCellCssPixels;
+  return aim;
+}
+
+engine::RectTransform* FindRect(engine::Transform& root, std::string_view name) {
+  if (root.GetSceneObject().Name() == name) return root.GetSceneObject().GetComponent<engine::RectTransform>();
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+    if (engine::RectTransform* found = FindRect(*root.GetChild(i), name)) return found;
+  }
+  return nullptr;
+}
+
+void AddBars(std::vector<engine::Ref<engine::RectTransform>>& bars, const std::vector<std::string>& names) {
+  for (engine::SceneObject* root : engine::SceneManager::ActiveScene().RootObjects()) {
+    for (const std::string& name : names) {
+      if (engine::RectTransform* rect = FindRect(root->GetTransform(), name)) bars.emplace_back(rect);
+    }
+  }
+}
+
+void ConnectAim(AimView& aim, HumanPlayerHandler& player, const LevelLayout& layout) {
+  aim.handler = &player;
+  AddBars(aim.topBars, layout.aimTopBars);
+  AddBars(aim.bottomBars, layout.aimBottomBars);
+  std::vector<engine::Ref<engine::RectTransform>> hint;
+  AddBars(hint, {HudScreen::PanHintName});
+  if (!hint.empty() && hint.front()) aim.panHint = &hint.front()->GetSceneObject();
+}
+
 // The main camera and the three shots the camera controller switches between: the whole
 // battle while the fleet is built, the player's own field on the opponent's turns, and the
 // opponent's field (kept over the current stage's field) on the player's turns.
-void BuildCamera(const LevelLayout& layout) {
+AimView* BuildCamera(const LevelLayout& layout) {
   engine::VirtualCamera* overview = Shot("OverviewCamera", layout.overviewShot);
   engine::VirtualCamera* ownField = Shot("OwnFieldCamera", layout.ownFieldShot);
   engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", layout.enemyFieldShot);
@@ -181,6 +221,7 @@ void BuildCamera(const LevelLayout& layout) {
   director->landscapeCamera = ownField;
   director->tacticCamera = enemyField;
   director->brain = brain;
+  return AddAimView(*enemyField, *director, layout);
 }
 
 // Ship hulls are sized, and their footprints measured, in the level's cells: the cell size
@@ -196,7 +237,7 @@ void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   BuildSea(layout);
   engine::SceneObject::Create("Pool")->AddComponent<Core::Pool::ObjectsPool>(scene.pool);
   BuildServices();
-  BuildCamera(layout);
+  AimView* aim = BuildCamera(layout);
   // The fields' cells lie half a field height below the field object: raising the spot puts
   // them on the water, where the ships sail.
   engine::SceneObject* fields = engine::SceneObject::Create("Fields");
@@ -209,7 +250,9 @@ void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   UIAmmoBar* shots = LevelScreens::Build();
   SettingsPanel::Build();
   engine::SceneObject::Create("Sound")->AddComponent<SoundEffects>();  // after the screens: it hooks their buttons
-  engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>()->ammoBar = shots;
+  auto* player = engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>();
+  player->ammoBar = shots;
+  ConnectAim(*aim, *player, layout);
   engine::SceneObject::Create("Level")->AddComponent<LevelController>()->debugSettings = settings;
 }
 

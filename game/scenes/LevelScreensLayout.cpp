@@ -13,6 +13,7 @@ void LevelScreensLayout::Read(engine::ContentReader& reader) {
   shipsBars.Read(reader, "shipsBars");
   ReadShop(reader);
   shotCounter.Read(reader, "shotCounter", WidgetParts::Counter);
+  panHint.Read(reader, "panHint", WidgetParts::Labelled);
   startButton.Read(reader, "startButton", WidgetParts::Labelled);
   tutorial.Read(reader, "tutorial");
   levelEnd.Read(reader, "levelEnd");

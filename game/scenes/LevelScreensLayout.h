@@ -6,7 +6,7 @@
 //    "coins": <widget>, "levelNumber": <widget>, "enemyHealth": <widget>, "ownHealth": <widget>,
 //    "stagesBar": {...}, "shipsBars": {...},
 //    "shop": {"fightButton": <widget>, "buyButton": <widget>, "adMark": <widget>},
-//    "shotCounter": <widget>, "startButton": <widget>, "tutorial": {...},
+//    "shotCounter": <widget>, "panHint": <widget>, "startButton": <widget>, "tutorial": {...},
 //    "levelEnd": {"delay": 0.8, "win": {...}, "lose": {...}}, "coinToss": {...},
 //    "shipHealth": {...}}
 // (<widget>: WidgetLayout; the sections with several widgets: ScreenLayouts.h.) Every value
@@ -49,6 +49,11 @@ class LevelScreensLayout : public engine::Asset {
   // The shots left to mark, shown on the player's turns.
   WidgetLayout shotCounter{.anchor = {0.5f, 0.12f}, .size = {520, 150}, .color = screen_colors::kPanel, .fontSize = 72,
                            .textColor = screen_colors::kGold};
+  // Under the shot counter while the enemy field is larger than the screen: where a finger
+  // drags the view across it (AimView).
+  WidgetLayout panHint{.anchor = {0.5f, 0.035f}, .size = {1000, 60}, .color = {0.04f, 0.12f, 0.2f, 0.55f},
+                       .text = "< drag here to see the whole field >", .fontSize = 40,
+                       .textColor = {0.9f, 0.95f, 1, 0.9f}};
   WidgetLayout startButton{.anchor = {0.5f, 0.12f}, .size = {520, 170}, .color = screen_colors::kGo, .text = "Start"};
   TutorialLayout tutorial;
   EndScreensLayout levelEnd;

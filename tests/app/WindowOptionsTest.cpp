@@ -38,7 +38,7 @@ TEST(WindowOptionsTest, BadWindowLinesAreRefusedWithAReason) {
       {{"--strategy", "hunt"}, "--strategy needs --autoplay"},
       {{"--autoplay", "--fresh"}, "--fresh is for the headless auto-player: add --headless"},
       {{"--headless", "--level", "2"}, "--level is for the window and does not go with --headless"},
-      {{"--headless", "--autoplay", "--size", "100x100"}, "--size is for the window"},
+      {{"--headless", "--size", "100x100"}, "--size needs --autoplay"},
       {{"--headless", "--print-layout"}, "--print-layout is for the window"},
   };
   for (const BadLine& c : cases) {
@@ -47,6 +47,15 @@ TEST(WindowOptionsTest, BadWindowLinesAreRefusedWithAReason) {
     for (const std::string& w : c.words) shown += "[" + w + "]";
     EXPECT_NE(line.error.find(c.says), std::string::npos) << shown << " gave: " << line.error;
   }
+}
+
+TEST(WindowOptionsTest, TheHeadlessAutoPlayerTakesAScreenSize) {
+  CommandLine sized = ParseWords({"--headless", "--autoplay", "--size", "360x640"});
+  EXPECT_EQ(sized.error, "");
+  EXPECT_TRUE(sized.sizeGiven);
+  EXPECT_EQ(sized.windowWidth, 360);
+  EXPECT_EQ(sized.windowHeight, 640);
+  EXPECT_FALSE(ParseWords({"--headless", "--autoplay"}).sizeGiven);
 }
 
 TEST(WindowOptionsTest, AWindowRunTakesItsLevelSizeAutoPlayerAndLayoutReport) {
