@@ -11,10 +11,10 @@ const path = require('path');
 const zlib = require('zlib');
 const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('../tests/lib/browser');
+const { THROTTLED } = require('./network');
 
 const RUNS = Number(process.env.RUNS || 3);
 const TARGETS = { gzipKB: 300, localhostS: 0.3, throttledS: 1.5 };
-const THROTTLED = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8 };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
