@@ -29,6 +29,7 @@
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "game/meta/MonetizationSettings.h"
+#include "game/presentation/AimView.h"
 
 namespace salvo {
 
@@ -152,6 +153,18 @@ JsonValue Buttons(const CssScale& css) {
   return out;
 }
 
+// The enemy field's aim view: its zoom, whether the player can pan it, and the region between
+// the bars the field is kept in.
+JsonValue Aim(const CssScale& css) {
+  const AimView* aim = engine::FindComponent<AimView>();
+  if (!aim) return nullptr;
+  const ScreenBox region = aim->Region();
+  return JsonValue::Object()
+      .Set("zoom", aim->Zoom())
+      .Set("canPan", aim->CanPan())
+      .Set("region", css.Rect(region.left, region.bottom, region.right, region.top));
+}
+
 JsonValue Canvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
@@ -174,6 +187,7 @@ JsonValue State() {
       .Set("canvas", Canvas())
       .Set("enemy", data ? FieldState(data->GetOpositePlayer(data->HumanPlayer()), css) : JsonValue(nullptr))
       .Set("own", data ? FieldState(data->HumanPlayer(), css) : JsonValue(nullptr))
+      .Set("aim", Aim(css))
       .Set("buttons", Buttons(css));
 }
 
@@ -191,3 +205,17 @@ EMSCRIPTEN_KEEPALIVE const char* salvo_test_state() {
 
 EMSCRIPTEN_KEEPALIVE int salvo_test_frames() { return static_cast<int>(engine::Time::FrameCount()); }
 }
+
+// The address's `level=N` (1 to 1000), only next to `autotest`; 0 otherwise.
+EM_JS(int, salvo_address_level, (), {
+  var query = new URLSearchParams(window.location.search);
+  if (!query.has('autotest')) return 0;
+  var level = parseInt(query.get('level') || '0', 10);
+  return level >= 1 && level <= 1000 ? level : 0;
+});
+
+namespace salvo {
+
+int AutotestLevel() { return salvo_address_level(); }
+
+}  // namespace salvo

@@ -12,6 +12,7 @@
 //      "enemy" / "own": null or {"columns", "rows", "cells": [{"column", "row",
 //          "state": "open" | "marked" | "missed" | "hit", "rect": [x, y, width, height],
 //          "tap": [x, y] or null}]},
+//      "aim": null or {"zoom", "canPan", "region": [x, y, width, height]} (AimView),
 //      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}]}
 //   salvo_test_frames() -> the frame count.
 //
@@ -27,3 +28,11 @@ extern "C" {
 const char* salvo_test_state();
 int salvo_test_frames();
 }
+
+namespace salvo {
+
+// `?autotest&level=N` starts a new profile in memory at level N, as the desktop program's
+// --level does (a test reaches the large fields without playing to them); 0 without it.
+int AutotestLevel();
+
+}  // namespace salvo

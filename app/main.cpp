@@ -22,6 +22,9 @@
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
 
+#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
+#include "app/WebTestHooks.h"
+#endif
 #ifndef __EMSCRIPTEN__
 #include <iostream>
 
@@ -145,6 +148,10 @@ int main(int argc, char** argv) {
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
 #endif
-    default: return RunGame(options);
+    default:
+#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
+      if (options.level == 0) options.level = salvo::AutotestLevel();
+#endif
+      return RunGame(options);
   }
 }

@@ -9,6 +9,9 @@
 //   - a hidden page steps no frames and comes back without a jump in time;
 //   - the progress survives a reload (browser storage), and refused storage leaves the game
 //     playable with one warning line;
+//   - on the largest field (`?autotest&level=21`) the cells are zoomed to 44 CSS pixels or
+//     more, a finger dragged along the strip under the field pans the view without marking
+//     anything, and a tap on a cell brought into view marks it;
 //   - nothing is written to the console as an error.
 //
 //   node play-test.js <folder of the web build: index.html, salvo.js, salvo.wasm, salvo.data>
@@ -231,6 +234,77 @@ async function checkMouse(browser, url, problems) {
   console.log('mouse: one click on Start started the level in an 800x600 window');
 }
 
+const FINGERTIP = 44;  // CSS pixels
+const LARGEST_FIELD_LEVEL = 21;
+
+function inside([x, y, width, height], [px, py]) { return px >= x && px <= x + width && py >= y && py <= y + height; }
+
+// The human side's turn on the largest field with the view standing still: two states
+// SETTLE_FRAMES apart with every cell where it was.
+async function settledAim(game) {
+  let last = null;
+  const deadline = Date.now() + 120000;
+  while (Date.now() < deadline) {
+    const s = await game.state();
+    if (s.takesMarks && s.enemy && s.aim) {
+      const same = last && s.frame >= last.frame + SETTLE_FRAMES && s.enemy.cells.every((c, i) => {
+        const was = last.enemy.cells[i];
+        return Math.abs(c.rect[0] - was.rect[0]) < 0.5 && Math.abs(c.rect[1] - was.rect[1]) < 0.5;
+      });
+      if (same) return s;
+      if (!last || s.frame >= last.frame + SETTLE_FRAMES) last = s;
+    } else {
+      last = null;
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  throw new Error('the view did not settle on the largest field');
+}
+
+async function checkPan(browser, url, problems, shots) {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  watchConsole(page, problems);
+  const game = new GamePage(page, shots);
+  await game.open(`${url}?autotest&level=${LARGEST_FIELD_LEVEL}`);
+  const start = await game.waitForButton('StartButton');
+  await game.tapRect(start.rect);
+  const fight = await game.waitForButton('FightButton');
+  await game.tapRect(fight.rect);
+  const before = await settledAim(game);
+  await game.shot('largest-field');
+  check(before.enemy.columns === 10, `level ${LARGEST_FIELD_LEVEL} has a ${before.enemy.columns}-column field, not the largest`);
+  check(before.aim.canPan, `the 10x10 field fits a ${PHONE.viewport.width} CSS pixel screen at zoom ${before.aim.zoom}: no pan`);
+  const region = before.aim.region;
+  const seen = before.enemy.cells.filter((c) => inside(region, [c.rect[0] + c.rect[2] / 2, c.rect[1] + c.rect[3] / 2]));
+  const smallest = Math.min(...seen.map((c) => Math.min(c.rect[2], c.rect[3])));
+  check(smallest >= FINGERTIP - 0.5, `a cell in view is ${smallest.toFixed(1)} CSS pixels: under a fingertip`);
+
+  // Along the strip under the field, towards the side with more of the field beyond the edge.
+  const xs = before.enemy.cells.map((c) => c.rect[0]);
+  const leftBeyond = region[0] - Math.min(...xs);
+  const rightBeyond = Math.max(...before.enemy.cells.map((c) => c.rect[0] + c.rect[2])) - (region[0] + region[2]);
+  const dx = rightBeyond > leftBeyond ? -120 : 120;
+  const stripY = (region[1] + region[3] + PHONE.viewport.height) / 2;
+  const from = [PHONE.viewport.width / 2, stripY];
+  await game.drag(from, [from[0] + dx, stripY]);
+  const after = await settledAim(game);
+  await game.shot('panned');
+  const marked = after.enemy.cells.filter((c) => c.state === 'marked');
+  check(marked.length === 0, `the pan drag marked ${marked.map((c) => `${c.column},${c.row}`).join(' ')}`);
+  const moved = after.enemy.cells[0].rect[0] - before.enemy.cells[0].rect[0];
+  check(Math.sign(moved) === Math.sign(dx) && Math.abs(moved) > Math.abs(dx) / 3,
+    `a ${dx} CSS pixel drag moved the field by ${moved.toFixed(1)}`);
+
+  const cell = after.enemy.cells.find((c) => c.state === 'open' && c.tap && inside(region, c.tap) &&
+    !before.enemy.cells.some((b) => b.column === c.column && b.row === c.row && b.tap && inside(region, b.tap)));
+  check(cell, 'the pan brought no new cell into view');
+  await markCell(game, cell);
+  console.log(`largest field: zoom ${before.aim.zoom.toFixed(2)}, cells ${smallest.toFixed(1)} CSS px or more; ` +
+    `a ${dx} px drag moved it ${moved.toFixed(1)} px and marked nothing; cell ${cell.column},${cell.row} brought into view took a tap`);
+  await context.close();
+}
+
 async function run(appDir, shots) {
   check(fs.existsSync(path.join(appDir, 'index.html')), `no web build in ${appDir}`);
   const server = await startServer(appDir);
@@ -264,6 +338,7 @@ async function run(appDir, shots) {
     await context.close();
     await checkRefusedStorage(browser, server.url + '?autotest');
     await checkMouse(browser, server.url + '?autotest', problems);
+    await checkPan(browser, server.url, problems, shots);
   } finally {
     await browser.close();
     await server.close();

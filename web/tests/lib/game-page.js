@@ -47,6 +47,21 @@ class GamePage {
   }
 
   tap(x, y) { return this.page.touchscreen.tap(x, y); }
+
+  // One finger pressed at `from`, moved to `to` in `steps` touch moves a frame apart, lifted
+  // there: real touch events through the browser's input pipeline.
+  async drag([x0, y0], [x1, y1], steps = 12) {
+    if (!this.cdp) this.cdp = await this.page.context().newCDPSession(this.page);
+    const touch = (type, x, y) => this.cdp.send('Input.dispatchTouchEvent',
+      { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+    await touch('touchStart', x0, y0);
+    for (let i = 1; i <= steps; ++i) {
+      await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+      await touch('touchMove', x0 + ((x1 - x0) * i) / steps, y0 + ((y1 - y0) * i) / steps);
+    }
+    await this.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+    await touch('touchEnd', x1, y1);
+  }
   tapRect([x, y, width, height]) { return this.tap(x + width / 2, y + height / 2); }
 
   async shot(name) {
