@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -13,7 +14,9 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/render/FillGeometry.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WaterCells.h"
 #include "engine/render/gl/FontAtlas.h"
 #include "engine/render/gl/GlShaders.h"
 
@@ -100,6 +103,37 @@ bool Mirrors(const Matrix4x4& m) {
   return det < 0.0f;
 }
 
+// Whether a mesh's unit box, carried by its matrix, may be in view: its world box is the
+// matrix's centre widened by half the absolute axes.
+bool MayBeSeen(const Matrix4x4& world, const Frustum& frustum) {
+  const Vector3 centre{world(0, 3), world(1, 3), world(2, 3)};
+  Vector3 half;
+  for (int c = 0; c < 3; ++c) {
+    half.x += 0.5f * std::abs(world(0, c));
+    half.y += 0.5f * std::abs(world(1, c));
+    half.z += 0.5f * std::abs(world(2, c));
+  }
+  return frustum.MayContain(centre, half);
+}
+
+// Whether a triangle (outward face turning from a to b to c, as the built-in meshes' do) turns
+// its back to the eye by more than rounding could decide otherwise: the driver would cull it.
+// Edge-on triangles are left to the driver, which judges them on the screen.
+bool ClearlyFacesAway(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Vector3& eye) {
+  const Vector3 pa{a.x, a.y, a.z};
+  const Vector3 outward = Vector3::Cross(Vector3{b.x, b.y, b.z} - pa, Vector3{c.x, c.y, c.z} - pa);
+  const Vector3 toEye = eye - pa;
+  const float facing = Vector3::Dot(outward, toEye);
+  return facing < 0.0f && facing * facing > 1e-6f * outward.SqrMagnitude() * toEye.SqrMagnitude();
+}
+
+// What the world's draws of a frame share.
+struct WorldView {
+  Matrix4x4 viewProjection;
+  Vector3 eye;
+  Frustum frustum;
+};
+
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -167,8 +201,11 @@ struct GlRenderer::Resources {
   int waterCells = -1;
   float waterSize = -1.0f;
   GLsizei waterIndices = 0;
+  GLsizeiptr waterIndexCapacity = 0;
+  WaterCells visibleWater;
   GLuint uiVao = 0, uiVbo = 0;
   GLsizeiptr uiCapacity = 0;
+  GLuint skyVao = 0, skyVbo = 0;
   GLuint atlasTexture = 0;
   FontAtlas font;
   bool ready = false;
@@ -178,6 +215,9 @@ struct GlRenderer::Resources {
   std::vector<MeshVertex> meshVertices;
   std::vector<GLuint> meshIndices;
   std::vector<float> uiVertices;
+  std::vector<float> skyVertices;
+  // What the UI and sky buffers hold: a frame that builds the same vertices uploads nothing.
+  std::vector<float> drawnUi, drawnSky;
   std::vector<Vector2> fill;
   std::vector<GlyphQuad> glyphs;
 
@@ -190,6 +230,8 @@ struct GlRenderer::Resources {
     glDeleteVertexArrays(1, &waterVao);
     glDeleteBuffers(1, &uiVbo);
     glDeleteVertexArrays(1, &uiVao);
+    glDeleteBuffers(1, &skyVbo);
+    glDeleteVertexArrays(1, &skyVao);
     glDeleteTextures(1, &atlasTexture);
     glDeleteProgram(meshProgram);
     glDeleteProgram(waterProgram);
@@ -216,10 +258,17 @@ struct GlRenderer::Resources {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, waterIbo);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
-    glGenVertexArrays(1, &uiVao);
-    glGenBuffers(1, &uiVbo);
-    glBindVertexArray(uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    MakeUiVertexArray(uiVao, uiVbo);
+    MakeUiVertexArray(skyVao, skyVbo);
+    glBindVertexArray(0);
+  }
+
+  // A vertex array of kUiFloats-float vertices (the UI program's) over a new buffer.
+  static void MakeUiVertexArray(GLuint& vao, GLuint& vbo) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const GLsizei stride = kUiFloats * sizeof(float);
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -227,7 +276,6 @@ struct GlRenderer::Resources {
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
     glEnableVertexAttribArray(kColor);
     glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glBindVertexArray(0);
   }
 
   void UploadAtlas() {
@@ -243,6 +291,7 @@ struct GlRenderer::Resources {
   }
 
   // The rest grid, relative to its centre: uploaded again only when its cells or size change.
+  // Its indices list the cells in view (UploadWaterCells).
   void UploadWaterGrid(const WaterGrid& water) {
     if (water.cells == waterCells && water.size == waterSize) return;
     const GLuint row = static_cast<GLuint>(water.cells + 1);
@@ -253,24 +302,25 @@ struct GlRenderer::Resources {
     for (int z = 0; z <= water.cells; ++z) {
       for (int x = 0; x <= water.cells; ++x) vertices.push_back(local.RestVertex(x, z));
     }
-    std::vector<GLuint> indices;
-    for (GLuint z = 0; z < static_cast<GLuint>(water.cells); ++z) {
-      for (GLuint x = 0; x < static_cast<GLuint>(water.cells); ++x) {
-        GLuint a = z * row + x;
-        indices.insert(indices.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
-      }
-    }
     glBindVertexArray(waterVao);
     glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3)), vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
-    waterIndices = static_cast<GLsizei>(indices.size());
     waterCells = water.cells;
     waterSize = water.size;
   }
 
-  void DrawMeshes(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
-  void DrawWater(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye);
+  // The indices of the cells the camera may see, uploaded when the choice changed (the
+  // camera or the waves' reach moved): the triangles out of view never reach the driver's
+  // vertex stage. Binds the water's vertex array.
+  void UploadWaterCells(const WaterGrid& water, const Frustum& frustum) {
+    glBindVertexArray(waterVao);
+    if (!visibleWater.Choose(water, frustum)) return;
+    Upload(GL_ELEMENT_ARRAY_BUFFER, visibleWater.Indices(), waterIndexCapacity);
+    waterIndices = static_cast<GLsizei>(visibleWater.Indices().size());
+  }
+
+  void DrawMeshes(const DrawList& list, const WorldView& view);
+  void DrawWater(const DrawList& list, const WorldView& view);
   void DrawUi(const DrawList& list);
   void DrawSky(const DrawList& list);
 };
@@ -283,31 +333,36 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
   const Color top{list.sky.r * 0.55f, list.sky.g * 0.7f, list.sky.b * 0.95f, 1.0f};
   const Color haze{list.sky.r + (1.0f - list.sky.r) * 0.55f, list.sky.g + (1.0f - list.sky.g) * 0.5f,
                    list.sky.b + (1.0f - list.sky.b) * 0.4f, 1.0f};
-  uiVertices.clear();
+  skyVertices.clear();
   const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
   for (const auto& c : corners) {
-    uiVertices.insert(uiVertices.end(), {c[0], c[1], -1.0f, -1.0f});
-    Append(uiVertices, c[1] > 0.0f ? top : haze);
+    skyVertices.insert(skyVertices.end(), {c[0], c[1], -1.0f, -1.0f});
+    Append(skyVertices, c[1] > 0.0f ? top : haze);
   }
   glUseProgram(uiProgram);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glUniform2f(ui.screen, w, h);
-  glBindVertexArray(uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-  Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
+  glBindVertexArray(skyVao);
+  if (skyVertices != drawnSky) {
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyVertices.size() * sizeof(float)), skyVertices.data(), GL_DYNAMIC_DRAW);
+    drawnSky = skyVertices;
+  }
   glDrawArrays(GL_TRIANGLES, 0, 6);
   ++drawCalls;
 }
 
 // Every mesh of the frame in one draw: each draw's corners carried into the world on the
 // CPU (a few thousand corners), so the driver runs one small vertex pipeline instead of one
-// per object or per instance.
-void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye) {
+// per object or per instance. Meshes wholly out of view are left out: a software driver
+// shades and clips every vertex it is given on the submitting thread.
+void GlRenderer::Resources::DrawMeshes(const DrawList& list, const WorldView& view) {
   if (list.meshes.empty()) return;
   meshVertices.clear();
   meshIndices.clear();
   for (const MeshDraw& d : list.meshes) {
+    if (!MayBeSeen(d.world, view.frustum)) continue;
     const MeshShape& shape = shapes[static_cast<std::size_t>(d.mesh)];
     const auto first = static_cast<GLuint>(meshVertices.size());
     const std::uint8_t rgba[4] = {Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
@@ -317,14 +372,17 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& vi
     }
     const bool mirrored = Mirrors(d.world);
     for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-      meshIndices.push_back(first + shape.indices[i]);
-      meshIndices.push_back(first + shape.indices[mirrored ? i + 2 : i + 1]);
-      meshIndices.push_back(first + shape.indices[mirrored ? i + 1 : i + 2]);
+      const GLuint a = first + shape.indices[i];
+      const GLuint b = first + shape.indices[mirrored ? i + 2 : i + 1];
+      const GLuint c = first + shape.indices[mirrored ? i + 1 : i + 2];
+      if (ClearlyFacesAway(meshVertices[a], meshVertices[b], meshVertices[c], view.eye)) continue;
+      meshIndices.insert(meshIndices.end(), {a, b, c});
     }
   }
+  if (meshIndices.empty()) return;
   glUseProgram(meshProgram);
-  glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
-  glUniform3f(mesh.eye, eye.x, eye.y, eye.z);
+  glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+  glUniform3f(mesh.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(mesh.light, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
   glBindVertexArray(meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
@@ -340,13 +398,15 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const Matrix4x4& vi
   ++drawCalls;
 }
 
-void GlRenderer::Resources::DrawWater(const DrawList& list, const Matrix4x4& viewProjection, const Vector3& eye) {
+void GlRenderer::Resources::DrawWater(const DrawList& list, const WorldView& view) {
   const WaterGrid& grid = list.water;
   if (grid.cells <= 0) return;
   UploadWaterGrid(grid);
+  UploadWaterCells(grid, view.frustum);
+  if (waterIndices == 0) return;
   glUseProgram(waterProgram);
-  glUniformMatrix4fv(water.viewProjection, 1, GL_FALSE, viewProjection.m);
-  glUniform3f(water.eye, eye.x, eye.y, eye.z);
+  glUniformMatrix4fv(water.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+  glUniform3f(water.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(water.light, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
   glUniform3f(water.origin, grid.centre.x, grid.centre.y, grid.centre.z);
   glUniform4fv(water.waveA, WaterShaderWaves::kMaxWaves, grid.waves.a.data());
@@ -357,7 +417,6 @@ void GlRenderer::Resources::DrawWater(const DrawList& list, const Matrix4x4& vie
   for (int i = 0; i < grid.waves.count; ++i) crest += grid.waves.b[static_cast<std::size_t>(2 * i)];
   glUniform1f(water.crest, std::max(crest, 0.01f));
   glUniform4f(water.color, Clamp01(grid.color.r), Clamp01(grid.color.g), Clamp01(grid.color.b), 1.0f);
-  glBindVertexArray(waterVao);
   glDrawElements(GL_TRIANGLES, waterIndices, GL_UNSIGNED_INT, nullptr);
   ++drawCalls;
 }
@@ -398,8 +457,11 @@ void GlRenderer::Resources::DrawUi(const DrawList& list) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture);
   glBindVertexArray(uiVao);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-  Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
+  if (uiVertices != drawnUi) {
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
+    drawnUi = uiVertices;
+  }
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size() / kUiFloats));
   ++drawCalls;
 }
@@ -440,11 +502,13 @@ void GlRenderer::Draw(const DrawList& list) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    Matrix4x4 viewProjection = list.projection * list.view;
+    WorldView view;
+    view.viewProjection = list.projection * list.view;
     Matrix4x4 cameraToWorld = list.view.Inverse();
-    Vector3 eye{cameraToWorld.m[12], cameraToWorld.m[13], cameraToWorld.m[14]};
-    gl_->DrawMeshes(list, viewProjection, eye);
-    gl_->DrawWater(list, viewProjection, eye);
+    view.eye = {cameraToWorld.m[12], cameraToWorld.m[13], cameraToWorld.m[14]};
+    view.frustum = Frustum::Of(view.viewProjection);
+    gl_->DrawMeshes(list, view);
+    gl_->DrawWater(list, view);
   }
   gl_->DrawUi(list);
   glBindVertexArray(0);

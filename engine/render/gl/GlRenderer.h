@@ -12,9 +12,13 @@
 // Draw calls: one for the sky (with a camera), one for every mesh of the frame (their corners carried into the world on the
 // CPU, with their colours, in one vertex buffer), one for the water and one for the whole
 // user interface (quads and text runs in one vertex buffer, in drawing order). The
-// water grid is uploaded once and displaced in the vertex shader (WaterShaderWaves). The
-// frame's lists and vertex data live in buffers kept from frame to frame: a steady frame
-// allocates nothing.
+// water grid is uploaded once and displaced in the vertex shader (WaterShaderWaves); only
+// its cells in view are drawn (WaterCells.h), and meshes wholly out of view (Frustum.h) and
+// triangles clearly turned away from the eye are left out of the batch, so the driver's
+// vertex and set-up work (on the submitting thread with a software driver) follows what
+// the camera sees. The sky's and the interface's vertices are uploaded only when they
+// change. The frame's lists and vertex data live in buffers kept from frame to frame: a
+// steady frame allocates nothing.
 
 #include <memory>
 #include <string>

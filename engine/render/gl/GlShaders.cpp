@@ -27,7 +27,7 @@ uniform mat4 uViewProjection;
 in vec3 aPosition;
 in vec4 aColor;
 out vec3 vWorld;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vWorld = aPosition;
   vColor = aColor;
@@ -42,7 +42,7 @@ precision highp float;
 uniform vec3 uLight;
 uniform vec3 uEye;
 in vec3 vWorld;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 outColor;
 )") + kLighting + R"(
 void main() {

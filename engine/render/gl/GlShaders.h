@@ -1,7 +1,7 @@
 #pragma once
 // GlShaders: the GLSL ES 3.00 sources of the renderer's programs (desktop GL ES 3 and WebGL 2
 // alike). Attribute names are bound by the renderer: aPosition, aUv, aColor.
-//   Mesh:  world-space corners (aPosition) with their colour (aColor); uniforms
+//   Mesh:  world-space corners (aPosition) with their colour (aColor, flat: one per mesh); uniforms
 //          uViewProjection, uEye, uLight. Flat shading from screen-space derivatives of the
 //          world position, a sky-lit ambient term and a soft rim.
 //   Water: the rest grid (aPosition, relative to uOrigin) displaced by WaveDisplacement
