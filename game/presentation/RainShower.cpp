@@ -31,7 +31,7 @@ void RainShower::Start(const RainLook& wanted, std::uint32_t seed) {
     if (!states[i].falling) continue;
     r->SetInstanceColor(look.color);
     states[i].position = SpotAbove(noise.Range(0.0f, look.area.y));
-    Place(states[i], *r);
+    Place(states[i], *r, GetTransform().Position());
   }
   FaceCamera();
 }
@@ -52,6 +52,7 @@ void RainShower::OnUpdate() {
   const float dt = engine::Time::DeltaTime();
   centre = ViewCentre();
   FaceCamera();
+  const engine::Vector3 origin = GetTransform().Position();
   const engine::Vector3 step = engine::Vector3{look.wind.x, -look.fallSpeed, look.wind.y} * dt;
   for (std::size_t i = 0; i < states.size(); ++i) {
     Streak& d = states[i];
@@ -64,7 +65,7 @@ void RainShower::OnUpdate() {
     }
     d.position.x = Wrapped(d.position.x, centre.x, look.area.x);
     d.position.z = Wrapped(d.position.z, centre.z, look.area.z);
-    Place(d, *r);
+    Place(d, *r, origin);
   }
 }
 
@@ -99,7 +100,7 @@ void RainShower::FaceCamera() {
   for (std::size_t i = 0; i < states.size(); ++i) {
     engine::Renderer* r = drops[i].Get();
     if (!states[i].falling || !r) continue;
-    r->GetTransform().SetRotation(turn);
+    r->GetTransform().SetLocalRotation(turn);
     r->GetTransform().SetLocalScale(size);
   }
 }
@@ -118,7 +119,9 @@ float RainShower::Wrapped(float value, float middle, float size) const {
   return middle - 0.5f * size + (offset - std::floor(offset / size) * size);
 }
 
-void RainShower::Place(Streak& drop, engine::Renderer& renderer) const { renderer.GetTransform().SetPosition(drop.position); }
+void RainShower::Place(const Streak& drop, engine::Renderer& renderer, engine::Vector3 origin) const {
+  renderer.GetTransform().SetLocalPosition(drop.position - origin);
+}
 
 void RainShower::Hide() {
   for (std::size_t i = 0; i < states.size(); ++i) {

@@ -8,6 +8,10 @@
 // frame's mesh batch; a streak that reaches the sea is recycled to the top of the box at a
 // new spot, and one the box has moved away from (the camera swung) wraps to its other side.
 //
+// The shower's object must be neither turned nor scaled (a weather object is placed at its
+// spot at unit scale): a streak's local pose is its world pose offset by the object's place,
+// which keeps a frame's moves to plain local writes.
+//
 // Start() sets the look and scatters the streaks through the box; Stop() or disabling hides
 // them. Motion is in game time (paused with the game, faster at a higher battle speed).
 // Spots come from a WeatherNoise on the seed Start() was given. A steady frame allocates
@@ -54,7 +58,7 @@ class RainShower : public engine::Component {
   void FaceCamera();
   engine::Vector3 SpotAbove(float height);
   float Wrapped(float value, float centre, float size) const;
-  void Place(Streak& drop, engine::Renderer& renderer) const;
+  void Place(const Streak& drop, engine::Renderer& renderer, engine::Vector3 origin) const;
   void Hide();
 
   std::vector<engine::Ref<engine::Renderer>> drops;
