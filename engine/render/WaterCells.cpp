@@ -7,8 +7,9 @@ namespace engine {
 
 bool WaterCells::Choose(const WaterGrid& grid, const Frustum& frustum) {
   const int cells = std::max(grid.cells, 0);
-  const bool resized = cells != cells_;
+  const bool resized = cells != cells_ || grid.size != size_;
   cells_ = cells;
+  size_ = grid.size;
   previous_.swap(kept_);
   kept_.assign(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells), 0);
   Reach reach;
@@ -18,7 +19,7 @@ bool WaterCells::Choose(const WaterGrid& grid, const Frustum& frustum) {
   }
   if (cells > 0) Visit(grid, frustum, reach, 0, 0, cells, cells);
   if (!resized && kept_ == previous_) return false;
-  ListIndices(cells);
+  ListCells(grid);
   return true;
 }
 
@@ -46,14 +47,28 @@ void WaterCells::Keep(int x0, int z0, int x1, int z1, int cells) {
   }
 }
 
-void WaterCells::ListIndices(int cells) {
+std::uint32_t WaterCells::Corner(const WaterGrid& local, int x, int z) {
+  std::int32_t& at = listed_[static_cast<std::size_t>(z * (local.cells + 1) + x)];
+  if (at < 0) {
+    at = static_cast<std::int32_t>(vertices_.size());
+    vertices_.push_back(local.RestVertex(x, z));
+  }
+  return static_cast<std::uint32_t>(at);
+}
+
+void WaterCells::ListCells(const WaterGrid& grid) {
   indices_.clear();
-  const auto row = static_cast<std::uint32_t>(cells + 1);
+  vertices_.clear();
+  const int cells = cells_;
+  listed_.assign(static_cast<std::size_t>(cells + 1) * static_cast<std::size_t>(cells + 1), -1);
+  WaterGrid local = grid;
+  local.centre = Vector3{};
   for (int z = 0; z < cells; ++z) {
     for (int x = 0; x < cells; ++x) {
       if (!kept_[static_cast<std::size_t>(z * cells + x)]) continue;
-      const std::uint32_t a = static_cast<std::uint32_t>(z) * row + static_cast<std::uint32_t>(x);
-      indices_.insert(indices_.end(), {a, a + row, a + row + 1, a, a + row + 1, a + 1});
+      const std::uint32_t a = Corner(local, x, z), b = Corner(local, x, z + 1), c = Corner(local, x + 1, z + 1),
+                          d = Corner(local, x + 1, z);
+      indices_.insert(indices_.end(), {a, b, c, a, c, d});
     }
   }
 }

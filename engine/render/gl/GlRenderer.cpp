@@ -198,10 +198,8 @@ struct GlRenderer::Resources {
   GLuint meshVao = 0, meshVbo = 0, meshIbo = 0;
   GLsizeiptr meshVertexCapacity = 0, meshIndexCapacity = 0;
   GLuint waterVao = 0, waterVbo = 0, waterIbo = 0;
-  int waterCells = -1;
-  float waterSize = -1.0f;
   GLsizei waterIndices = 0;
-  GLsizeiptr waterIndexCapacity = 0;
+  GLsizeiptr waterVertexCapacity = 0, waterIndexCapacity = 0;
   WaterCells visibleWater;
   GLuint uiVao = 0, uiVbo = 0;
   GLsizeiptr uiCapacity = 0;
@@ -290,31 +288,15 @@ struct GlRenderer::Resources {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
 
-  // The rest grid, relative to its centre: uploaded again only when its cells or size change.
-  // Its indices list the cells in view (UploadWaterCells).
-  void UploadWaterGrid(const WaterGrid& water) {
-    if (water.cells == waterCells && water.size == waterSize) return;
-    const GLuint row = static_cast<GLuint>(water.cells + 1);
-    std::vector<Vector3> vertices;
-    vertices.reserve(static_cast<std::size_t>(row * row));
-    WaterGrid local = water;
-    local.centre = Vector3{};
-    for (int z = 0; z <= water.cells; ++z) {
-      for (int x = 0; x <= water.cells; ++x) vertices.push_back(local.RestVertex(x, z));
-    }
-    glBindVertexArray(waterVao);
-    glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3)), vertices.data(), GL_STATIC_DRAW);
-    waterCells = water.cells;
-    waterSize = water.size;
-  }
-
-  // The indices of the cells the camera may see, uploaded when the choice changed (the
-  // camera or the waves' reach moved): the triangles out of view never reach the driver's
-  // vertex stage. Binds the water's vertex array.
+  // The water's cells in view with their corners (rest positions relative to the grid's
+  // centre), uploaded when the choice changed (the camera, the grid or the waves' reach
+  // moved): the triangles and corners out of view never reach the driver's vertex stage.
+  // Binds the water's vertex array.
   void UploadWaterCells(const WaterGrid& water, const Frustum& frustum) {
     glBindVertexArray(waterVao);
     if (!visibleWater.Choose(water, frustum)) return;
+    glBindBuffer(GL_ARRAY_BUFFER, waterVbo);
+    Upload(GL_ARRAY_BUFFER, visibleWater.Vertices(), waterVertexCapacity);
     Upload(GL_ELEMENT_ARRAY_BUFFER, visibleWater.Indices(), waterIndexCapacity);
     waterIndices = static_cast<GLsizei>(visibleWater.Indices().size());
   }
@@ -401,7 +383,6 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const WorldView& vi
 void GlRenderer::Resources::DrawWater(const DrawList& list, const WorldView& view) {
   const WaterGrid& grid = list.water;
   if (grid.cells <= 0) return;
-  UploadWaterGrid(grid);
   UploadWaterCells(grid, view.frustum);
   if (waterIndices == 0) return;
   glUseProgram(waterProgram);

@@ -52,8 +52,17 @@ WaterGrid Sea(int cells, float size) {
   return grid;
 }
 
-std::set<std::uint32_t> KeptCorners(const WaterCells& cells) {
-  return {cells.Indices().begin(), cells.Indices().end()};
+// The grid corners (x, z) the kept cells use, from their rest positions (the test's grid is
+// centred on the origin: corner x lies at -size / 2 + x * step).
+struct Corner {
+  int x, z;
+  bool operator<(const Corner& o) const { return z != o.z ? z < o.z : x < o.x; }
+  bool operator==(const Corner& o) const { return x == o.x && z == o.z; }
+};
+
+Corner CornerAt(const WaterGrid& grid, Vector3 rest) {
+  const float step = grid.size / static_cast<float>(grid.cells);
+  return {static_cast<int>(std::lround((rest.x + grid.size / 2) / step)), static_cast<int>(std::lround((rest.z + grid.size / 2) / step))};
 }
 
 // Every cell with a corner on the screen is kept, cells far outside are not, and the kept
@@ -67,24 +76,31 @@ TEST(WaterCellsTest, KeepsTheCellsInViewInTheGridsOrder) {
   EXPECT_GT(cells.KeptCells(), 0);
   EXPECT_LT(cells.KeptCells(), 64 * 64 / 4) << "most of the sea is out of view";
 
-  const std::set<std::uint32_t> kept = KeptCorners(cells);
-  const std::uint32_t row = 65;
+  const std::vector<std::uint32_t>& i = cells.Indices();
+  std::set<Corner> used;
+  for (std::uint32_t index : i) used.insert(CornerAt(grid, cells.Vertices().at(index)));
+  EXPECT_EQ(used.size(), cells.Vertices().size()) << "every listed corner is used once";
   for (int z = 0; z <= 64; ++z) {
     for (int x = 0; x <= 64; ++x) {
       const Vector3 p = viewProjection.MultiplyPoint(grid.RestVertex(x, z));
       const bool onScreen = std::abs(p.x) < 1.0f && std::abs(p.y) < 1.0f && std::abs(p.z) < 1.0f;
-      if (onScreen) EXPECT_TRUE(kept.count(static_cast<std::uint32_t>(z) * row + static_cast<std::uint32_t>(x))) << x << "," << z;
+      if (onScreen) {
+        EXPECT_TRUE(used.count({x, z})) << x << "," << z;
+      }
     }
   }
-  EXPECT_FALSE(kept.count(0)) << "a far corner of the sea";
+  EXPECT_FALSE(used.count({0, 0})) << "a far corner of the sea";
 
-  const std::vector<std::uint32_t>& i = cells.Indices();
   ASSERT_EQ(i.size() % 6, 0u);
+  Corner last{-1, -1};
   for (std::size_t t = 0; t < i.size(); t += 6) {
-    const std::uint32_t a = i[t];
-    EXPECT_EQ((std::vector<std::uint32_t>{i[t], i[t + 1], i[t + 2], i[t + 3], i[t + 4], i[t + 5]}),
-              (std::vector<std::uint32_t>{a, a + row, a + row + 1, a, a + row + 1, a + 1}));
-    if (t > 0) EXPECT_LT(i[t - 6], a) << "cells in the grid's order";
+    Corner c[6];
+    for (int k = 0; k < 6; ++k) c[k] = CornerAt(grid, cells.Vertices()[i[t + static_cast<std::size_t>(k)]]);
+    const Corner a = c[0];
+    const Corner expected[6] = {a, {a.x, a.z + 1}, {a.x + 1, a.z + 1}, a, {a.x + 1, a.z + 1}, {a.x + 1, a.z}};
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(c[k] == expected[k]) << "cell " << a.x << "," << a.z << " corner " << k;
+    EXPECT_TRUE(last < a) << "cells in the grid's order";
+    last = a;
   }
 }
 
