@@ -16,8 +16,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-// The keys the game reacts to (a desktop keyboard; a browser's keys where it has them).
-enum class Key { Escape, F11 };
+// The keys the game reacts to (a desktop keyboard; a browser's keys where it has them). The
+// arrows count once per press and once per repeat of a held key.
+enum class Key { Escape, F11, Left, Right, Up, Down };
 
 struct Touch {
   int fingerId = 0;

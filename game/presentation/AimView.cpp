@@ -4,6 +4,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Screen.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/EventsInput.h"
@@ -44,10 +45,22 @@ void AimView::OnCreate() {
 void AimView::OnUpdate() {
   FitKey key = CurrentKey();
   if (key.field && key.fov > 0.0f && (!hasFit || !(key == fitted))) Refit(key);
+  const bool aimingLarge = IsAiming() && CanPan();
   if (engine::SceneObject* hint = panHint.Get()) {
-    const bool show = IsAiming() && CanPan();
-    if (hint->ActiveSelf() != show) hint->SetActive(show);
+    if (hint->ActiveSelf() != aimingLarge) hint->SetActive(aimingLarge);
   }
+  if (aimingLarge) PanByKeys();
+}
+
+// Each arrow press moves the view one fingertip towards the part of the field it points at.
+void AimView::PanByKeys() {
+  const float step = minCellCssPixels * CssScale();
+  engine::Vector2 move{};
+  if (engine::Input::GetKeyDown(engine::Key::Left)) move.x += step;
+  if (engine::Input::GetKeyDown(engine::Key::Right)) move.x -= step;
+  if (engine::Input::GetKeyDown(engine::Key::Up)) move.y -= step;
+  if (engine::Input::GetKeyDown(engine::Key::Down)) move.y += step;
+  if (move.x != 0.0f || move.y != 0.0f) PanByScreen(move);
 }
 
 AimView::FitKey AimView::CurrentKey() const {

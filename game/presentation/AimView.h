@@ -16,7 +16,9 @@
 // follows the finger; the player's handler ignores that touch (HumanPlayerHandler::
 // IgnoreGesture). A touch that begins on an enemy cell inside the region marks, as always.
 // The pan is kept across turns and reset to its clamped centre when the next stage's field
-// arrives. panHint is shown exactly while the player can pan.
+// arrives. panHint is shown exactly while the player can pan. On a keyboard the arrow keys
+// pan too, one fingertip (minCellCssPixels) a press, the view moving towards the part of the
+// field the arrow points at.
 //
 // Every component it uses is held weakly; a missing one leaves the view as authored.
 
@@ -97,6 +99,7 @@ class AimView : public engine::Component {
   bool StartsPan(engine::Vector3 point) const;
   bool StartsOnEnemyCell(engine::Vector3 point) const;
   void ApplyPan();
+  void PanByKeys();
 
   FitKey fitted;
   bool hasFit = false;

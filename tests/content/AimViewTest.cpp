@@ -153,6 +153,24 @@ TEST_F(AimViewTest, ADragFromTheStripPansTheViewAndMarksNothing) {
   }
 }
 
+TEST_F(AimViewTest, ArrowKeysPanTowardsTheSideTheyPointAt) {
+  StartBattleOn({360, 640, 160.0f}, kLargestFieldLevel);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(aim->RangeX().Moves());
+  aim->PanByScreen({4000.0f, 0.0f});  // the field's left edge in view
+  Frames(2);
+  const float leftmost = aim->Pan().x;
+  engine::Input::KeyDown(engine::Key::Right);
+  Frames(2);
+  EXPECT_NE(aim->Pan().x, leftmost) << "the right arrow did not move the view";
+  engine::Input::KeyDown(engine::Key::Left);
+  Frames(2);
+  EXPECT_NEAR(aim->Pan().x, leftmost, 1e-3f) << "the left arrow did not move it back";
+  engine::Input::KeyDown(engine::Key::Left);
+  Frames(2);
+  EXPECT_NEAR(aim->Pan().x, leftmost, 1e-3f) << "the view went past the field's edge";
+}
+
 TEST_F(AimViewTest, AFieldThatFitsIsLeftAsAuthored) {
   StartBattleOn({540, 960, 160.0f}, 4);  // a 6 x 6 field on the desktop window's default size
   if (HasFatalFailure()) return;

@@ -63,7 +63,12 @@ struct WindowCallbacks {
   }
   static void KeyChanged(GLFWwindow* w, int key, int, int action, int) {
     Window* self = Owner(w);
-    if (!self || action != GLFW_PRESS) return;
+    if (!self || action == GLFW_RELEASE) return;
+    if (key == GLFW_KEY_LEFT) Input::KeyDown(Key::Left);
+    if (key == GLFW_KEY_RIGHT) Input::KeyDown(Key::Right);
+    if (key == GLFW_KEY_UP) Input::KeyDown(Key::Up);
+    if (key == GLFW_KEY_DOWN) Input::KeyDown(Key::Down);
+    if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_ESCAPE) Input::KeyDown(Key::Escape);
     if (key == GLFW_KEY_F11) {
       Input::KeyDown(Key::F11);
