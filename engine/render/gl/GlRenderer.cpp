@@ -119,10 +119,9 @@ bool MayBeSeen(const Matrix4x4& world, const Frustum& frustum) {
 // Whether a triangle (outward face turning from a to b to c, as the built-in meshes' do) turns
 // its back to the eye by more than rounding could decide otherwise: the driver would cull it.
 // Edge-on triangles are left to the driver, which judges them on the screen.
-bool ClearlyFacesAway(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, const Vector3& eye) {
-  const Vector3 pa{a.x, a.y, a.z};
-  const Vector3 outward = Vector3::Cross(Vector3{b.x, b.y, b.z} - pa, Vector3{c.x, c.y, c.z} - pa);
-  const Vector3 toEye = eye - pa;
+bool ClearlyFacesAway(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& eye) {
+  const Vector3 outward = Vector3::Cross(b - a, c - a);
+  const Vector3 toEye = eye - a;
   const float facing = Vector3::Dot(outward, toEye);
   return facing < 0.0f && facing * facing > 1e-6f * outward.SqrMagnitude() * toEye.SqrMagnitude();
 }
@@ -211,6 +210,8 @@ struct GlRenderer::Resources {
 
   // Per-frame scratch, kept for its capacity.
   std::vector<MeshVertex> meshVertices;
+  std::vector<Vector3> worldCorners;  // of the mesh being batched
+  std::vector<std::int32_t> cornerSlots;  // its corners' places in meshVertices, or -1
   std::vector<GLuint> meshIndices;
   std::vector<float> uiVertices;
   std::vector<float> skyVertices;
@@ -301,6 +302,7 @@ struct GlRenderer::Resources {
     waterIndices = static_cast<GLsizei>(visibleWater.Indices().size());
   }
 
+  void AddToBatch(const MeshDraw& d, const Vector3& eye);
   void DrawMeshes(const DrawList& list, const WorldView& view);
   void DrawWater(const DrawList& list, const WorldView& view);
   void DrawUi(const DrawList& list);
@@ -335,6 +337,34 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
   ++drawCalls;
 }
 
+// One mesh's triangles that may face the eye, with the corners they use (in first use): a
+// driver that shades the whole range of indices it is given then shades no corner that only
+// turned-away faces use.
+void GlRenderer::Resources::AddToBatch(const MeshDraw& d, const Vector3& eye) {
+  const MeshShape& shape = shapes[static_cast<std::size_t>(d.mesh)];
+  worldCorners.clear();
+  for (const Vector3& corner : shape.corners) worldCorners.push_back(d.world.MultiplyPoint3x4(corner));
+  cornerSlots.assign(shape.corners.size(), -1);
+  const std::uint8_t rgba[4] = {Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
+  auto slot = [&](GLuint corner) {
+    std::int32_t& at = cornerSlots[corner];
+    if (at < 0) {
+      at = static_cast<std::int32_t>(meshVertices.size());
+      const Vector3& p = worldCorners[corner];
+      meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+    }
+    return static_cast<GLuint>(at);
+  };
+  const bool mirrored = Mirrors(d.world);
+  for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
+    const GLuint a = shape.indices[i];
+    const GLuint b = shape.indices[mirrored ? i + 2 : i + 1];
+    const GLuint c = shape.indices[mirrored ? i + 1 : i + 2];
+    if (ClearlyFacesAway(worldCorners[a], worldCorners[b], worldCorners[c], eye)) continue;
+    meshIndices.insert(meshIndices.end(), {slot(a), slot(b), slot(c)});
+  }
+}
+
 // Every mesh of the frame in one draw: each draw's corners carried into the world on the
 // CPU (a few thousand corners), so the driver runs one small vertex pipeline instead of one
 // per object or per instance. Meshes wholly out of view are left out: a software driver
@@ -345,21 +375,7 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const WorldView& vi
   meshIndices.clear();
   for (const MeshDraw& d : list.meshes) {
     if (!MayBeSeen(d.world, view.frustum)) continue;
-    const MeshShape& shape = shapes[static_cast<std::size_t>(d.mesh)];
-    const auto first = static_cast<GLuint>(meshVertices.size());
-    const std::uint8_t rgba[4] = {Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
-    for (const Vector3& corner : shape.corners) {
-      Vector3 p = d.world.MultiplyPoint3x4(corner);
-      meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]}});
-    }
-    const bool mirrored = Mirrors(d.world);
-    for (std::size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-      const GLuint a = first + shape.indices[i];
-      const GLuint b = first + shape.indices[mirrored ? i + 2 : i + 1];
-      const GLuint c = first + shape.indices[mirrored ? i + 1 : i + 2];
-      if (ClearlyFacesAway(meshVertices[a], meshVertices[b], meshVertices[c], view.eye)) continue;
-      meshIndices.insert(meshIndices.end(), {a, b, c});
-    }
+    AddToBatch(d, view.eye);
   }
   if (meshIndices.empty()) return;
   glUseProgram(meshProgram);
