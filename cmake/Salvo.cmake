@@ -15,6 +15,9 @@ set(SALVO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 if(EMSCRIPTEN)
   # clang 14 has coroutines only in std::experimental and warns on every use of them.
   list(APPEND SALVO_WARNINGS -Wno-deprecated-experimental-coroutine)
+  # The web build catches no exceptions (a throw aborts either way): compiling without them
+  # drops the throw sites of the library's templates (about 0.5 KB of the gzipped page).
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions>)
 endif()
 
 # The game's folders, lowest first: a folder includes only the folders before it.

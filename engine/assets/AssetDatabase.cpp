@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/FileText.h"
+#include "engine/assets/FolderFiles.h"
 #include "engine/assets/JsonText.h"
 #include "engine/core/FrameLoop.h"
 
@@ -51,8 +51,6 @@ std::string DefaultRoot() {
   return env && *env ? std::string(env) : std::string(SALVO_SOURCE_CONTENT_DIR);
 }
 
-std::string StemOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
-
 void Describe(ContentFile& file, const std::string& text, ContentProblems& problems) {
   std::string error;
   if (!ParseJson(text, file.json, error)) {
@@ -83,17 +81,10 @@ void Index(DatabaseState& s) {
   if (s.indexed) return;
   s.indexed = true;
   if (s.root.empty()) s.root = DefaultRoot();
-  std::error_code ec;
-  std::filesystem::path root(s.root);
-  if (std::filesystem::is_directory(root, ec)) {
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-      std::string rel = std::filesystem::relative(it->path(), root, ec).generic_string();
-      std::string text;
-      ReadFileText(it->path().string(), text);
-      AddFileText(s, rel, text);
-    }
+  for (const std::string& rel : FilesUnder(s.root, ".json")) {
+    std::string text;
+    ReadFileText(s.root + "/" + rel, text);
+    AddFileText(s, rel, text);
   }
   for (const auto& [path, text] : s.overlay) AddFileText(s, path, text);
 }
@@ -131,7 +122,7 @@ Asset* LoadFile(DatabaseState& s, ContentFile& file, AssetTypes::Factory factory
   auto found = s.loaded.find(file.path);
   if (found != s.loaded.end()) return found->second.get();
   std::unique_ptr<Asset> asset = factory();
-  AssetOrigin::Set(*asset, file.path, StemOf(file.path));
+  AssetOrigin::Set(*asset, file.path, FileStem(file.path));
   const JsonValue* name = file.json.Find("name");
   if (name && name->IsString()) AssetOrigin::Set(*asset, file.path, name->Text());
   ContentProblems problems;

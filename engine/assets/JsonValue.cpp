@@ -1,7 +1,6 @@
 #include "engine/assets/JsonValue.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
 
@@ -55,27 +54,46 @@ JsonValue& JsonValue::Set(std::string_view key, JsonValue value) & {
   auto at = std::lower_bound(keys_.begin(), keys_.end(), key, [](const std::string& k, std::string_view wanted) {
     return std::string_view(k) < wanted;
   });
-  auto index = at - keys_.begin();
+  auto index = static_cast<std::size_t>(at - keys_.begin());
   if (at != keys_.end() && *at == key) {
-    items_[static_cast<std::size_t>(index)] = std::move(value);
-  } else {
-    keys_.insert(at, std::string(key));
-    items_.insert(items_.begin() + index, std::move(value));
+    items_[index] = std::move(value);
+    return *this;
+  }
+  keys_.emplace_back(key);
+  items_.push_back(std::move(value));
+  for (std::size_t i = keys_.size() - 1; i > index; --i) {
+    keys_[i].swap(keys_[i - 1]);
+    std::swap(items_[i], items_[i - 1]);
   }
   return *this;
 }
 
+// A merge sort of the member indices: a key taken from the right run only when it is less,
+// so equal keys stay in the order given and the last of each run is the last one given.
 void JsonValue::SortMembers() {
-  std::vector<std::size_t> order(keys_.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return keys_[a] < keys_[b]; });
+  const std::size_t n = keys_.size();
+  std::vector<std::size_t> order(n);
+  std::vector<std::size_t> merged(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  for (std::size_t width = 1; width < n; width *= 2) {
+    for (std::size_t low = 0; low < n; low += 2 * width) {
+      std::size_t middle = std::min(low + width, n);
+      std::size_t high = std::min(low + 2 * width, n);
+      std::size_t left = low, right = middle, out = low;
+      while (left < middle && right < high) {
+        merged[out++] = keys_[order[right]] < keys_[order[left]] ? order[right++] : order[left++];
+      }
+      while (left < middle) merged[out++] = order[left++];
+      while (right < high) merged[out++] = order[right++];
+    }
+    order.swap(merged);
+  }
   std::vector<std::string> keys;
   std::vector<JsonValue> items;
-  keys.reserve(order.size());
-  items.reserve(order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    // Equal keys stay in the order given: only the last of a run is kept.
-    if (i + 1 < order.size() && keys_[order[i]] == keys_[order[i + 1]]) continue;
+  keys.reserve(n);
+  items.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 1 < n && keys_[order[i]] == keys_[order[i + 1]]) continue;
     keys.push_back(std::move(keys_[order[i]]));
     items.push_back(std::move(items_[order[i]]));
   }
