@@ -1,10 +1,14 @@
 // Where the page's start-up time goes: for one navigation on localhost and one on the
 // throttled link of load-bench.js, when each file was requested and arrived (Resource
-// Timing) and the page's own marks (performance.mark: salvo-data when the packed data is in
-// and salvo.js starts, salvo-compiled when the program has compiled, salvo-runtime when its
-// main() is about to run, salvo-first-frame when the first frame has been drawn). With
-// PROFILE=1 it also lists the functions that took the main thread's time from navigation
-// until just after the first frame (the CPU profiler; a build linked with --profiling-funcs
+// Timing) and the page's own marks (performance.mark):
+//   salvo-data         the packed data is in and salvo.js starts
+//   salvo-compiled     the program has compiled
+//   salvo-runtime      its main() is about to run
+//   salvo-first-frame  the first frame has been drawn and the loading screen has gone
+//   salvo-frame-N      frames 1 to 3 drawn: the second is the first with the scene built,
+//                      the third the first after the sound's device opened
+// With PROFILE=1 it also lists the functions that took the main thread's time from the
+// navigation to the third frame (the CPU profiler; a build linked with --profiling-funcs
 // names the program's own, and each name has its script line and column, as salvo.js is
 // minified).
 //
@@ -56,7 +60,7 @@ async function run(browser, url, network, label) {
     await cdp.send('Profiler.start');
   }
   await page.goto(url, { waitUntil: 'commit', timeout: 180000 });
-  await page.waitForFunction(() => typeof window.salvoFirstFrameMs === 'number', null, { timeout: 180000, polling: 50 });
+  await page.waitForFunction(() => performance.getEntriesByName('salvo-frame-3').length > 0, null, { timeout: 180000, polling: 50 });
   const t = await timeline(page);
   const first = await page.evaluate(() => window.salvoFirstFrameMs);
   console.log(`${label}:`);
