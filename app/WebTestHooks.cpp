@@ -30,6 +30,8 @@
 #include "game/field/GridFieldController.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/presentation/AimView.h"
+#include "game/ships/RandomShipPlacer.h"
+#include "game/ships/ShipController.h"
 
 namespace salvo {
 
@@ -153,6 +155,20 @@ JsonValue Buttons(const CssScale& css) {
   return out;
 }
 
+// The human side's ships: their decks and where a finger takes each (null when none can).
+JsonValue Ships(const PlayerEntity* side, const CssScale& css) {
+  JsonValue out = JsonValue::Array();
+  if (!side) return out;
+  for (ShipController* ship : side->Ships()) {
+    if (!ship) continue;
+    std::optional<engine::Vector2> tap = ScreenPoints::ForShip(*ship);
+    out.Push(JsonValue::Object()
+                 .Set("decks", RandomShipPlacer::DecksOf(*ship))
+                 .Set("tap", tap ? css.Point(*tap) : JsonValue(nullptr)));
+  }
+  return out;
+}
+
 // The enemy field's aim view: its zoom, whether the player can pan it, and the region between
 // the bars the field is kept in.
 JsonValue Aim(const CssScale& css) {
@@ -187,6 +203,7 @@ JsonValue State() {
       .Set("canvas", Canvas())
       .Set("enemy", data ? FieldState(data->GetOpositePlayer(data->HumanPlayer()), css) : JsonValue(nullptr))
       .Set("own", data ? FieldState(data->HumanPlayer(), css) : JsonValue(nullptr))
+      .Set("ships", Ships(data ? data->HumanPlayer() : nullptr, css))
       .Set("aim", Aim(css))
       .Set("buttons", Buttons(css));
 }

@@ -12,6 +12,7 @@
 //      "enemy" / "own": null or {"columns", "rows", "cells": [{"column", "row",
 //          "state": "open" | "marked" | "missed" | "hit", "rect": [x, y, width, height],
 //          "tap": [x, y] or null}]},
+//      "ships": [{"decks", "tap": [x, y] or null}] (the human side's ships),
 //      "aim": null or {"zoom", "canPan", "region": [x, y, width, height]} (AimView),
 //      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}]}
 //   salvo_test_frames() -> the frame count.

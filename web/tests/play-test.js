@@ -22,13 +22,7 @@ const path = require('path');
 const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
-
-const LEVEL_TIMEOUT_MS = 15 * 60 * 1000;
-const MAX_ATTEMPTS = 4;
-
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-}
+const { check, inside, markCell, playLevel, takeReward, SETTLE_FRAMES } = require('./lib/play');
 
 function watchConsole(page, problems) {
   page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
@@ -53,99 +47,6 @@ async function pressStart(game) {
   await game.waitFor('the start screen to go after one tap on Start',
     (s) => !s.buttons.some((b) => b.name === 'StartButton') || s.phase !== before.phase, 30000);
   console.log('first tap on Start started the level');
-}
-
-// Cells next to a hit first, then any open cell a finger can mark, in a checkerboard.
-function chooseCell(field) {
-  const at = new Map(field.cells.map((c) => [`${c.column},${c.row}`, c]));
-  const markable = (c) => c && c.state === 'open' && c.tap;
-  for (const hit of field.cells.filter((c) => c.state === 'hit')) {
-    for (const [dc, dr] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
-      const n = at.get(`${hit.column + dc},${hit.row + dr}`);
-      if (markable(n)) return n;
-    }
-  }
-  const open = field.cells.filter(markable);
-  return open.find((c) => (c.column + c.row) % 2 === 0) || open[0] || null;
-}
-
-// The cell to tap once the view stands still: the camera swings to the enemy field as the
-// human side starts taking marks, so the cell's tap point must be unchanged over SETTLE_FRAMES
-// frames, all of them taking marks. Null when the turn ended meanwhile.
-const SETTLE_FRAMES = 10;
-async function settledChoice(game) {
-  const deadline = Date.now() + 120000;
-  const seen = [];  // states while marks are taken, oldest first
-  while (Date.now() < deadline) {
-    const s = await game.state();
-    if (s.phase !== 'human turn' || !s.enemy) return null;
-    if (!s.takesMarks) {
-      seen.length = 0;
-    } else {
-      seen.push(s);
-      const cell = chooseCell(s.enemy);
-      // the newest state at least SETTLE_FRAMES old; anything older is no longer needed
-      while (seen.length > 1 && seen[1].frame <= s.frame - SETTLE_FRAMES) seen.shift();
-      const old = seen[0].frame <= s.frame - SETTLE_FRAMES ? seen[0] : null;
-      const was = cell && old && old.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
-      const still = was && was.tap && seen.filter((o) => o.frame >= old.frame).every((o) => {
-        const c = o.enemy.cells.find((x) => x.column === cell.column && x.row === cell.row);
-        return c && c.tap && Math.hypot(c.tap[0] - cell.tap[0], c.tap[1] - cell.tap[1]) < 0.5;
-      });
-      if (still) return cell;
-    }
-    await new Promise((done) => setTimeout(done, 100));
-  }
-  throw new Error('the view did not settle on the enemy field');
-}
-
-// One tap on an enemy cell; the mark must land on that very cell and on no other.
-async function markCell(game, cell) {
-  const before = await game.state();
-  const wasMarked = new Set(before.enemy.cells.filter((c) => c.state !== 'open').map((c) => `${c.column},${c.row}`));
-  await game.tap(cell.tap[0], cell.tap[1]);
-  const after = await game.waitFor(`cell ${cell.column},${cell.row} to take the mark`, (s) => {
-    if (!s.enemy || !s.takesMarks) return true;  // the volley flew
-    const now = s.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
-    return now && now.state !== 'open';
-  }, 20000);
-  if (!after.enemy) return;
-  const wrong = after.enemy.cells.filter((c) => c.state === 'marked' && !wasMarked.has(`${c.column},${c.row}`) &&
-    !(c.column === cell.column && c.row === cell.row));
-  check(wrong.length === 0, `tap on cell ${cell.column},${cell.row} marked ${wrong.map((c) => `${c.column},${c.row}`).join(' ')} instead`);
-  const mine = after.enemy.cells.find((c) => c.column === cell.column && c.row === cell.row);
-  check(mine && mine.state !== 'open', `cell ${cell.column},${cell.row} did not take the mark`);
-}
-
-// Plays until the level's end screen; a lost level is retried. Returns the won end state.
-async function playLevel(game) {
-  const deadline = Date.now() + LEVEL_TIMEOUT_MS;
-  let attempts = 1;
-  let volleys = 0;
-  let marks = 0;
-  while (Date.now() < deadline) {
-    const s = await game.waitFor('a human turn or the end screen',
-      (st) => st.phase === 'ended' || (st.takesMarks && st.enemy && chooseCell(st.enemy)), 180000);
-    if (s.phase === 'ended') {
-      if (s.buttons.some((b) => b.name === 'Next')) {
-        console.log(`level won after ${marks} marks, ${volleys} volleys, ${attempts} attempt(s)`);
-        return s;
-      }
-      check(attempts < MAX_ATTEMPTS, `level lost ${attempts} times`);
-      const retry = await game.waitForButton('Retry');
-      await game.tapRect(retry.rect);
-      await game.waitFor('the retry to start the level again', (st) => st.phase !== 'ended', 60000);
-      ++attempts;
-      continue;
-    }
-    const cell = await settledChoice(game);
-    if (!cell) continue;
-    await markCell(game, cell);
-    ++marks;
-    const after = await game.state();
-    if (!after.takesMarks) ++volleys;
-  }
-  throw new Error('the level did not end in time');
 }
 
 // A hidden page steps no frames; shown again it goes on with no jump in its clock.
@@ -184,15 +85,6 @@ async function checkTurn(game, page) {
   await game.waitFor(`a ${want} canvas after the turn`, (s) => s.canvas.join('x') === want, 30000);
   await game.shot('turned');
   console.log(`turned: canvas ${want}`);
-}
-
-async function takeReward(game) {
-  const next = await game.waitForButton('Next');
-  await game.tapRect(next.rect);
-  const s = await game.waitFor('the next level\'s start screen after the reward',
-    (st) => st.phase !== 'ended' && st.buttons.some((b) => b.name === 'StartButton'), 120000);
-  console.log(`after the reward: level ${s.level}, ${s.coins} coins`);
-  return s;
 }
 
 // With the page's storage refused the game still starts, says once that progress stays in
@@ -236,8 +128,6 @@ async function checkMouse(browser, url, problems) {
 
 const FINGERTIP = 44;  // CSS pixels
 const LARGEST_FIELD_LEVEL = 21;
-
-function inside([x, y, width, height], [px, py]) { return px >= x && px <= x + width && py >= y && py <= y + height; }
 
 // The human side's turn on the largest field with the view standing still: two states
 // SETTLE_FRAMES apart with every cell where it was.
