@@ -24,6 +24,7 @@ function median(values) {
 
 // The page's mark of its second frame, the first with the scene built (ms; null without it).
 async function secondFrameMs(page) {
+  if (!(await page.evaluate(() => performance.getEntriesByName('salvo-frame-1').length > 0))) return null;
   try {
     await page.waitForFunction(() => performance.getEntriesByName('salvo-frame-2').length > 0, null, { timeout: 30000, polling: 50 });
   } catch (e) {
