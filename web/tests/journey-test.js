@@ -6,7 +6,8 @@
 // the larger fields), lost levels retried and the reward taken, until the level past the last
 // of the first sea is reached. Too long for every test run: run it by hand.
 //
-//   node journey-test.js <web build folder> [last level, default 13]
+//   node journey-test.js <web build folder> [last level, default 13] [first level, default 1]
+// A first level past 1 starts a new profile in memory there (`?autotest&level=N`).
 // SALVO_SHOTS=<folder> keeps a screenshot of each level's battle and of the end.
 'use strict';
 const path = require('path');
@@ -31,6 +32,22 @@ function equalPair(s) {
     }
   }
   return null;
+}
+
+// Start until the start screen goes: a tap made while the level's screens are still coming
+// up can be lost, so one that did nothing is made again.
+async function startLevel(game) {
+  for (let tries = 0; tries < 5; ++tries) {
+    const start = await game.waitForButton('StartButton');
+    await game.tapRect(start.rect);
+    try {
+      await game.waitFor('the start screen to go', (st) => !button(st, 'StartButton'), 5000);
+      return;
+    } catch (e) {
+      console.log(`  Start did not take (try ${tries + 1}); tapping again`);
+    }
+  }
+  throw new Error('Start never started the level');
 }
 
 // The fleet phase until the fight starts (or the battle begins without one, as the first
@@ -67,7 +84,7 @@ async function buildFleet(game) {
   throw new Error('the fleet phase did not end');
 }
 
-async function run(appDir, lastLevel, shots) {
+async function run(appDir, lastLevel, firstLevel, shots) {
   const server = await startServer(appDir);
   const browser = await launchChromium();
   const problems = [];
@@ -77,9 +94,9 @@ async function run(appDir, lastLevel, shots) {
     page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
     page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
     const game = new GamePage(page, shots);
-    await game.open(server.url + '?autotest');
+    await game.open(server.url + (firstLevel > 1 ? `?autotest&level=${firstLevel}` : '?autotest'));
     let s = await game.state();
-    check(s.level === 1, `a fresh browser starts at level ${s.level}`);
+    check(s.level === firstLevel, `the journey starts at level ${s.level}, not ${firstLevel}`);
     const t0 = Date.now();
     // Where the game stands, every half minute, for a run that seems stuck.
     const watch = setInterval(() => {
@@ -88,8 +105,7 @@ async function run(appDir, lastLevel, shots) {
     }, 30000);
     while (s.level < lastLevel) {
       const level = s.level;
-      const start = await game.waitForButton('StartButton');
-      await game.tapRect(start.rect);
+      await startLevel(game);
       await buildFleet(game);
       await game.shot(`level-${level}`);
       await playLevel(game);
@@ -109,12 +125,12 @@ async function run(appDir, lastLevel, shots) {
   check(problems.length === 0, problems.join('\n'));
 }
 
-const [appDir, last] = process.argv.slice(2);
+const [appDir, last, first] = process.argv.slice(2);
 if (!appDir) {
-  console.error('usage: node journey-test.js <web build folder> [last level]');
+  console.error('usage: node journey-test.js <web build folder> [last level] [first level]');
   process.exit(64);
 }
-run(path.resolve(appDir), Number(last || 13), process.env.SALVO_SHOTS).then(
+run(path.resolve(appDir), Number(last || 13), Number(first || 1), process.env.SALVO_SHOTS).then(
   () => console.log('browser journey passed'),
   (err) => {
     console.error(`browser journey failed: ${err.message}`);
