@@ -108,7 +108,7 @@ async function run(appDir, lastLevel, firstLevel, shots) {
       await startLevel(game);
       await buildFleet(game);
       await game.shot(`level-${level}`);
-      await playLevel(game);
+      await playLevel(game, async (g) => { await startLevel(g); await buildFleet(g); });
       s = await takeReward(game);
       check(s.level === level + 1, `after level ${level} the game is at level ${s.level}`);
       console.log(`level ${level} (${s.scene} next) won by touch; ${s.coins} coins, fleet of ${s.ships.length}; ` +

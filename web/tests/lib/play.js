@@ -100,15 +100,30 @@ async function markCell(game, cell) {
   check(mine && mine.state !== 'open', `cell ${cell.column},${cell.row} did not take the mark`);
 }
 
-// Plays until the level's end screen; a lost level is retried. Returns the won end state.
-async function playLevel(game) {
+// The level's start screen back after a retry: Start, then the fleet phase as `buildFleet`
+// plays it (by default nothing: the fight starts without one).
+function startShown(st) { return st.buttons.some((b) => b.name === 'StartButton' && b.pressable); }
+
+// Plays until the level's end screen; a lost level is retried (and started again when the
+// retry brings the start screen back). Returns the won end state.
+async function playLevel(game, restart = null) {
   const deadline = Date.now() + LEVEL_TIMEOUT_MS;
   let attempts = 1;
   let volleys = 0;
   let marks = 0;
   while (Date.now() < deadline) {
     const s = await game.waitFor('a human turn or the end screen',
-      (st) => st.phase === 'ended' || (st.takesMarks && st.enemy && (chooseCell(st.enemy, st.aim) || (st.aim && st.aim.canPan))), 180000);
+      (st) => st.phase === 'ended' || startShown(st) ||
+        (st.takesMarks && st.enemy && (chooseCell(st.enemy, st.aim) || (st.aim && st.aim.canPan))), 180000);
+    if (s.phase !== 'ended' && startShown(s)) {
+      if (restart) {
+        await restart(game);
+      } else {
+        await game.tapRect(s.buttons.find((b) => b.name === 'StartButton').rect);
+        await game.waitFor('the start screen to go', (st) => !startShown(st), 30000);
+      }
+      continue;
+    }
     if (s.phase === 'ended') {
       if (s.buttons.some((b) => b.name === 'Next')) {
         console.log(`level won after ${marks} marks, ${volleys} volleys, ${attempts} attempt(s)`);
