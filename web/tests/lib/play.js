@@ -67,6 +67,7 @@ async function settledChoice(game) {
     } else {
       seen.push(s);
       const cell = chooseCell(s.enemy, s.aim);
+      if (!cell) return null;  // nothing markable in view: the caller pans
       // the newest state at least SETTLE_FRAMES old; anything older is no longer needed
       while (seen.length > 1 && seen[1].frame <= s.frame - SETTLE_FRAMES) seen.shift();
       const old = seen[0].frame <= s.frame - SETTLE_FRAMES ? seen[0] : null;
