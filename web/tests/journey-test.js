@@ -17,6 +17,8 @@ const { GamePage } = require('./lib/game-page');
 const { check, playLevel, takeReward } = require('./lib/play');
 
 const FLEET_CAP = 4;
+// Attempts a level may take: a profile started late has a new player's small fleet.
+const JOURNEY_ATTEMPTS = 12;
 const PAUSE_MS = 1500;  // for a purchase or a merge to show
 
 function pause(ms) { return new Promise((done) => setTimeout(done, ms)); }
@@ -108,7 +110,7 @@ async function run(appDir, lastLevel, firstLevel, shots) {
       await startLevel(game);
       await buildFleet(game);
       await game.shot(`level-${level}`);
-      await playLevel(game, async (g) => { await startLevel(g); await buildFleet(g); });
+      await playLevel(game, async (g) => { await startLevel(g); await buildFleet(g); }, JOURNEY_ATTEMPTS);
       s = await takeReward(game);
       check(s.level === level + 1, `after level ${level} the game is at level ${s.level}`);
       console.log(`level ${level} (${s.scene} next) won by touch; ${s.coins} coins, fleet of ${s.ships.length}; ` +

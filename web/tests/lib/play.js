@@ -107,7 +107,7 @@ function startShown(st) { return st.buttons.some((b) => b.name === 'StartButton'
 
 // Plays until the level's end screen; a lost level is retried (and started again when the
 // retry brings the start screen back). Returns the won end state.
-async function playLevel(game, restart = null) {
+async function playLevel(game, restart = null, maxAttempts = MAX_ATTEMPTS) {
   const deadline = Date.now() + LEVEL_TIMEOUT_MS;
   let attempts = 1;
   let volleys = 0;
@@ -130,7 +130,7 @@ async function playLevel(game, restart = null) {
         console.log(`level won after ${marks} marks, ${volleys} volleys, ${attempts} attempt(s)`);
         return s;
       }
-      check(attempts < MAX_ATTEMPTS, `level lost ${attempts} times`);
+      check(attempts < maxAttempts, `level lost ${attempts} times`);
       const retry = await game.waitForButton('Retry');
       await game.tapRect(retry.rect);
       await game.waitFor('the retry to start the level again', (st) => st.phase !== 'ended', 60000);
