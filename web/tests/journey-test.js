@@ -14,7 +14,7 @@ const path = require('path');
 const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
-const { check, playLevel, takeReward } = require('./lib/play');
+const { check, playLevel, takeReward, watchConsole } = require('./lib/play');
 
 const FLEET_CAP = 4;
 // Attempts a level may take: a profile started late has a new player's small fleet.
@@ -93,8 +93,7 @@ async function run(appDir, lastLevel, firstLevel, shots) {
   try {
     const context = await browser.newContext(PHONE);
     const page = await context.newPage();
-    page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
-    page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
+    watchConsole(page, problems);
     const game = new GamePage(page, shots);
     await game.open(server.url + (firstLevel > 1 ? `?autotest&level=${firstLevel}` : '?autotest'));
     let s = await game.state();

@@ -22,12 +22,7 @@ const path = require('path');
 const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
-const { check, inside, markCell, playLevel, takeReward, SETTLE_FRAMES } = require('./lib/play');
-
-function watchConsole(page, problems) {
-  page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
-  page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
-}
+const { check, inside, markCell, playLevel, takeReward, watchConsole, SETTLE_FRAMES } = require('./lib/play');
 
 async function checkCanvas(game) {
   const s = await game.state();

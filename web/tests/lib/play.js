@@ -10,6 +10,12 @@ function check(condition, message) {
   if (!condition) throw new Error(message);
 }
 
+// Every console error and uncaught page error goes into `problems`.
+function watchConsole(page, problems) {
+  page.on('console', (msg) => { if (msg.type() === 'error') problems.push(`console error: ${msg.text()}`); });
+  page.on('pageerror', (err) => problems.push(`page error: ${err.message}`));
+}
+
 function inside([x, y, width, height], [px, py]) { return px >= x && px <= x + width && py >= y && py <= y + height; }
 
 // A cell a finger marks now: open, with a tap point, and inside the aim view's region when the
@@ -160,4 +166,4 @@ async function takeReward(game) {
   return s;
 }
 
-module.exports = { check, inside, chooseCell, settledChoice, markCell, playLevel, takeReward, SETTLE_FRAMES };
+module.exports = { check, watchConsole, inside, chooseCell, settledChoice, markCell, playLevel, takeReward, SETTLE_FRAMES };
