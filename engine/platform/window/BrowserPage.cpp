@@ -31,15 +31,28 @@ PageState& State() {
   return state;
 }
 
+double PixelRatio() {
+  const double ratio = emscripten_get_device_pixel_ratio();
+  return ratio > 0 ? ratio : 1;
+}
+
+bool DevicePixels(const char* canvas, int& width, int& height) {
+  double cssWidth = 0, cssHeight = 0;
+  if (emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return false;
+  const double ratio = PixelRatio();
+  const int w = static_cast<int>(std::lround(cssWidth * ratio));
+  const int h = static_cast<int>(std::lround(cssHeight * ratio));
+  if (w <= 0 || h <= 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 void FitCanvas() {
   const char* canvas = State().canvas.c_str();
-  double cssWidth = 0, cssHeight = 0;
-  if (emscripten_get_element_css_size(canvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
-  double ratio = emscripten_get_device_pixel_ratio();
-  if (ratio <= 0) ratio = 1;
-  int width = static_cast<int>(std::lround(cssWidth * ratio));
-  int height = static_cast<int>(std::lround(cssHeight * ratio));
-  if (width <= 0 || height <= 0) return;
+  int width = 0, height = 0;
+  if (!DevicePixels(canvas, width, height)) return;
+  const double ratio = PixelRatio();
   int oldWidth = 0, oldHeight = 0;
   emscripten_get_canvas_element_size(canvas, &oldWidth, &oldHeight);
   if (oldWidth != width || oldHeight != height) emscripten_set_canvas_element_size(canvas, width, height);
@@ -74,6 +87,10 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 
 }  // namespace
 
+bool BrowserPage::FittedSize(int& width, int& height, const char* canvasSelector) {
+  return DevicePixels(canvasSelector, width, height);
+}
+
 void BrowserPage::Attach(const char* canvasSelector) {
   if (!State().canvas.empty()) return;
   State().canvas = canvasSelector;
@@ -97,6 +114,7 @@ void BrowserPage::Attach(const char* canvasSelector) {
 namespace engine {
 
 void BrowserPage::Attach(const char*) {}
+bool BrowserPage::FittedSize(int&, int&, const char*) { return false; }
 
 }  // namespace engine
 

@@ -17,6 +17,10 @@ class BrowserPage {
  public:
   // The canvas is a CSS selector ("#canvas", the page's own). Later calls do nothing.
   static void Attach(const char* canvasSelector = "#canvas");
+  // The canvas's drawing-buffer size in device pixels (its CSS size times the ratio), so the
+  // window opens at it and its GL context is made once at the final size. False (and the
+  // sizes untouched) when the canvas has no CSS size yet, and always outside web builds.
+  static bool FittedSize(int& width, int& height, const char* canvasSelector = "#canvas");
 };
 
 }  // namespace engine

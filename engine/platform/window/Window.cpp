@@ -97,7 +97,9 @@ bool Window::Open(const WindowSettings& settings) {
 #ifndef __EMSCRIPTEN__
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
 #endif
-  GLFWwindow* w = glfwCreateWindow(settings.width, settings.height, settings.title.c_str(), nullptr, nullptr);
+  int width = settings.width, height = settings.height;
+  BrowserPage::FittedSize(width, height);
+  GLFWwindow* w = glfwCreateWindow(width, height, settings.title.c_str(), nullptr, nullptr);
   if (!w) {
     Log::Error("Window could not be created with an OpenGL ES 3.0 context");
     glfwTerminate();
