@@ -1,7 +1,8 @@
 #include "app/JsonLine.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/core/NumberText.h"
 
 namespace salvo {
 
@@ -44,9 +45,7 @@ std::string JsonLine::Quote(std::string_view text) {
       out += '\\';
       out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
+      out += "\\u" + engine::NumberText::Hex(static_cast<unsigned>(c), 4);
     } else {
       out += c;
     }
@@ -57,9 +56,7 @@ std::string JsonLine::Quote(std::string_view text) {
 std::string JsonLine::RealText(double value, int decimals) {
   // JSON has no NaN or infinity; a value that is not finite is written as 0.
   if (!std::isfinite(value)) value = 0.0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string out = text;
+  std::string out = engine::NumberText::Fixed(value, decimals);
   // "-0.00" and "0.00" are the same value; one spelling keeps traces comparable.
   if (out.front() == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
   return out;

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/JsonLine.h"
+#include "engine/core/NumberText.h"
 #include "engine/prefs/MemoryStore.h"
 #ifndef __EMSCRIPTEN__
 #include "engine/prefs/SqliteStore.h"
@@ -17,9 +18,7 @@ namespace {
 // Floats keep their full precision (9 significant digits give back the same float).
 std::string FloatText(float value) {
   if (!std::isfinite(value)) return "null";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-  return text;
+  return engine::NumberText::General(value, 9);
 }
 
 const char* TypeName(const engine::MemoryStore::Value& value) {

@@ -2,9 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -30,10 +30,10 @@ std::string ContentReader::Describe(double v) {
   if (v == 0) return std::signbit(v) ? "-0" : "0";
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   bool isFloat = std::fabs(v) <= FLT_MAX && static_cast<double>(static_cast<float>(v)) == v;
-  char text[40];
+  std::string text;
   for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, v);
-    double back = std::strtod(text, nullptr);
+    text = NumberText::General(v, digits);
+    double back = NumberText::ParseDouble(text.c_str());
     bool same = isFloat ? std::fabs(back) <= FLT_MAX && static_cast<float>(back) == static_cast<float>(v) : back == v;
     if (same) break;
   }

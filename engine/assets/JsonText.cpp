@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -123,9 +124,7 @@ std::string Lexer::ReadText() const {
   std::string out;
   for (char c : read_) {
     if (static_cast<unsigned char>(c) <= 0x1F) {
-      char escaped[12];
-      std::snprintf(escaped, sizeof escaped, "<U+%.4X>", static_cast<unsigned>(static_cast<unsigned char>(c)));
-      out += escaped;
+      out += "<U+" + NumberText::Hex(static_cast<unsigned char>(c), 4, true) + ">";
     } else {
       out.push_back(c);
     }
@@ -309,7 +308,7 @@ Token Lexer::NumberValue(bool whole) {
       return Token::Integer;
     }
   }
-  real_ = std::strtod(read_.c_str(), nullptr);
+  real_ = NumberText::ParseDouble(read_.c_str());
   return Token::Real;
 }
 

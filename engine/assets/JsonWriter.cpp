@@ -1,9 +1,10 @@
 #include "engine/assets/JsonWriter.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -39,9 +40,7 @@ void AppendEscaped(std::string& out, unsigned char c) {
     default: break;
   }
   if (c <= 0x1F) {
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-    out += escaped;
+    out += "\\u" + NumberText::Hex(c, 4);
   } else {
     out.push_back(static_cast<char>(c));
   }
@@ -74,9 +73,8 @@ void AppendDigitsAsReal(std::string& out, const std::string& digits, int point) 
     out += digits.substr(0, 1);
     if (k > 1) out += "." + digits.substr(1);
     int exponent = point - 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    out += text;
+    out += exponent < 0 ? "e-" : "e+";
+    out += NumberText::Decimal(std::abs(exponent), 2);
   }
 }
 
@@ -143,15 +141,15 @@ void AppendJsonReal(std::string& out, double value) {
     out += "0.0";
     return;
   }
-  char text[32];
+  std::string text;
   for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-    if (std::strtod(text, nullptr) == value) break;
+    text = NumberText::Scientific(value, digits - 1);
+    if (NumberText::ParseDouble(text.c_str()) == value) break;
   }
   // text is d[.ddd]e[+-]x
-  const char* e = std::strchr(text, 'e');
+  const char* e = std::strchr(text.c_str(), 'e');
   std::string mantissa;
-  for (const char* p = text; p < e; ++p) {
+  for (const char* p = text.c_str(); p < e; ++p) {
     if (*p != '.') mantissa.push_back(*p);
   }
   AppendDigitsAsReal(out, mantissa, std::atoi(e + 1) + 1);

@@ -12,7 +12,9 @@ bool echoInformation = true;
 
 void WriteToStandardError(const LogLine& line) {
   if (line.level == LogLevel::Information && !echoInformation) return;
-  std::fprintf(stderr, "[%s] %s\n", Log::LevelName(line.level), line.text.c_str());
+  // Up to the first NUL, as "%s" would; one write keeps the line whole.
+  const std::string text = std::string("[") + Log::LevelName(line.level) + "] " + line.text.c_str() + "\n";
+  std::fputs(text.c_str(), stderr);
 }
 
 Log::Sink& CurrentSink() {

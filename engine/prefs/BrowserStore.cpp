@@ -3,12 +3,12 @@
 #include "engine/prefs/BrowserStore.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace engine {
 
@@ -43,8 +43,8 @@ std::optional<Value> DecodeInt(const std::string& text) {
 std::optional<Value> DecodeFloat(const std::string& text) {
   const char* payload = text.c_str() + 2;
   if (!StartsNumber(payload)) return std::nullopt;
-  char* end = nullptr;
-  float value = std::strtof(payload, &end);
+  const char* end = nullptr;
+  float value = NumberText::ParseFloat(payload, &end);
   if (end == payload || end != text.c_str() + text.size()) return std::nullopt;
   return Value(value);
 }
@@ -172,9 +172,7 @@ bool BrowserStore::SetInt(std::string_view key, std::int32_t value) {
 }
 
 bool BrowserStore::SetFloat(std::string_view key, float value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "f:%.9g", static_cast<double>(value));
-  return Write(key, text, [&](MemoryStore& m) { return m.SetFloat(key, value); });
+  return Write(key, "f:" + NumberText::General(value, 9), [&](MemoryStore& m) { return m.SetFloat(key, value); });
 }
 
 bool BrowserStore::SetString(std::string_view key, std::string_view value) {

@@ -1,16 +1,12 @@
 #include "framework/events/EventisParam.h"
 
-#include <cstdio>
+#include "engine/core/NumberText.h"
 
 namespace Zarn::Eventis {
 
 namespace ParamDetail {
 
-std::string FloatText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
+std::string FloatText(double value) { return engine::NumberText::General(value); }
 
 }  // namespace ParamDetail
 

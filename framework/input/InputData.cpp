@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/NumberText.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/EventsInput.h"
 #include "framework/input/TouchInputHandler.h"
@@ -23,7 +24,9 @@ const char* StateName(EInputState s) {
 }
 
 std::string PointText(engine::Vector3 v) {
-  return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+  // std::to_string's "%f".
+  return "(" + engine::NumberText::Fixed(v.x, 6) + ", " + engine::NumberText::Fixed(v.y, 6) + ", " +
+         engine::NumberText::Fixed(v.z, 6) + ")";
 }
 
 // lastInput spans scenes but not engine resets (test cases, tools replaying runs).

@@ -1,8 +1,9 @@
 #include "framework/prefs/DateTime.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ratio>
+
+#include "engine/core/NumberText.h"
 
 namespace Zarn::HandyPrefs {
 
@@ -98,12 +99,10 @@ std::string DateTime::ToText() const {
   std::int64_t inDay = t % kTicksPerDay;
   Civil c = CivilFromDays(days - kDaysToUnixEpoch);
   std::int64_t seconds = inDay / kTicksPerSecond;
-  char text[48];
-  std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02lld:%02lld:%02lld.%07lld%s", static_cast<long long>(c.year),
-                c.month, c.day, static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                static_cast<long long>(seconds % 60), static_cast<long long>(inDay % kTicksPerSecond),
-                kind == DateTimeKind::Utc ? "Z" : "");
-  return text;
+  using engine::NumberText::Decimal;
+  return Decimal(c.year, 4) + "-" + Decimal(c.month, 2) + "-" + Decimal(c.day, 2) + "T" + Decimal(seconds / 3600, 2) +
+         ":" + Decimal(seconds / 60 % 60, 2) + ":" + Decimal(seconds % 60, 2) + "." +
+         Decimal(inDay % kTicksPerSecond, 7) + (kind == DateTimeKind::Utc ? "Z" : "");
 }
 
 }  // namespace Zarn::HandyPrefs

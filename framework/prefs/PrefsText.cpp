@@ -3,31 +3,28 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "engine/core/NumberText.h"
 
 namespace Zarn::HandyPrefs::PrefsText {
 
 std::string FormatFloat(float value) {
-  char text[32];
-  if (!std::isfinite(value)) {
-    std::snprintf(text, sizeof text, "%s", std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"));
-    return text;
-  }
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
   // Nine significant digits always read back exactly; fewer usually do.
+  std::string text;
   for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
+    text = engine::NumberText::General(value, digits);
+    if (engine::NumberText::ParseFloat(text.c_str()) == value) break;
   }
   return text;
 }
 
 bool ParseFloat(std::string_view text, float& out) {
-  // strtof would skip leading white space; nothing this system writes has any.
+  // Parsing would skip leading white space; nothing this system writes has any.
   if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
   std::string copy(text);
-  char* end = nullptr;
-  float parsed = std::strtof(copy.c_str(), &end);
+  const char* end = nullptr;
+  float parsed = engine::NumberText::ParseFloat(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size()) return false;
   out = parsed;
   return true;

@@ -1,13 +1,13 @@
 #include "game/meta/MonetizationSettings.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "engine/assets/ContentProblems.h"
 #include "engine/assets/ContentReader.h"
+#include "engine/core/NumberText.h"
 
 using Zarn::HandyPrefs::PrefsInt;
 
@@ -15,9 +15,7 @@ namespace {
 
 std::string Degrees(float angle) {
   // %g is the stream's default float form: six significant digits.
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(angle));
-  return text;
+  return engine::NumberText::General(angle);
 }
 
 }  // namespace

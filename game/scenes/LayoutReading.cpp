@@ -1,9 +1,9 @@
 #include "game/scenes/LayoutReading.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/Function.h"
+#include "engine/core/NumberText.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ bool IsPositive(float v) { return v > 0.0f; }
 
 std::string LayoutReading::Describe(float value) {
   // %g is the stream's default float form: six significant digits.
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-  return text;
+  return engine::NumberText::General(value);
 }
 
 void LayoutReading::ReadColor(engine::ContentReader& reader, std::string_view key, engine::Color& out) {
