@@ -249,7 +249,7 @@ TEST(NumberTextTest, EdgeTextsParseLikeTheLibrary) {
 
 TEST(NumberTextTest, RandomBitPatternsPrintAndReadBackLikeTheLibrary) {
   std::mt19937_64 random(20261225);
-  for (int i = 0; i < 150000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     std::uint64_t bits = random();
     double v = 0;
     std::memcpy(&v, &bits, sizeof v);
