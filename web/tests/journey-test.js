@@ -2,7 +2,8 @@
 // browser (390 x 844 CSS pixels at 3 device pixels each): every level from the shooting lesson
 // is started with Start, the ship-adding lesson's ship bought, the merging lesson's ships
 // dragged onto each other, ships bought while the shop sells and a full fleet's equal pair
-// merged once a level, then Fight, the battle played by tapping cells (panning the view on
+// merged once a level, then Fight (the first battle's speed set to the fastest in the settings
+// panel), the battle played by tapping cells (panning the view on
 // the larger fields), lost levels retried and the reward taken, until the level past the last
 // of the first sea is reached. Too long for every test run: run it by hand.
 //
@@ -20,6 +21,7 @@ const FLEET_CAP = 4;
 // Attempts a level may take: a profile started late has a new player's small fleet.
 const JOURNEY_ATTEMPTS = 12;
 const PAUSE_MS = 1500;  // for a purchase or a merge to show
+const BATTLE_SPEEDS = 3;  // 1x to 3x
 
 function pause(ms) { return new Promise((done) => setTimeout(done, ms)); }
 
@@ -86,6 +88,19 @@ async function buildFleet(game) {
   throw new Error('the fleet phase did not end');
 }
 
+// The battle speed a player who dislikes slow animations picks, once: the settings panel's
+// speed button pressed until it shows the fastest, then back to the battle.
+async function fastestBattles(game) {
+  await game.tapRect((await game.waitForButton('SettingsButton')).rect);
+  for (let press = 1; press < BATTLE_SPEEDS; ++press) {
+    await game.tapRect((await game.waitForButton('SpeedButton', 10000)).rect);
+    await pause(300);
+  }
+  await game.tapRect((await game.waitForButton('ResumeButton', 10000)).rect);
+  await game.waitFor('the settings panel to close', (st) => !button(st, 'ResumeButton'), 10000);
+  console.log(`battle speed set to ${BATTLE_SPEEDS}x in the settings panel`);
+}
+
 async function run(appDir, lastLevel, firstLevel, shots) {
   const server = await startServer(appDir);
   const browser = await launchChromium();
@@ -108,6 +123,7 @@ async function run(appDir, lastLevel, firstLevel, shots) {
       const level = s.level;
       await startLevel(game);
       await buildFleet(game);
+      if (level === firstLevel) await fastestBattles(game);
       await game.shot(`level-${level}`);
       await playLevel(game, async (g) => { await startLevel(g); await buildFleet(g); }, JOURNEY_ATTEMPTS);
       s = await takeReward(game);

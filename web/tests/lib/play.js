@@ -3,7 +3,7 @@
 // tapped cell, lost levels retried, the reward taken.
 'use strict';
 
-const LEVEL_TIMEOUT_MS = 15 * 60 * 1000;
+const LEVEL_TIMEOUT_MS = 15 * 60 * 1000;  // for one attempt
 const MAX_ATTEMPTS = 4;
 
 function check(condition, message) {
@@ -114,7 +114,7 @@ function startShown(st) { return st.buttons.some((b) => b.name === 'StartButton'
 // Plays until the level's end screen; a lost level is retried (and started again when the
 // retry brings the start screen back). Returns the won end state.
 async function playLevel(game, restart = null, maxAttempts = MAX_ATTEMPTS) {
-  const deadline = Date.now() + LEVEL_TIMEOUT_MS;
+  let deadline = Date.now() + LEVEL_TIMEOUT_MS;
   let attempts = 1;
   let volleys = 0;
   let marks = 0;
@@ -137,10 +137,12 @@ async function playLevel(game, restart = null, maxAttempts = MAX_ATTEMPTS) {
         return s;
       }
       check(attempts < maxAttempts, `level lost ${attempts} times`);
+      console.log(`level lost (attempt ${attempts} of ${maxAttempts}); retrying`);
       const retry = await game.waitForButton('Retry');
       await game.tapRect(retry.rect);
       await game.waitFor('the retry to start the level again', (st) => st.phase !== 'ended', 60000);
       ++attempts;
+      deadline = Date.now() + LEVEL_TIMEOUT_MS;
       continue;
     }
     if (!chooseCell(s.enemy, s.aim)) {
