@@ -10,6 +10,7 @@
 
 #include "app/ScreenPoints.h"
 #include "engine/assets/JsonValue.h"
+#include "engine/audio/Audio.h"
 #include "engine/assets/JsonWriter.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -181,6 +182,15 @@ JsonValue Aim(const CssScale& css) {
       .Set("region", css.Rect(region.left, region.bottom, region.right, region.top));
 }
 
+// Whether the sound reaches the device (the page starts it on the first touch), whether the
+// music loop is on, and how many sounds the game has played.
+JsonValue AudioState() {
+  return JsonValue::Object()
+      .Set("audible", engine::Audio::Backend().Audible())
+      .Set("music", engine::Audio::IsMusicPlaying())
+      .Set("sounds", static_cast<double>(engine::Audio::SoundsPlayed()));
+}
+
 JsonValue Canvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
@@ -205,6 +215,7 @@ JsonValue State() {
       .Set("own", data ? FieldState(data->HumanPlayer(), css) : JsonValue(nullptr))
       .Set("ships", Ships(data ? data->HumanPlayer() : nullptr, css))
       .Set("aim", Aim(css))
+      .Set("audio", AudioState())
       .Set("buttons", Buttons(css));
 }
 

@@ -14,6 +14,8 @@
 //          "tap": [x, y] or null}]},
 //      "ships": [{"decks", "tap": [x, y] or null}] (the human side's ships),
 //      "aim": null or {"zoom", "canPan", "region": [x, y, width, height]} (AimView),
+//      "audio": {"audible": sound reaches the device, "music": the loop is on,
+//          "sounds": sounds played so far},
 //      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}]}
 //   salvo_test_frames() -> the frame count.
 //

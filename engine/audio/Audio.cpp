@@ -11,6 +11,7 @@ struct AudioState {
   std::unique_ptr<AudioBackend> backend = std::make_unique<SilentAudioBackend>();
   bool musicPlaying = false;
   float musicVolume = 0.0f;
+  std::uint64_t soundsPlayed = 0;
 };
 
 AudioState& State() {
@@ -48,7 +49,13 @@ std::unique_ptr<AudioBackend> Audio::InstallLoaded(std::unique_ptr<AudioBackend>
 
 AudioBackend& Audio::Backend() { return *State().backend; }
 
-void Audio::Play(SoundId id, float volume) { State().backend->Play(id, volume); }
+void Audio::Play(SoundId id, float volume) {
+  AudioState& state = State();
+  ++state.soundsPlayed;
+  state.backend->Play(id, volume);
+}
+
+std::uint64_t Audio::SoundsPlayed() { return State().soundsPlayed; }
 
 void Audio::StartMusic(float volume) {
   AudioState& state = State();

@@ -10,6 +10,7 @@
 // the backend, the silent one included. The service keeps no game settings: whether sound
 // and music are wanted is the caller's to decide.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioBackend.h"
@@ -29,6 +30,9 @@ class Audio {
   static AudioBackend& Backend();
 
   static void Play(SoundId id, float volume = 1.0f);
+  // Sounds handed to a backend since the program started (music not counted), for tests and
+  // test hooks.
+  static std::uint64_t SoundsPlayed();
   static void StartMusic(float volume = 0.5f);
   static void StopMusic();
   static bool IsMusicPlaying();

@@ -25,6 +25,9 @@ class AudioBackend {
   virtual void StopLoop() = 0;
   // Lets output start where the platform holds it back until the user has touched the page.
   virtual void Resume() {}
+  // Whether what is played reaches a device now (a browser holds its output back until the
+  // user's first touch; a backend that plays nowhere never does).
+  virtual bool Audible() const { return false; }
 };
 
 }  // namespace engine

@@ -27,6 +27,15 @@ EM_JS(void, salvo_install_audio_unlock, (), {
 EM_JS(void, salvo_resume_audio, (), {
   if (Module.salvoResumeAudio) Module.salvoResumeAudio();
 });
+
+EM_JS(int, salvo_audio_running, (), {
+  if (typeof AL === 'undefined' || !AL.contexts) return 0;
+  for (var id in AL.contexts) {
+    var c = AL.contexts[id];
+    if (c && c.audioCtx && c.audioCtx.state === 'running') return 1;
+  }
+  return 0;
+});
 #endif
 
 namespace engine {
@@ -89,6 +98,14 @@ class OpenAlDevice final : public AudioBackend {
   void Resume() override {
 #ifdef __EMSCRIPTEN__
     salvo_resume_audio();
+#endif
+  }
+
+  bool Audible() const override {
+#ifdef __EMSCRIPTEN__
+    return salvo_audio_running() != 0;
+#else
+    return true;
 #endif
   }
 

@@ -6,6 +6,8 @@
 //   - the first tap on Start starts the level (and a mouse click does in a desktop window);
 //   - every tapped enemy cell takes the mark (a touch acting where the previous one was
 //     marks the wrong cell or none), until volleys fly and the first level is won;
+//   - the sound is held back until the first touch and reaches the device after it, with the
+//     music on, and the battle plays its sounds;
 //   - a hidden page steps no frames and comes back without a jump in time;
 //   - the progress survives a reload (browser storage), and refused storage leaves the game
 //     playable with one warning line;
@@ -23,6 +25,14 @@ const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
 const { check, inside, markCell, playLevel, takeReward, watchConsole, SETTLE_FRAMES } = require('./lib/play');
+
+// Browsers hold a page's sound back until the user's first touch: before it nothing is
+// audible, after it (the tap on Start) the sound reaches the device and the music plays.
+async function checkSoundStarts(game, before) {
+  check(!before.audio.audible, 'the sound was audible before the first touch');
+  const s = await game.waitFor('the sound to start after the first touch', (st) => st.audio.audible && st.audio.music, 10000);
+  console.log(`sound on after the first touch (music ${s.audio.music}, ${s.audio.sounds} sounds so far)`);
+}
 
 async function checkCanvas(game) {
   const s = await game.state();
@@ -205,10 +215,14 @@ async function run(appDir, shots) {
     const fresh = await game.state();
     check(fresh.level === 1 && fresh.coins === 0, `a fresh browser starts at level ${fresh.level} with ${fresh.coins} coins`);
     await game.shot('start');
+    const beforeTouch = await game.state();
     await pressStart(game);
+    await checkSoundStarts(game, beforeTouch);
     await checkPause(game, page);
     await game.shot('battle');
-    await playLevel(game);
+    const won = await playLevel(game);
+    check(won.audio.sounds > 0, 'the battle played no sound');
+    console.log(`the battle played ${won.audio.sounds} sounds`);
     await game.shot('won');
     const progress = await takeReward(game);
     check(progress.level > fresh.level || progress.coins > fresh.coins, 'winning the level kept no progress');
