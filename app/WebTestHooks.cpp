@@ -10,8 +10,8 @@
 
 #include "app/ScreenPoints.h"
 #include "engine/assets/JsonValue.h"
-#include "engine/audio/Audio.h"
 #include "engine/assets/JsonWriter.h"
+#include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
