@@ -8,6 +8,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Color.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ class Button : public Component {
  public:
   CallbackList<> onClick;
   bool interactable = true;
+  // How the renderer shows the states: the button's graphics are scaled about the button's
+  // centre by pressedScale while pressed and multiplied by pressedTint; a button that is not
+  // interactable is multiplied by disabledTint.
+  float pressedScale = 0.94f;
+  Color pressedTint{0.85f, 0.85f, 0.85f, 1.0f};
+  Color disabledTint{0.55f, 0.55f, 0.58f, 0.75f};
 
   // interactable, enabled on an active object, and allowed by the canvas groups above.
   bool IsInteractable() const;
