@@ -200,8 +200,12 @@ void ShipController::UpdateVisual(bool visible) {
 
 // ---- firing ----
 
+std::size_t ShipController::VolleyShare(std::size_t targetsLeft) const {
+  return std::min(targetsLeft, static_cast<std::size_t>(std::max(data ? data->AmmoCount() : 0, 0)));
+}
+
 void ShipController::Launch(const std::vector<engine::Vector3>& targets) {
-  std::size_t count = std::min(targets.size(), static_cast<std::size_t>(std::max(data ? data->AmmoCount() : 0, 0)));
+  std::size_t count = VolleyShare(targets.size());
   if (count == 0) return;
   // A volley given while the last one is still being fired joins its queue.
   bool firing = engine::RoutineScheduler::IsRunning(volleyRoutine);

@@ -20,6 +20,7 @@
 // after all per-frame updates) while Health > 0 and IsVisible; the firing routine advances
 // in the routine pass. Units: world units, seconds, degrees.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -60,7 +61,10 @@ class ShipController : public FogHideable {
   // stretched for the curves the agent sails, two half turns and a margin; kMaxSailingTime
   // without speed or turning speed.
   float SailingTimeLimit(const Spot& spot) const;
-  // Fires at the first data.AmmoCount points, one launcher per frame.
+  // The targets this ship takes of `targetsLeft` still to hand out: min(its shots, the
+  // targets left); none without a kind.
+  std::size_t VolleyShare(std::size_t targetsLeft) const;
+  // Fires at the first VolleyShare(targets.size()) points, one launcher per frame.
   void Launch(const std::vector<engine::Vector3>& targets);
   // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below and the sinking;
   // ignored once sunk.
