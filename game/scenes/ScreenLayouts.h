@@ -29,6 +29,7 @@ struct StagesBarLayout {
   float spacing = 14.0f;
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const StagesBarLayout&) const = default;
 };
 
 // "shipsBars": one icon per ship of a side, as wide as the ship is long.
@@ -44,6 +45,7 @@ struct ShipsBarsLayout {
   float spacing = 10.0f;
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const ShipsBarsLayout&) const = default;
 };
 
 // "tutorial": the pointing hands and the lessons' timing.
@@ -61,6 +63,7 @@ struct TutorialLayout {
   float mergeMoveSeconds = 1.0f;  // the hand's move from ship to ship
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const TutorialLayout&) const = default;
 };
 
 // "levelEnd": the win screen with the reward wheel, the lose screen, and the pause before
@@ -82,9 +85,9 @@ struct EndScreensLayout {
   // At a zone's middle: the text, then the zone's multiplier ("x3").
   WidgetLayout zoneLabel{.size = {110, 60}, .text = "x", .fontSize = 44, .textColor = {1, 1, 1, 1}};
   WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150}, .color = screen_colors::kGo,
-                          .text = "Claim"};
+                          .text = "Claim", .fontSize = 60};
   WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy,
-                           .text = "Bonus"};
+                           .text = "Bonus", .fontSize = 60};
   WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}};
 
   WidgetLayout losePanel{.size = {860, 640}, .color = screen_colors::kPanel};
@@ -92,6 +95,7 @@ struct EndScreensLayout {
   WidgetLayout retryButton{.anchor = {0.5f, 0.25f}, .size = {460, 160}, .color = screen_colors::kRetry, .text = "Retry"};
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const EndScreensLayout&) const = default;
 
  private:
   void ReadWin(engine::ContentReader& end);
@@ -104,12 +108,13 @@ struct CoinTossLayout {
   WidgetLayout panel{.size = {760, 760}, .color = screen_colors::kPanel};
   WidgetLayout coin{.anchor = {0.5f, 0.62f}, .size = {260, 260}, .color = screen_colors::kGold};
   WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140}, .color = screen_colors::kGo,
-                          .text = "Head"};
+                          .text = "Head", .fontSize = 60};
   WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140}, .color = screen_colors::kGo,
-                          .text = "Tail"};
+                          .text = "Tail", .fontSize = 60};
   float resultDelay = 1.0f;  // real seconds
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const CoinTossLayout&) const = default;
 };
 
 // "shipHealth": the bar over every ship, a world-space canvas in world units.
@@ -123,4 +128,5 @@ struct ShipHealthLayout {
   float seconds = 0.3f;  // each fill's and the fade's tween
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const ShipHealthLayout&) const = default;
 };

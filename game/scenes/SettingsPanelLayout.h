@@ -24,7 +24,7 @@ class SettingsPanelLayout : public engine::Asset {
   WidgetLayout openButton{.anchor = {1, 1}, .position = {-85, -220}, .size = {110, 110}, .color = screen_colors::kPanel,
                           .text = "II", .fontSize = 56};
   WidgetLayout shade{.color = {0, 0, 0, 0.55f}};  // over the whole screen while open; takes every tap
-  WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel};
+  WidgetLayout panel{.size = {820, 1180}, .color = {0.04f, 0.12f, 0.2f, 0.92f}};
   WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 140}, .text = "Paused", .fontSize = 96};
   WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .text = "Sound",
                      .fontSize = 56};

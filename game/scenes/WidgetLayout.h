@@ -43,4 +43,5 @@ struct WidgetLayout {
   // Reads the widget under `key` of the screen's object, taking the values `parts` names
   // (WidgetParts bits).
   void Read(engine::ContentReader& screen, std::string_view key, unsigned parts);
+  bool operator==(const WidgetLayout&) const = default;
 };

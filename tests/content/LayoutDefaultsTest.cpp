@@ -1,0 +1,131 @@
+// The layout records' built-in values (used when the content has no such file) are the
+// shipped files' values: a change to one of them that misses the other fails here.
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetTypes.h"
+#include "game/scenes/CellLayout.h"
+#include "game/scenes/LevelLayout.h"
+#include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/WeatherLayout.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class LayoutDefaultsTest : public salvo_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::AssetDatabase::SetContentRoot(SALVO_TEST_CONTENT_DIR);
+  }
+  void TearDown() override {
+    engine::AssetTypes::Clear();
+    EngineTest::TearDown();
+  }
+
+  template <class T>
+  static const T* Shipped() {
+    engine::AssetTypes::Register<T>();
+    return engine::AssetDatabase::Find<T>(T::AssetName);
+  }
+};
+
+#define EXPECT_SAME(member) EXPECT_TRUE(shipped->member == builtIn.member) << #member " differs from the shipped file"
+
+TEST_F(LayoutDefaultsTest, LevelLayout) {
+  const LevelLayout* shipped = Shipped<LevelLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const LevelLayout builtIn;
+  EXPECT_SAME(seaCenter);
+  EXPECT_SAME(seaSize);
+  EXPECT_SAME(dragPlaneHeight);
+  EXPECT_SAME(overviewShot);
+  EXPECT_SAME(ownFieldShot);
+  EXPECT_SAME(enemyFieldShot);
+  EXPECT_SAME(enemyShotOverField);
+  EXPECT_SAME(blendTime);
+  EXPECT_SAME(referenceResolution);
+  EXPECT_SAME(widthToHeight);
+  EXPECT_SAME(aimMinCellCssPixels);
+  EXPECT_SAME(aimTopBars);
+  EXPECT_SAME(aimBottomBars);
+  EXPECT_SAME(skybox);
+  EXPECT_SAME(islandParts);
+  EXPECT_SAME(characterSpot);
+  EXPECT_SAME(captainParts);
+  EXPECT_SAME(captainBoredDelay);
+  EXPECT_SAME(hitEffect);
+  EXPECT_SAME(missEffect);
+  EXPECT_SAME(sinkEffect);
+  EXPECT_SAME(fireEffect);
+  EXPECT_SAME(trailEffect);
+  EXPECT_SAME(cannonBallSize);
+  EXPECT_SAME(cannonBallArcHeight);
+}
+
+TEST_F(LayoutDefaultsTest, LevelScreensLayout) {
+  const LevelScreensLayout* shipped = Shipped<LevelScreensLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const LevelScreensLayout builtIn;
+  EXPECT_SAME(referenceResolution);
+  EXPECT_SAME(matchWidthOrHeight);
+  EXPECT_SAME(coins);
+  EXPECT_SAME(levelNumber);
+  EXPECT_SAME(enemyHealth);
+  EXPECT_SAME(ownHealth);
+  EXPECT_SAME(stagesBar);
+  EXPECT_SAME(shipsBars);
+  EXPECT_SAME(fightButton);
+  EXPECT_SAME(buyButton);
+  EXPECT_SAME(adMark);
+  EXPECT_SAME(shotCounter);
+  EXPECT_SAME(panHint);
+  EXPECT_SAME(startButton);
+  EXPECT_SAME(tutorial);
+  EXPECT_SAME(levelEnd);
+  EXPECT_SAME(coinToss);
+  EXPECT_SAME(shipHealth);
+}
+
+TEST_F(LayoutDefaultsTest, CellLayout) {
+  const CellLayout* shipped = Shipped<CellLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const CellLayout builtIn;
+  EXPECT_SAME(tileSize);
+  EXPECT_SAME(tileColor);
+  EXPECT_SAME(targetedColor);
+  EXPECT_SAME(fog);
+  EXPECT_SAME(fogGap);
+  EXPECT_SAME(target);
+  EXPECT_SAME(revealedGap);
+  EXPECT_SAME(miss);
+  EXPECT_SAME(hit);
+}
+
+TEST_F(LayoutDefaultsTest, SettingsPanelLayout) {
+  const SettingsPanelLayout* shipped = Shipped<SettingsPanelLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const SettingsPanelLayout builtIn;
+  EXPECT_SAME(openButton);
+  EXPECT_SAME(shade);
+  EXPECT_SAME(panel);
+  EXPECT_SAME(title);
+  EXPECT_SAME(sound);
+  EXPECT_SAME(music);
+  EXPECT_SAME(vibration);
+  EXPECT_SAME(speed);
+  EXPECT_SAME(resume);
+  EXPECT_SAME(quit);
+}
+
+TEST_F(LayoutDefaultsTest, WeatherLayout) {
+  const WeatherLayout* shipped = Shipped<WeatherLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const WeatherLayout builtIn;
+  ASSERT_EQ(shipped->kinds.size(), builtIn.kinds.size());
+  for (std::size_t i = 0; i < builtIn.kinds.size(); ++i) {
+    EXPECT_SAME(kinds[i]) << " (" << builtIn.kinds[i].name << ")";
+  }
+  EXPECT_SAME(changeable);
+}
+
+}  // namespace
