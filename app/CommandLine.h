@@ -66,8 +66,11 @@ struct CommandLine {
   std::string error;  // empty when the line is good
 
   static CommandLine Parse(int argc, const char* const* argv);
-  // The one-line usage text (no trailing newline).
+  // The usage lines, one per mode (no trailing newline): printed after a bad line's reason.
   static const char* Usage();
+  // The usage lines, then one line per option with what it does (no trailing newline):
+  // what --help prints.
+  static std::string Help();
 };
 
 const char* TargetChoiceName(TargetChoice choice);
