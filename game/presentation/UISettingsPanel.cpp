@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/TouchInputHandler.h"
@@ -24,12 +23,11 @@ void UISettingsPanel::OnCreate() {
   soundFlag = PlayerOptions::Sound();
   musicFlag = PlayerOptions::Music();
   vibrationFlag = PlayerOptions::Vibration();
-  battleSpeed = PlayerOptions::BattleSpeed();
+  clock.Load();
   EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { SetBattle(true); }));
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { SetBattle(false); }));
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(false);
   Refresh();
-  ApplyTimeScale();
 }
 
 void UISettingsPanel::OnUpdate() {
@@ -38,7 +36,7 @@ void UISettingsPanel::OnUpdate() {
 
 void UISettingsPanel::OnDestroy() {
   HoldInput(false);
-  engine::Time::SetTimeScale(1.0f);
+  clock.Stop();
 }
 
 void UISettingsPanel::Open() {
@@ -47,7 +45,7 @@ void UISettingsPanel::Open() {
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(true);
   HoldInput(true);
   Refresh();
-  ApplyTimeScale();
+  clock.SetPaused(true);
 }
 
 void UISettingsPanel::Close() {
@@ -55,7 +53,7 @@ void UISettingsPanel::Close() {
   open = false;
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(false);
   HoldInput(false);
-  ApplyTimeScale();
+  clock.SetPaused(false);
 }
 
 void UISettingsPanel::Toggle() {
@@ -71,28 +69,15 @@ void UISettingsPanel::ToggleMusic() { Flip(musicFlag.Get()); }
 void UISettingsPanel::ToggleVibration() { Flip(vibrationFlag.Get()); }
 
 void UISettingsPanel::NextSpeed() {
-  Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get();
-  if (!value) return;
-  const std::int32_t now = PlayerOptions::SpeedOf(value);
-  value->SetValue(now >= PlayerOptions::MaxBattleSpeed ? PlayerOptions::MinBattleSpeed : now + 1);
+  clock.NextSpeed();
   Refresh();
-  ApplyTimeScale();
 }
 
 void UISettingsPanel::Quit() { engine::Application::Quit(); }
 
-float UISettingsPanel::WantedTimeScale() const {
-  if (open) return 0.0f;
-  if (!inBattle) return 1.0f;
-  return static_cast<float>(PlayerOptions::SpeedOf(battleSpeed.Get()));
-}
+float UISettingsPanel::WantedTimeScale() const { return clock.TimeScale(); }
 
-void UISettingsPanel::SetBattle(bool battle) {
-  inBattle = battle;
-  ApplyTimeScale();
-}
-
-void UISettingsPanel::ApplyTimeScale() const { engine::Time::SetTimeScale(WantedTimeScale()); }
+void UISettingsPanel::SetBattle(bool battle) { clock.SetInBattle(battle); }
 
 // The battle's touches would otherwise go on marking cells under the panel.
 void UISettingsPanel::HoldInput(bool hold) {
@@ -118,5 +103,5 @@ void UISettingsPanel::Refresh() {
   Show(sound, onOff(soundFlag.Get()));
   Show(music, onOff(musicFlag.Get()));
   Show(vibration, onOff(vibrationFlag.Get()));
-  Show(speed, std::to_string(PlayerOptions::SpeedOf(battleSpeed.Get())) + "x");
+  Show(speed, std::to_string(clock.Speed()) + "x");
 }
