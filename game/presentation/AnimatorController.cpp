@@ -56,16 +56,15 @@ void AnimatorController::InitSides() {
   }
 }
 
-void AnimatorController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
+void AnimatorController::HandleTurnStarted(PlayerEntity* player) {
   if (!isInited) InitSides();
   lastActionTime = engine::Time::GameTime();
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
   if (engine::Animator* a = animator.Get()) a->SetBool("SelfTurn", player && player->Type() == EPlayerType::AI);
   SetTrigger("IsTurnStarted");
   isTurnStarted = true;
 }
 
-void AnimatorController::HandleTurnEnded(TurnSystem::ITurnObject* obj) {
+void AnimatorController::HandleTurnEnded(PlayerEntity* player) {
   SetTrigger("IsTurnEnded");
   isTurnStarted = false;
 }

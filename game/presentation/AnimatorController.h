@@ -20,9 +20,6 @@
 #include "engine/core/Ref.h"
 #include "framework/events/EventisParams.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
 class PlayerEntity;
 class SharedData;
 class ShipController;
@@ -37,8 +34,8 @@ class AnimatorController : public engine::Component {
   bool isInited = false;
   engine::Ref<engine::Animator> animator;
 
-  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
-  void HandleTurnEnded(TurnSystem::ITurnObject* obj);
+  void HandleTurnStarted(PlayerEntity* player);
+  void HandleTurnEnded(PlayerEntity* player);
   void HandleSelfShipHited(PlayerEntity* side, ShipController* ship);
   void HandleOtherShipHited(PlayerEntity* side, ShipController* ship);
   void HandleHumanAction();

@@ -37,8 +37,7 @@ void CameraController::HandleLevelStart() { SetActive(landscapeCamera.Get()); }
 
 void CameraController::HandleLevelEnd() { SetActive(landscapeCamera.Get()); }
 
-void CameraController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
+void CameraController::HandleTurnStarted(PlayerEntity* player) {
   if (!player) return;
   if (player->Type() == EPlayerType::Human) {
     SetActive(tacticCamera.Get());

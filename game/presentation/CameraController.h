@@ -18,9 +18,7 @@
 #include "engine/core/Ref.h"
 #include "game/battle/SharedBehaviour.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
+class PlayerEntity;
 class TurnManager;
 
 class CameraController : public SharedBehaviour {
@@ -38,7 +36,7 @@ class CameraController : public SharedBehaviour {
 
   void HandleLevelStart();
   void HandleLevelEnd();
-  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
+  void HandleTurnStarted(PlayerEntity* player);
 
  protected:
   void OnInit() override;
