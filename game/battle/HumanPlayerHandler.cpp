@@ -88,7 +88,8 @@ void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
 }
 
 bool HumanPlayerHandler::IsPlayersTouch(const Zarn::Eventis::EventisParams& args) {
-  return dynamic_cast<const TouchInputHandler*>(args.Sender()) != nullptr;
+  const InputData* input = args.TryGetParamAs<InputData>();
+  return input && input->Source() == EInputSource::Finger;
 }
 
 void HumanPlayerHandler::HandleTouch(Touch touch, engine::Vector3 point) {
