@@ -127,6 +127,8 @@ void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship
   CellsUnderLivingShips(*player, *field, afloatCells);
   field->GetSurroundNodes(sunkCells, 1, aroundCells);
   for (BaseNode* node : aroundCells) {
+    // One of the three casts of the game: the surrounding nodes come as the field's BaseNode,
+    // and only cells take a reveal.
     auto* cell = dynamic_cast<CellNode*>(node);
     if (!cell || cell->State() != ECellState::None) continue;
     // A ship placed close by still stands there: its cells stay open to shots.
