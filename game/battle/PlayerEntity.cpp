@@ -70,6 +70,7 @@ void PlayerEntity::EndPlacing(const std::vector<ShipController*>& placed) {
 
 // A ship placed again keeps the one set of handlers it already has.
 void PlayerEntity::Hook(ShipController& ship) {
+  if (SharedData* level = sharedData.Get()) ship.SetLevel(level);
   if (!ship.onDestroyed.Contains(this, &PlayerEntity::HandleDestroyed))
     ship.onDestroyed.Add(this, &PlayerEntity::HandleDestroyed);
   if (!ship.onLaunched.Contains(this, &PlayerEntity::HandleLaunch)) ship.onLaunched.Add(this, &PlayerEntity::HandleLaunch);
@@ -126,7 +127,11 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
   }
 }
 
-void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }
+void PlayerEntity::SetSharedData(SharedData* data) {
+  sharedData = data;
+  if (!data) return;
+  for (ShipController* ship : EachShip()) ship->SetLevel(data);
+}
 
 void PlayerEntity::HandleLaunch(ShipController*, BaseAmmoController* ammo) {
   if (!ammo) return;

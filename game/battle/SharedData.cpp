@@ -31,10 +31,7 @@ SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::
   gameRules = rules.release();
 }
 
-void SharedData::SetInstance(SharedData* record) {
-  NewestRecord() = record;
-  ShipsLevel::SetCurrent(record);
-}
+void SharedData::SetInstance(SharedData* record) { NewestRecord() = record; }
 
 float SharedData::GetWaterDisplacement(engine::Vector3 point) const {
   const EnvironmentController* environment = Environment();

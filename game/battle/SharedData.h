@@ -10,7 +10,7 @@
 // record is gone. The record is an engine object, so components hold it through a Ref.
 //
 // It is also the ships' view of the running level (ShipsLevel): the environment's water and
-// the fields. The newest record is the current ShipsLevel.
+// the fields. Each side installs its record on its ships.
 
 #include <memory>
 #include <vector>
