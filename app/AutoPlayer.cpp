@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/ButtonPresser.h"
+#include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/FrameLoop.h"
@@ -135,7 +136,7 @@ bool AutoPlayer::PlayShop() {
 }
 
 int AutoPlayer::HumanShipCount() {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   return human ? static_cast<int>(human->Ships().size()) : 0;
 }
@@ -145,7 +146,7 @@ bool AutoPlayer::IsFleetFull() { return HumanShipCount() >= UIShipBuyButton::Fle
 // Two of the human side's ships of one size, both where a finger can take them. A drag the
 // game ignores (a lesson showing the merge first) is simply made again after the pause.
 bool AutoPlayer::Merge() {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   if (!human || !camera.IsSettled()) return false;
   std::vector<ShipController*> ships = human->Ships();
@@ -164,7 +165,7 @@ bool AutoPlayer::Merge() {
 
 bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
   PlayerEntity* side = handler.Current();
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   if (!side || !data || !strategy || !random) return false;
   if (static_cast<int>(handler.Nodes().size()) >= handler.MaxAmmo() || !camera.IsSettled()) return false;
   PlayerEntity* enemy = data->GetOpositePlayer(side);

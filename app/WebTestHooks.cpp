@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/JsonWriter.h"
@@ -201,7 +202,7 @@ JsonValue State() {
   CssScale css = CssScale::OfCanvas();
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
   MonetizationSettings* money = MonetizationSettings::Instance();
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   return JsonValue::Object()
       .Set("scene", engine::SceneManager::ActiveScene().Name())
       .Set("phase", Phase())

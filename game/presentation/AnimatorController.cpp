@@ -41,8 +41,8 @@ void AnimatorController::OnDestroy() {
 
 // Every enemy side is hooked, not only the first stage's: each stage's fleet is the
 // character's own when its turn comes.
-void AnimatorController::InitSides() {
-  shared = SharedData::Instance();
+void AnimatorController::InitSides(SharedData* record) {
+  shared = record;
   isInited = true;
   if (!shared) return;
   for (std::size_t i = 0; i < shared->PlayerCount(); ++i) {
@@ -57,7 +57,7 @@ void AnimatorController::InitSides() {
 }
 
 void AnimatorController::HandleTurnStarted(PlayerEntity* player) {
-  if (!isInited) InitSides();
+  if (!isInited) InitSides(player ? player->GetSharedData() : nullptr);
   lastActionTime = engine::Time::GameTime();
   if (engine::Animator* a = animator.Get()) a->SetBool("SelfTurn", player && player->Type() == EPlayerType::AI);
   SetTrigger("IsTurnStarted");

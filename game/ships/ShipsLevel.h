@@ -27,6 +27,9 @@ class ShipsLevel : public engine::Interface {
   // The first field whose inner spot holds the point, or null. This default asks
   // GetFields(); a level that can answer without making the list overrides it.
   virtual BaseFieldController* GetFieldAt(engine::Vector3 point) const;
+  // The level's current stage, which a sunk ship's wreck outlives only while it lasts; this
+  // default has no stages (0).
+  virtual int CurrentStage() const { return 0; }
 
  protected:
   ~ShipsLevel() = default;

@@ -207,7 +207,7 @@ TEST_F(LevelScenarioTest, TheBattleIsBuiltAndAnnouncedBeforeTheFirstFrame) {
   Frames(1);
   SharedData* data = LevelController::Data.get();
   ASSERT_NE(data, nullptr) << Problems();
-  EXPECT_EQ(SharedData::Instance(), data);
+  EXPECT_EQ(data->HumanPlayer()->GetSharedData(), data);
   EXPECT_EQ(data->PlayerCount(), 2u);
   EXPECT_EQ(data->Stage(), 0);
   ASSERT_EQ(data->FieldCount(), 2u);
