@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/battle/PlayerEntity.h"
+#include "game/meta/FleetRecord.h"
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UISkinButton.h"
 #include "game/records/PlayerSkinData.h"
@@ -66,8 +67,13 @@ TEST_F(FleetShopTest, AFullFleetWithoutAPairScrapsAShipThenBuysAndMergesAgain) {
   for (ShipController* ship : Human().Ships()) {
     if (MergeHandles::DecksOf(*ship) == 1) ones.push_back(ship);
   }
+  std::vector<std::string> written;
+  const engine::EventToken token = FleetRecord::Value()->OnValueChanged.Add(
+      [&written](const std::string&, const std::string& value) { written.push_back(value); });
   Drag(ScreenOf(ones[0]->GetTransform().Position()), ScreenOf(ones[1]->GetTransform().Position()));
+  FleetRecord::Value()->OnValueChanged.Remove(token);
   EXPECT_EQ(Decks(), (std::vector<int>{4, 3, 2}));
+  EXPECT_EQ(written, std::vector<std::string>{StoredString("PLAYER_SHIPS")}) << "a merge saves the finished fleet once";
   Press("FightButton");
   ASSERT_TRUE(NextHumanTurn());
 }
