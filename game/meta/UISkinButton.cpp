@@ -26,8 +26,17 @@ void UISkinButton::OnInit() {
   if (engine::Button* widget = nextButton.Get()) widget->onClick.Add([self] {
       if (UISkinButton* skins = self.Get()) skins->ShowNext();
     });
+  // A purchase or a scrap meanwhile may make the offer affordable, or no longer.
+  if (MonetizationSettings* coins = MonetizationSettings::Instance()) balance = coins->CurrencyPrefs();
+  if (Zarn::HandyPrefs::PrefsInt* value = balance.Get()) value->OnValueChanged.Add(this, &UISkinButton::OnBalanceChanged);
   Refresh();
 }
+
+void UISkinButton::OnDestroy() {
+  if (Zarn::HandyPrefs::PrefsInt* value = balance.Get()) value->OnValueChanged.Remove(this, &UISkinButton::OnBalanceChanged);
+}
+
+void UISkinButton::OnBalanceChanged(const std::string&, const int&) { Refresh(); }
 
 const SkinOffer* UISkinButton::Offer() const {
   const SkinShop* shop = SkinShop::Find();

@@ -5,7 +5,7 @@
 // moves to the following offer (and round). A press on an owned colour wears it; on one to
 // buy it first asks (confirmText + the price), and a second press pays and wears it. The
 // button is not interactable on the colour worn and on one the balance cannot pay; without
-// authored offers the control hides itself.
+// authored offers the control hides itself. It follows the coin balance ("CURRENCY").
 //
 // Wearing writes PlayerSkin's key and dresses the human side's ships at once
 // (PlayerEntity::SetSkin); the next levels start in it.
@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/prefs/PrefsInt.h"
 #include "game/battle/SharedBehaviour.h"
 
 struct SkinOffer;
@@ -37,12 +38,15 @@ class UISkinButton : public SharedBehaviour {
 
  protected:
   void OnInit() override;
+  void OnDestroy() override;
 
  private:
+  void OnBalanceChanged(const std::string& key, const int& value);
   const SkinOffer* Offer() const;
   void Wear(const SkinOffer& offer);
   void Refresh();
 
+  engine::Ref<Zarn::HandyPrefs::PrefsInt> balance;
   std::size_t index = 0;
   bool confirming = false;
 };
