@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/Scene.h"
 #include "framework/events/EventisHelper.h"
@@ -282,6 +283,19 @@ TEST_F(EventBusTest, SubscriberComponentRelaysToItsHandlersAndSenderRaisesWithIt
   button->Send("ON_LVLSTART_PRESSED");
   EXPECT_EQ(relayed, 1);
   EXPECT_EQ(seenSender, button);
+}
+
+TEST_F(EventBusTest, AThrowingHandlerLeavesItsEventUnlocked) {
+  Recorder* a = Make("A");
+  Recorder* b = Make("B");
+  EventisOrrinExtension::Subscribe(a, "EV", [] { throw std::runtime_error("handler failed"); });
+  EXPECT_THROW(Raise("EV"), std::runtime_error);
+  EXPECT_FALSE(Controller("EV")->IsLocked());
+  // Changes take effect at once again: an unsubscribed listener is no longer called.
+  EventisOrrinExtension::Unsubscribe(a, "EV", [] {});
+  Listen(b, "EV");
+  EXPECT_EQ(Raise("EV"), (Names{"B"}));
+  EXPECT_FALSE(Controller("EV")->HasPendingChanges());
 }
 
 }  // namespace
