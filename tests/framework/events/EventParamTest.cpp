@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Function.h"
@@ -108,6 +109,11 @@ class GetParamAsTest : public EventsTest {
 TEST_F(GetParamAsTest, ParameterOfAnotherTypeLogsBothTypesAndGivesTheEmptyValue) {
   EXPECT_EQ(ReadAs<int>(std::string("five")), 0);
   EXPECT_EQ(log.Count(LogLevel::Error, "EVENTIS: parameter of type string is not int"), 1);
+}
+
+TEST_F(GetParamAsTest, TypesWithTheSameShortNameAreToldApartByTheirArguments) {
+  EXPECT_EQ(ReadAs<std::shared_ptr<int>>(std::make_shared<float>(1.0f)), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "EVENTIS: parameter of type shared_ptr<float> is not shared_ptr<int>"), 1);
 }
 
 TEST_F(GetParamAsTest, AbsentParameterFailsForValueTypes) {
