@@ -148,21 +148,25 @@ TEST(CallbackListTest, ChangesMadeWhileInvokingApplyToTheNextInvocation) {
   EXPECT_EQ(got, (std::vector<std::string>{"added"}));
 }
 
+// The web build compiles without exceptions.
+#if defined(__cpp_exceptions)
 TEST(CallbackListTest, AThrowingCallbackLeavesTheListReady) {
   CallbackList<> list;
   int calls = 0;
   list.Add([&] {
     ++calls;
+    if (calls > 1) return;
     list.Add([&] { calls += 10; });
     throw std::runtime_error("reaction failed");
   });
   EXPECT_THROW(list.Invoke(), std::runtime_error);
-  // The addition made before the throw is applied, and the list takes changes at once again.
-  list.Clear();
+  // The addition made before the throw is applied, and an addition now goes in at once.
   list.Add([&] { calls += 100; });
+  EXPECT_EQ(list.Count(), 3u);
   list.Invoke();
-  EXPECT_EQ(calls, 101);
+  EXPECT_EQ(calls, 112);
 }
+#endif
 
 TEST(CallbackListTest, AnInvocationNestedAfterAClearCallsNothing) {
   CallbackList<> list;

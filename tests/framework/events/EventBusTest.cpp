@@ -285,6 +285,8 @@ TEST_F(EventBusTest, SubscriberComponentRelaysToItsHandlersAndSenderRaisesWithIt
   EXPECT_EQ(seenSender, button);
 }
 
+// The web build compiles without exceptions.
+#if defined(__cpp_exceptions)
 TEST_F(EventBusTest, AThrowingHandlerLeavesItsEventUnlocked) {
   Recorder* a = Make("A");
   Recorder* b = Make("B");
@@ -297,5 +299,6 @@ TEST_F(EventBusTest, AThrowingHandlerLeavesItsEventUnlocked) {
   EXPECT_EQ(Raise("EV"), (Names{"B"}));
   EXPECT_FALSE(Controller("EV")->HasPendingChanges());
 }
+#endif
 
 }  // namespace
