@@ -128,6 +128,27 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
   }
 }
 
+bool PlayerEntity::LandVolley() {
+  // Every handed-out projectile is in inFlight; fewer means a ship has still to hand some out.
+  if (Ammoes <= 0 || static_cast<int>(inFlight.size()) < Ammoes) return false;
+  landing.clear();
+  for (const auto& ref : inFlight) {
+    Core::Pool::PoolObject* pooled = ref.Get();
+    auto* ammo = pooled ? pooled->GetSceneObject().GetComponent<BaseAmmoController>() : nullptr;
+    if (!ammo || !ammo->IsLaunched()) return false;
+    landing.emplace_back(ammo);
+  }
+  std::stable_sort(landing.begin(), landing.end(), [](const auto& a, const auto& b) {
+    return a.Get()->SecondsLeft() < b.Get()->SecondsLeft();
+  });
+  // Each landing gives its projectile back and shortens inFlight: the list above is a copy.
+  for (const auto& ref : landing) {
+    if (BaseAmmoController* ammo = ref.Get()) ammo->LandNow();
+  }
+  landing.clear();
+  return true;
+}
+
 void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }
 
 void PlayerEntity::HandleLaunch(ShipController*, BaseAmmoController* ammo) {

@@ -66,6 +66,17 @@ void BaseAmmoController::StepFlight(engine::Vector3 point, float progress) {
   Land();
 }
 
+void BaseAmmoController::LandNow() {
+  if (!isLaunched) return;
+  GetTransform().SetPosition(target);
+  Land();
+}
+
+float BaseAmmoController::SecondsAt(float percent, float percentIncrease) {
+  if (percentIncrease <= 0.0f) return 0.0f;
+  return percent >= 1.0f ? 0.0f : (1.0f - percent) / percentIncrease;
+}
+
 void BaseAmmoController::Land() {
   if (ResolveHit(target)) {
     InvokeHit();

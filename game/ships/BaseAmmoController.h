@@ -34,6 +34,11 @@ class BaseAmmoController : public engine::Component {
   void InvokeMiss();
 
   bool IsLaunched() const { return isLaunched; }
+  // Ends a launched flight now with the arrival it would have had (the hit question, the
+  // hit or the miss, the give-back), at the target; does nothing before the launch.
+  void LandNow();
+  // Game seconds until the flight arrives at the pace it flies now; 0 before the launch.
+  virtual float SecondsLeft() const { return 0.0f; }
   engine::Vector3 Target() const { return target; }
 
   // Whether a ship at the point took the hit (the resolver deals the damage).
@@ -57,6 +62,8 @@ class BaseAmmoController : public engine::Component {
   float Speed() const;
   // Flight progress per second over a distance: speed / d clamped to [0, 1], 0 for d = 0.
   float Rate(float distance) const;
+  // Seconds left of a flight at `percent` (0..1) going up by `percentIncrease` a second.
+  static float SecondsAt(float percent, float percentIncrease);
   // Gives the projectile back to the pool once per flight.
   void GiveBack();
   // One step of a shaped flight: moves to `point` facing along the way, and once `progress`

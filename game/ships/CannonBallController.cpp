@@ -23,3 +23,5 @@ void CannonBallController::OnUpdate() {
 }
 
 void CannonBallController::Arrive() { Land(); }
+
+float CannonBallController::SecondsLeft() const { return isLaunched ? SecondsAt(percent, percentIncrease) : 0.0f; }

@@ -36,3 +36,14 @@ void RocketController::FlyArc() {
   lastSpot = q;
   StepFlight(q, percent);
 }
+
+float RocketController::SecondsLeft() const {
+  if (!isLaunched) return 0.0f;
+  if (currentDistance >= stableDistance) return SecondsAt(percent, percentIncrease);
+  const float speed = Speed();
+  if (speed <= 0.0f) return 0.0f;
+  const float straight = stableDistance - currentDistance;
+  const engine::Transform& transform = GetTransform();
+  const engine::Vector3 legEnd = transform.Position() + transform.Forward() * straight;
+  return straight / speed + SecondsAt(0.0f, Rate(engine::Vector3::Distance(legEnd, destination)));
+}

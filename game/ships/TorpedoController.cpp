@@ -24,3 +24,5 @@ void TorpedoController::OnUpdate() {
   lastSpot = q;
   StepFlight(q, percent);
 }
+
+float TorpedoController::SecondsLeft() const { return isLaunched ? SecondsAt(percent, percentIncrease) : 0.0f; }
