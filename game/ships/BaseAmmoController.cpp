@@ -72,9 +72,13 @@ void BaseAmmoController::LandNow() {
   Land();
 }
 
-float BaseAmmoController::SecondsAt(float percent, float percentIncrease) {
-  if (percentIncrease <= 0.0f) return 0.0f;
-  return percent >= 1.0f ? 0.0f : (1.0f - percent) / percentIncrease;
+int BaseAmmoController::FramesAt(float percent, float percentIncrease, float frameSeconds) {
+  const float step = percentIncrease * frameSeconds;
+  if (step <= 0.0f) return 0;
+  // The same float sums as the flight's, so that two flights ending in one frame tie.
+  int frames = 0;
+  for (; percent < 1.0f && frames < kMaxFramesLeft; ++frames) percent += step;
+  return frames;
 }
 
 void BaseAmmoController::Land() {

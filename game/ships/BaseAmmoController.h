@@ -37,8 +37,10 @@ class BaseAmmoController : public engine::Component {
   // Ends a launched flight now with the arrival it would have had (the hit question, the
   // hit or the miss, the give-back), at the target; does nothing before the launch.
   void LandNow();
-  // Game seconds until the flight arrives at the pace it flies now; 0 before the launch.
-  virtual float SecondsLeft() const { return 0.0f; }
+  // Frames of `frameSeconds` game seconds each until the flight arrives, counted with the
+  // flight's own steps (this frame's included, when its update is still to come); 0 before
+  // the launch.
+  virtual int FramesLeft(float frameSeconds) const { return 0; }
   engine::Vector3 Target() const { return target; }
 
   // Whether a ship at the point took the hit (the resolver deals the damage).
@@ -62,8 +64,10 @@ class BaseAmmoController : public engine::Component {
   float Speed() const;
   // Flight progress per second over a distance: speed / d clamped to [0, 1], 0 for d = 0.
   float Rate(float distance) const;
-  // Seconds left of a flight at `percent` (0..1) going up by `percentIncrease` a second.
-  static float SecondsAt(float percent, float percentIncrease);
+  // Frames left of a flight at `percent` going up by `percentIncrease` a second: the steps
+  // `percent += percentIncrease * frameSeconds` until it reaches 1.
+  static constexpr int kMaxFramesLeft = 1 << 20;
+  static int FramesAt(float percent, float percentIncrease, float frameSeconds);
   // Gives the projectile back to the pool once per flight.
   void GiveBack();
   // One step of a shaped flight: moves to `point` facing along the way, and once `progress`

@@ -24,4 +24,6 @@ void CannonBallController::OnUpdate() {
 
 void CannonBallController::Arrive() { Land(); }
 
-float CannonBallController::SecondsLeft() const { return isLaunched ? SecondsAt(percent, percentIncrease) : 0.0f; }
+int CannonBallController::FramesLeft(float frameSeconds) const {
+  return isLaunched ? FramesAt(percent, percentIncrease, frameSeconds) : 0;
+}

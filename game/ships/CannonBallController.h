@@ -12,7 +12,7 @@
 class CannonBallController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
-  float SecondsLeft() const override;
+  int FramesLeft(float frameSeconds) const override;
 
   float Percent() const { return percent; }
 

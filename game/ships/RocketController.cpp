@@ -37,13 +37,15 @@ void RocketController::FlyArc() {
   StepFlight(q, percent);
 }
 
-float RocketController::SecondsLeft() const {
-  if (!isLaunched) return 0.0f;
-  if (currentDistance >= stableDistance) return SecondsAt(percent, percentIncrease);
-  const float speed = Speed();
-  if (speed <= 0.0f) return 0.0f;
-  const float straight = stableDistance - currentDistance;
+int RocketController::FramesLeft(float frameSeconds) const {
+  if (!isLaunched) return 0;
+  if (currentDistance >= stableDistance) return FramesAt(percent, percentIncrease, frameSeconds);
+  const float step = Speed() * frameSeconds;
+  if (step <= 0.0f) return 0;
+  int frames = 0;
+  float flown = currentDistance;
+  for (; flown < stableDistance && frames < kMaxFramesLeft; ++frames) flown += step;
   const engine::Transform& transform = GetTransform();
-  const engine::Vector3 legEnd = transform.Position() + transform.Forward() * straight;
-  return straight / speed + SecondsAt(0.0f, Rate(engine::Vector3::Distance(legEnd, destination)));
+  const engine::Vector3 legEnd = transform.Position() + transform.Forward() * (flown - currentDistance);
+  return frames + FramesAt(0.0f, Rate(engine::Vector3::Distance(legEnd, destination)), frameSeconds);
 }

@@ -11,7 +11,7 @@ class RocketController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
   // On the straight first leg: the rest of it and the whole arc from where it ends.
-  float SecondsLeft() const override;
+  int FramesLeft(float frameSeconds) const override;
 
   engine::AnimationCurve yCurve;
   float stableDistance = 4.0f;  // world units

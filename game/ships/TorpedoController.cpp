@@ -25,4 +25,6 @@ void TorpedoController::OnUpdate() {
   StepFlight(q, percent);
 }
 
-float TorpedoController::SecondsLeft() const { return isLaunched ? SecondsAt(percent, percentIncrease) : 0.0f; }
+int TorpedoController::FramesLeft(float frameSeconds) const {
+  return isLaunched ? FramesAt(percent, percentIncrease, frameSeconds) : 0;
+}

@@ -10,7 +10,7 @@
 class TorpedoController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
-  float SecondsLeft() const override;
+  int FramesLeft(float frameSeconds) const override;
 
   engine::AnimationCurve moveCurve;
   engine::AnimationCurve yCurve;
