@@ -1,5 +1,9 @@
 #include "game/presentation/TapToSkip.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIEventSystem.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/EventsInput.h"
 #include "framework/input/InputData.h"
@@ -20,10 +24,16 @@ PlayerEntity* TapToSkip::EnemyInTurn() {
   return side->IsTurnContinues() && !side->IsReadyEnd() ? side : nullptr;
 }
 
+bool TapToSkip::IsOnButton(engine::Vector2 screenPoint) {
+  const engine::Graphic* top = engine::UIEventSystem::Raycast(screenPoint);
+  return top && top->GetSceneObject().GetComponentInParent<engine::Button>() != nullptr;
+}
+
 void TapToSkip::HandleInput(Zarn::Eventis::EventisParams& args) {
   if (!HumanPlayerHandler::IsPlayersTouch(args)) return;
   const InputData* input = args.TryGetParamAs<InputData>();
   if (!input || input->State() != EInputState::Start) return;
+  if (IsOnButton({input->StartPoint().x, input->StartPoint().y})) return;
   if (engine::CameraBrain* b = brain.Get(); b && b->IsBlending()) endSwing = true;
   if (PlayerEntity* enemy = EnemyInTurn()) hurried = enemy;
 }

@@ -9,7 +9,8 @@
 //     its launcher (PlayerEntity::LandVolley); a tap while the computer still chooses its
 //     targets lands the volley the moment it is in the air. The outcome is the one the
 //     flight would have had: the same hits, the same order, the same later turns.
-// Only the player's own touches count (inputs sent by a TouchInputHandler); the press of a
+// Only the player's own touches count (inputs sent by a TouchInputHandler) and not those on
+// a button (its press is meant for it: the pause or the fast-forward button); the press of a
 // touch is what skips. The swing's end waits for the late update, after the frame's touch
 // handlers have seen the swing going on.
 //
@@ -19,6 +20,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "framework/events/EventisParams.h"
 
 class PlayerEntity;
@@ -33,6 +35,8 @@ class TapToSkip : public engine::Component {
   PlayerEntity* Hurried() const { return hurried.Get(); }
   // The enemy side whose turn runs and whose volley is not over yet; null otherwise.
   static PlayerEntity* EnemyInTurn();
+  // Whether the top interface widget at the screen point (pixels) is or is in a button.
+  static bool IsOnButton(engine::Vector2 screenPoint);
 
  protected:
   void OnCreate() override;
