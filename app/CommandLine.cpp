@@ -22,7 +22,7 @@ struct OptionRule {
   std::string_view does;    // the help's line
 };
 
-constexpr std::array<OptionRule, 19> kOptions{{
+constexpr std::array<OptionRule, 20> kOptions{{
     {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
     {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
     {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
@@ -36,6 +36,7 @@ constexpr std::array<OptionRule, 19> kOptions{{
     {"--strategy", ValueKind::Strategy, 0, "random|hunt", "auto-player: tap any cell, or hunt next to the hits"},
     {"--fresh", ValueKind::None, 0, "", "auto-player: empty the --prefs store's keys first"},
     {"--trace", ValueKind::Text, 0, "FILE", "auto-player: write every event of the run to FILE as JSON Lines"},
+    {"--skip-taps", ValueKind::None, 0, "", "auto-player: tap through every camera swing and enemy volley"},
     {"--ads", ValueKind::Ads, 0, "always|never|alternate", "auto-player: which rewarded advertisements pay"},
     {"--dump-prefs", ValueKind::None, 0, "", "print every key of the --prefs store as one JSON object and exit"},
     {"--level", ValueKind::Count, CommandLine::kMaxLevels, "N", "window: start a new profile, kept in memory, at level N"},
@@ -122,6 +123,7 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--strategy") line.strategy = value == "hunt" ? TargetChoice::Hunt : TargetChoice::Random;
   if (name == "--trace") line.traceFile = value;
   if (name == "--fresh") line.fresh = true;
+  if (name == "--skip-taps") line.skipTaps = true;
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
@@ -153,7 +155,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
-                                                   "--size"};
+                                                   "--size", "--skip-taps"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
                                                  "--autoplay", "--strategy"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
@@ -241,7 +243,8 @@ const char* CommandLine::Usage() {
          "             [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]\n"
          "       salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]\n"
          "       salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]\n"
-         "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--size WxH]\n"
+         "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"
+         "             [--size WxH]\n"
          "       salvo --validate-content [--content DIR]\n"
          "       salvo --dump-prefs --prefs FILE\n"
          "       salvo --help";

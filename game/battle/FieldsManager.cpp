@@ -97,7 +97,8 @@ void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
     cell->SetIsTargeted(false);
     // A covered cell stores only None: the reveal comes before the result.
     cell->SetIsRevealed(true);
-    cell->SetState(result ? ECellState::Hitted : ECellState::Missed);
+    // A miss on a wreck's cell (a shot in flight when the ship sank) keeps the hit shown.
+    if (result || cell->State() != ECellState::Hitted) cell->SetState(result ? ECellState::Hitted : ECellState::Missed);
     return;
   }
 }
@@ -125,6 +126,15 @@ void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship
   sunkCells.clear();
   field->ForEachNode<CellNode>(collider->WorldBounds(), [this](CellNode* cell) { sunkCells.push_back(cell); });
   CellsUnderLivingShips(*player, *field, afloatCells);
+  // The wreck's own cells close with its ring: a cell of it no shot reached reads as hit.
+  for (BaseNode* node : sunkCells) {
+    // The list holds only the cells ForEachNode<CellNode> gave (kept as BaseNode for the
+    // surround query below).
+    auto* cell = static_cast<CellNode*>(node);
+    if (cell->State() != ECellState::None) continue;
+    cell->SetIsRevealed(true);
+    cell->SetState(ECellState::Hitted);
+  }
   field->GetSurroundNodes(sunkCells, 1, aroundCells);
   for (BaseNode* node : aroundCells) {
     // One of the three casts of the game: the surrounding nodes come as the field's BaseNode,

@@ -40,6 +40,7 @@ void TurnManager::DropQueue() {
 void TurnManager::HandleReadyEnd(PlayerEntity* obj) {
   StartRoutine(EndTurn(engine::Ref<PlayerEntity>(obj), delays.y));
   obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);
+  if (isTurnsStarted) onTurnEnding.Invoke(obj);
 }
 
 bool TurnManager::AscendingOrder() const { return order && order->AscendingOrder(); }

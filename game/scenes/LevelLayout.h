@@ -56,13 +56,13 @@ class LevelLayout : public engine::Asset {
   CameraShotLayout ownFieldShot{{0, 19, 11}, {58, 180, 0}};
   CameraShotLayout enemyFieldShot{{0, 21.3f, -8.2f}, {70, 180, 0}};
   engine::Vector3 enemyShotOverField{0, 21.3f, 7.8f};  // from the current enemy field's position
-  float blendTime = 0.8f;                          // seconds
+  float blendTime = 0.4f;                          // seconds
   engine::Vector2 referenceResolution{1080, 1920};  // pixels of the screen the shots are framed for
   float widthToHeight = 0.5f;                       // 0 keeps the framed width on other screens, 1 the height
   // The enemy field's shot on the player's turns (AimView): the smallest cell side in CSS
   // pixels, and the interface bars (objects named) the field is kept between.
   float aimMinCellCssPixels = 44.0f;
-  std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton"};
+  std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton", "FastForwardButton"};
   std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots"};
 
   // The "Islands" environment template.

@@ -2,7 +2,9 @@
 // shipped files' values: a change to one of them that misses the other fails here.
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
+#include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
@@ -126,6 +128,30 @@ TEST_F(LayoutDefaultsTest, WeatherLayout) {
     EXPECT_SAME(kinds[i]) << " (" << builtIn.kinds[i].name << ")";
   }
   EXPECT_SAME(changeable);
+}
+
+TEST_F(LayoutDefaultsTest, BattleSpeedButtonLayout) {
+  const BattleSpeedButtonLayout* shipped = Shipped<BattleSpeedButtonLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const BattleSpeedButtonLayout builtIn;
+  EXPECT_SAME(button);
+  EXPECT_SAME(icon);
+  EXPECT_SAME(label);
+}
+
+TEST_F(LayoutDefaultsTest, FleetShopLayout) {
+  const FleetShopLayout* shipped = Shipped<FleetShopLayout>();
+  ASSERT_NE(shipped, nullptr);
+  const FleetShopLayout builtIn;
+  EXPECT_SAME(scrapButton);
+  EXPECT_SAME(scrapChoose);
+  EXPECT_SAME(scrapConfirm);
+  EXPECT_SAME(skinButton);
+  EXPECT_SAME(skinSwatch);
+  EXPECT_SAME(skinNext);
+  EXPECT_SAME(skinOwned);
+  EXPECT_SAME(skinWorn);
+  EXPECT_SAME(skinConfirm);
 }
 
 }  // namespace
