@@ -8,6 +8,7 @@
 
 #include "engine/assets/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/render/GlyphField.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct FontAtlas::Face {
 namespace {
 
 constexpr int kGap = 1;  // atlas pixels between glyphs, so linear sampling never bleeds
+
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 std::uint64_t KeyOf(int face, char32_t codePoint) {
   return (static_cast<std::uint64_t>(face) << 32) | static_cast<std::uint64_t>(codePoint);
@@ -98,10 +101,22 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
   stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
   glyph.present = true;
   glyph.xadvance = static_cast<float>(advance) * face.scale;
-  int width = 0, height = 0, xoff = 0, yoff = 0;
-  unsigned char* field = stbtt_GetGlyphSDF(&face.info, face.scale, index, kSpread, 128, 128.0f / kSpread, &width,
-                                           &height, &xoff, &yoff);
-  if (!field) return glyph;  // a blank glyph: an advance only
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  constexpr int kFine = GlyphField::kOversample;
+  const float fineScale = face.scale * static_cast<float>(kFine);
+  stbtt_GetGlyphBitmapBox(&face.info, index, fineScale, fineScale, &x0, &y0, &x1, &y1);
+  if (x1 <= x0 || y1 <= y0) return glyph;  // a blank glyph: an advance only
+  // The field's corner, in baked pixels from the pen (y down), spread pixels round the ink.
+  const int left = FloorDiv(x0, kFine) - kSpread, top = FloorDiv(y0, kFine) - kSpread;
+  const GlyphFieldSize size{FloorDiv(x1 + kFine - 1, kFine) + kSpread - left, FloorDiv(y1 + kFine - 1, kFine) + kSpread - top};
+  const int fineWidth = size.width * kFine;
+  fineCoverage_.assign(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(size.height * kFine), 0);
+  unsigned char* ink = fineCoverage_.data() + static_cast<std::ptrdiff_t>(y0 - top * kFine) * fineWidth + (x0 - left * kFine);
+  stbtt_MakeGlyphBitmap(&face.info, ink, x1 - x0, y1 - y0, fineWidth, fineScale, fineScale, index);
+  GlyphField::FromCoverage(fineCoverage_, size, 128.0f / kSpread, field_);
+  const int width = size.width, height = size.height;
+  const int xoff = left, yoff = top;
+  const unsigned char* field = field_.data();
   int x = 0, y = 0;
   if (Place(width, height, x, y)) {
     for (int row = 0; row < height; ++row) {
@@ -120,7 +135,6 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
     warnedFull_ = true;
     Log::Warning("Font atlas is full: some characters are not drawn");
   }
-  stbtt_FreeSDF(field, nullptr);
   return glyph;
 }
 

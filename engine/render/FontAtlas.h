@@ -1,6 +1,6 @@
 #pragma once
 // FontAtlas: the glyphs of a few named fonts (faces) baked on demand as signed distance
-// fields into one single-channel bitmap, and the layout of a line of UTF-8 text as textured
+// fields (GlyphField.h) into one single-channel bitmap, and the layout of a line of UTF-8 text as textured
 // quads scaled to any pixel size. Pure CPU: the GL backend uploads Bitmap() (the rows that
 // changed, TakeChangedRows). A glyph is baked the first time a text asks for it, so every
 // character the content shows is drawn without a list of them kept anywhere; a code point
@@ -80,6 +80,7 @@ class FontAtlas {
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<unsigned char> bitmap_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::vector<unsigned char> fineCoverage_, field_;  // scratch of Bake
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int changedFirst_ = kSize, changedLast_ = -1;
   bool warnedFull_ = false;
