@@ -36,14 +36,15 @@ float Clouds(vec2 p) {
 }
 vec3 Mist(vec3 base, vec3 world, vec3 local, vec3 n, float time) {
   vec2 drift = vec2(time * 0.06, time * 0.025);
-  float near = Clouds(world.xz * 0.7 + drift);
-  float far = Clouds(world.xz * 0.23 - drift * 0.6 + 11.0);
-  float puff = smoothstep(0.2, 0.9, 0.55 * near + 0.45 * far);
-  vec3 shade = base * vec3(0.8, 0.84, 0.92);
-  vec3 color = mix(shade, min(base * 1.08, vec3(1.0)), puff);
+  float near = Clouds(world.xz * 0.8 + drift);
+  float far = Clouds(world.xz * 0.27 - drift * 0.6 + 11.0);
+  float puff = smoothstep(0.25, 0.85, 0.55 * near + 0.45 * far);
   float side = max(abs(local.x), abs(local.z));
-  float edge = smoothstep(0.8, 0.97, side) * (n.y > 0.5 ? 1.0 : 0.6);
-  return mix(color, base * vec3(0.55, 0.6, 0.7), edge);
+  float pillow = 1.0 - smoothstep(0.1, 1.35, length(local.xz));
+  vec3 shade = base * vec3(0.74, 0.8, 0.9);
+  vec3 color = mix(shade, min(base * 1.1, vec3(1.0)), 0.55 * puff + 0.45 * pillow);
+  float edge = smoothstep(0.86, 0.98, side) * (n.y > 0.5 ? 1.0 : 0.5);
+  return mix(color, base * vec3(0.5, 0.56, 0.68), edge);
 }
 )";
 
