@@ -8,7 +8,6 @@
 
 #include "engine/assets/FileText.h"
 #include "engine/core/Log.h"
-#include "engine/render/GlyphField.h"
 #include "engine/render/Utf8.h"
 
 namespace engine {
@@ -33,7 +32,8 @@ std::uint64_t KeyOf(int face, char32_t codePoint) {
 
 }  // namespace
 
-FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) {}
+// A frame that shows new characters bakes them; room for a few hundred is taken at once.
+FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) { glyphs_.reserve(512); }
 
 FontAtlas::~FontAtlas() = default;
 
@@ -113,7 +113,7 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
   fineCoverage_.assign(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(size.height * kFine), 0);
   unsigned char* ink = fineCoverage_.data() + static_cast<std::ptrdiff_t>(y0 - top * kFine) * fineWidth + (x0 - left * kFine);
   stbtt_MakeGlyphBitmap(&face.info, ink, x1 - x0, y1 - y0, fineWidth, fineScale, fineScale, index);
-  GlyphField::FromCoverage(fineCoverage_, size, 128.0f / kSpread, field_);
+  GlyphField::FromCoverage(fineCoverage_, size, 128.0f / kSpread, field_, fieldScratch_);
   const int width = size.width, height = size.height;
   const int xoff = left, yoff = top;
   const unsigned char* field = field_.data();

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/GlyphField.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -81,6 +82,7 @@ class FontAtlas {
   std::vector<unsigned char> bitmap_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::vector<unsigned char> fineCoverage_, field_;  // scratch of Bake
+  GlyphFieldScratch fieldScratch_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int changedFirst_ = kSize, changedLast_ = -1;
   bool warnedFull_ = false;

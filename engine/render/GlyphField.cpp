@@ -39,11 +39,16 @@ void Transform1D(const float* f, int n, float* out, int* v, float* z) {
 }
 
 // Squared distances, in fine pixels, from every pixel to the nearest one at 0 (the others far).
-void SquaredDistances(std::vector<float>& grid, int width, int height) {
-  const int longest = std::max(width, height);
-  std::vector<float> line(static_cast<std::size_t>(longest)), out(static_cast<std::size_t>(longest));
-  std::vector<float> z(static_cast<std::size_t>(longest) + 1);
-  std::vector<int> v(static_cast<std::size_t>(longest));
+void SquaredDistances(std::vector<float>& grid, int width, int height, GlyphFieldScratch& scratch) {
+  const auto longest = static_cast<std::size_t>(std::max(width, height));
+  std::vector<float>& line = scratch.line;
+  std::vector<float>& out = scratch.out;
+  std::vector<float>& z = scratch.z;
+  std::vector<int>& v = scratch.v;
+  line.resize(longest);
+  out.resize(longest);
+  z.resize(longest + 1);
+  v.resize(longest);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) line[static_cast<std::size_t>(y)] = grid[static_cast<std::size_t>(y * width + x)];
     Transform1D(line.data(), height, out.data(), v.data(), z.data());
@@ -59,17 +64,20 @@ void SquaredDistances(std::vector<float>& grid, int width, int height) {
 }  // namespace
 
 void GlyphField::FromCoverage(const std::vector<unsigned char>& coverage, GlyphFieldSize size, float perPixel,
-                              std::vector<unsigned char>& field) {
+                              std::vector<unsigned char>& field, GlyphFieldScratch& scratch) {
   const int fineWidth = size.width * kOversample, fineHeight = size.height * kOversample;
   const std::size_t count = static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(fineHeight);
-  std::vector<float> toInside(count), toOutside(count);
+  std::vector<float>& toInside = scratch.toInside;
+  std::vector<float>& toOutside = scratch.toOutside;
+  toInside.resize(count);
+  toOutside.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     const bool inside = coverage[i] >= 128;
     toInside[i] = inside ? 0.0f : kFar;
     toOutside[i] = inside ? kFar : 0.0f;
   }
-  SquaredDistances(toInside, fineWidth, fineHeight);
-  SquaredDistances(toOutside, fineWidth, fineHeight);
+  SquaredDistances(toInside, fineWidth, fineHeight, scratch);
+  SquaredDistances(toOutside, fineWidth, fineHeight, scratch);
   // The outline lies half a fine pixel from the centres on either side of it.
   auto signedAt = [&](int x, int y) {
     const std::size_t i = static_cast<std::size_t>(y * fineWidth + x);

@@ -13,6 +13,12 @@ struct GlyphFieldSize {
   int width = 0, height = 0;  // field pixels
 };
 
+// Working memory of FromCoverage, kept by its caller between glyphs for its capacity.
+struct GlyphFieldScratch {
+  std::vector<float> toInside, toOutside, line, out, z;
+  std::vector<int> v;
+};
+
 class GlyphField {
  public:
   static constexpr int kOversample = 4;
@@ -22,7 +28,7 @@ class GlyphField {
   // on the outline, `perPixel` more per field pixel inside it (less outside), clamped to
   // 0..255.
   static void FromCoverage(const std::vector<unsigned char>& coverage, GlyphFieldSize size, float perPixel,
-                           std::vector<unsigned char>& field);
+                           std::vector<unsigned char>& field, GlyphFieldScratch& scratch);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/SceneRenderables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RingSegment.h"
@@ -114,6 +115,11 @@ struct CanvasView {
   }
 };
 
+// The canvas groups' share of a graphic's drawn alpha (Graphic::EffectiveColor's).
+float GroupAlpha(const Graphic& graphic) { return CanvasGroup::EffectiveAlpha(graphic.GetSceneObject()); }
+
+Color Faded(Color c, float groupAlpha) { return c.WithAlpha(c.a * groupAlpha); }
+
 // An image's look in pixels, at `pixelsPerUnit` and the button's scale; its colours tinted.
 ImageLook LookInPixels(const ImageLook& look, float pixelsPerUnit, const ButtonLook& button, float groupAlpha) {
   const float s = pixelsPerUnit * button.scale;
@@ -122,15 +128,11 @@ ImageLook LookInPixels(const ImageLook& look, float pixelsPerUnit, const ButtonL
   out.outlineWidth = look.outlineWidth * s;
   out.shadowOffset = {look.shadowOffset.x * s, look.shadowOffset.y * s};
   out.shadowSoftness = look.shadowSoftness * s;
-  out.outlineColor = button.Tint(look.outlineColor.WithAlpha(look.outlineColor.a * groupAlpha));
-  out.shadowColor = button.Tint(look.shadowColor.WithAlpha(look.shadowColor.a * groupAlpha));
+  out.outlineColor = button.Tint(Faded(look.outlineColor, groupAlpha));
+  out.shadowColor = button.Tint(Faded(look.shadowColor, groupAlpha));
   return out;
 }
 
-// The canvas groups' share of a graphic's drawn alpha.
-float GroupAlpha(const Graphic& graphic) {
-  return graphic.color.a > 0.0f ? graphic.EffectiveColor().a / graphic.color.a : 0.0f;
-}
 
 void AddImage(DrawList& list, const Image& image, const CanvasView& view, const ButtonLook& button) {
   RectTransform* rt = image.GetRectTransform();
@@ -138,13 +140,14 @@ void AddImage(DrawList& list, const Image& image, const CanvasView& view, const 
   if (!rt || !view.ScreenRectOf(*rt, q.rect)) return;
   const float pixelsPerUnit = view.PixelsPerUnit(*rt, q.rect);
   q.rect = button.Place(q.rect);
-  q.color = button.Tint(image.EffectiveColor());
+  const float groupAlpha = GroupAlpha(image);
+  q.color = button.Tint(Faded(image.color, groupAlpha));
   q.filled = image.type == ImageType::Filled;
   q.fillMethod = image.fillMethod;
   q.fillOrigin = image.fillOrigin;
   q.fillClockwise = image.fillClockwise;
   q.fillAmount = q.filled ? image.FillAmount() : 1.0f;
-  q.look = LookInPixels(image.look, pixelsPerUnit, button, GroupAlpha(image));
+  q.look = LookInPixels(image.look, pixelsPerUnit, button, groupAlpha);
   q.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Quad, static_cast<int>(list.quads.size())});
   list.quads.push_back(q);
@@ -158,11 +161,12 @@ void AddText(DrawList& list, const Text& text, const CanvasView& view, const But
   run.rect = button.Place(run.rect);
   run.text = text.text;
   run.font = text.font;
-  run.color = button.Tint(text.EffectiveColor());
+  const float groupAlpha = GroupAlpha(text);
+  run.color = button.Tint(Faded(text.color, groupAlpha));
   run.pixelSize = static_cast<float>(text.fontSize) * pixelsPerUnit;
   run.alignment = text.alignment;
   run.outlineWidth = text.outlineWidth * pixelsPerUnit;
-  run.outlineColor = button.Tint(text.outlineColor.WithAlpha(text.outlineColor.a * GroupAlpha(text)));
+  run.outlineColor = button.Tint(Faded(text.outlineColor, groupAlpha));
   run.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Text, static_cast<int>(list.texts.size())});
   list.texts.push_back(run);
@@ -180,9 +184,10 @@ void AddRing(DrawList& list, const RingSegment& segment, const CanvasView& view,
   ring.innerRadius = ring.outerRadius * std::clamp(segment.innerRadius, 0.0f, 1.0f);
   ring.startDegrees = segment.startDegrees;
   ring.endDegrees = segment.endDegrees;
-  ring.color = button.Tint(segment.EffectiveColor());
+  const float groupAlpha = GroupAlpha(segment);
+  ring.color = button.Tint(Faded(segment.color, groupAlpha));
   ring.outlineWidth = segment.outlineWidth * pixelsPerUnit;
-  ring.outlineColor = button.Tint(segment.outlineColor.WithAlpha(segment.outlineColor.a * GroupAlpha(segment)));
+  ring.outlineColor = button.Tint(Faded(segment.outlineColor, groupAlpha));
   ring.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Ring, static_cast<int>(list.rings.size())});
   list.rings.push_back(ring);
