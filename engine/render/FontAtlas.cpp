@@ -139,12 +139,17 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
 }
 
 const FontAtlas::Glyph& FontAtlas::GlyphOf(int face, char32_t codePoint) {
+  const bool quick = codePoint < 128 && face < kQuickFaces;
+  if (quick && ascii_[face][codePoint]) return *ascii_[face][codePoint];
   const std::uint64_t key = KeyOf(face, codePoint);
   auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return found->second;
-  Glyph glyph = Bake(face, codePoint);
-  if (!glyph.present && face != 0) glyph = GlyphOf(0, codePoint);
-  return glyphs_.emplace(key, glyph).first->second;
+  if (found == glyphs_.end()) {
+    Glyph glyph = Bake(face, codePoint);
+    if (!glyph.present && face != 0) glyph = GlyphOf(0, codePoint);
+    found = glyphs_.emplace(key, glyph).first;
+  }
+  if (quick) ascii_[face][codePoint] = &found->second;
+  return found->second;
 }
 
 float FontAtlas::Measure(std::string_view text, std::string_view faceName, float pixels) {

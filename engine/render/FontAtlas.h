@@ -80,7 +80,9 @@ class FontAtlas {
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<unsigned char> bitmap_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;  // its entries stay where they are
+  static constexpr int kQuickFaces = 4;
+  const Glyph* ascii_[kQuickFaces][128] = {};  // the ASCII entries of glyphs_, found without hashing
   std::vector<unsigned char> fineCoverage_, field_;  // scratch of Bake
   GlyphFieldScratch fieldScratch_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
