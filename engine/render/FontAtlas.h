@@ -76,6 +76,8 @@ class FontAtlas {
   int FaceOrFirst(std::string_view name) const;
   const Glyph& GlyphOf(int face, char32_t codePoint);
   Glyph Bake(int face, char32_t codePoint);
+  bool RenderField(const Face& face, int index, int& left, int& top, GlyphFieldSize& size);
+  bool Store(const GlyphFieldSize& size, Glyph& glyph);
   bool Place(int width, int height, int& x, int& y);
 
   std::vector<std::unique_ptr<Face>> faces_;
