@@ -33,7 +33,11 @@ std::uint64_t KeyOf(int face, char32_t codePoint) {
 }  // namespace
 
 // A frame that shows new characters bakes them; room for a few hundred is taken at once.
-FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) { glyphs_.reserve(512); }
+FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) {
+  glyphs_.reserve(512);
+  byKey_.reserve(512);
+  for (auto& face : ascii_) std::fill(std::begin(face), std::end(face), -1);
+}
 
 FontAtlas::~FontAtlas() = default;
 
@@ -153,16 +157,26 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
 
 const FontAtlas::Glyph& FontAtlas::GlyphOf(int face, char32_t codePoint) {
   const bool quick = codePoint < 128 && face < kQuickFaces;
-  if (quick && ascii_[face][codePoint]) return *ascii_[face][codePoint];
+  if (quick && ascii_[face][codePoint] >= 0) return glyphs_[static_cast<std::size_t>(ascii_[face][codePoint])];
   const std::uint64_t key = KeyOf(face, codePoint);
-  auto found = glyphs_.find(key);
-  if (found == glyphs_.end()) {
+  auto place = [this, key] {
+    return std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                            [](const std::pair<std::uint64_t, int>& entry, std::uint64_t k) { return entry.first < k; });
+  };
+  auto at = place();
+  int index = 0;
+  if (at != byKey_.end() && at->first == key) {
+    index = at->second;
+  } else {
     Glyph glyph = Bake(face, codePoint);
+    // The body font's glyph may join the lists first: the place is looked for again after it.
     if (!glyph.present && face != 0) glyph = GlyphOf(0, codePoint);
-    found = glyphs_.emplace(key, glyph).first;
+    index = static_cast<int>(glyphs_.size());
+    glyphs_.push_back(glyph);
+    byKey_.insert(place(), {key, index});
   }
-  if (quick) ascii_[face][codePoint] = &found->second;
-  return found->second;
+  if (quick) ascii_[face][codePoint] = index;
+  return glyphs_[static_cast<std::size_t>(index)];
 }
 
 float FontAtlas::Measure(std::string_view text, std::string_view faceName, float pixels) {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/GlyphField.h"
@@ -82,9 +82,12 @@ class FontAtlas {
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<unsigned char> bitmap_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;  // its entries stay where they are
+  // Every glyph asked for, in the order first asked (an index stays its glyph's), and their
+  // keys (face << 32 | code point) in ascending order with the glyph's index, for lookups.
+  std::vector<Glyph> glyphs_;
+  std::vector<std::pair<std::uint64_t, int>> byKey_;
   static constexpr int kQuickFaces = 4;
-  const Glyph* ascii_[kQuickFaces][128] = {};  // the ASCII entries of glyphs_, found without hashing
+  int ascii_[kQuickFaces][128];  // index into glyphs_ of each face's ASCII glyphs, or -1
   std::vector<unsigned char> fineCoverage_, field_;  // scratch of Bake
   GlyphFieldScratch fieldScratch_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
