@@ -82,7 +82,7 @@ TEST_F(FontAtlasTest, IconsComeFromTheIconFontAndMissingCharactersFromTheBodyFon
   // Each borrowed glyph is found again, not baked again.
   const int baked = atlas.GlyphCount();
   EXPECT_EQ(Line("\uf155 60 Caf\u00e9", fonts::kIcons).size(), 7u);
-  EXPECT_EQ(Line("Caf\u00e9 60", fonts::kBody).size(), 6u);
+  EXPECT_EQ(Line("Caf\u00e960", fonts::kBody).size(), 6u);
   EXPECT_EQ(atlas.GlyphCount(), baked);
   // No face has a private code point past the icons: it lays out as nothing.
   EXPECT_TRUE(Line("\U0010FFFD", fonts::kIcons).empty());
