@@ -15,6 +15,7 @@
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/LooksLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
@@ -49,6 +50,7 @@ void RegisterContentTypes() {
   // Optional: the scene builders fall back to the layouts' built-in values.
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
+  AssetTypes::Register<LooksLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<PlayerData>();
