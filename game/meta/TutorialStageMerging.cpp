@@ -222,6 +222,7 @@ void TutorialStageMerging::OnFleetChanged() {
   fleetToken = 0;
   DelayAction::Abort(nextCycle);
   StopHandTweens();
+  ShowHand(false);
   GetSceneObject().SetActive(false);
 }
 

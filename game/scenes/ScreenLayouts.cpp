@@ -28,10 +28,14 @@ void ShipsBarsLayout::Read(engine::ContentReader& screen, const char* key) {
 
 void TutorialLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
-    hand.Read(r, "hand", WidgetParts::Panel);
-    buyHand.Read(r, "buyHand", WidgetParts::Panel);
+    hand.Read(r, "hand", WidgetParts::Caption);
+    LayoutReading::ReadFraction(r, "fingertip", fingertip);
+    buyHand.Read(r, "buyHand", WidgetParts::Caption);
     r.Read("shootingOffset", shootingOffset);
     r.Read("mergingOffset", mergingOffset);
+    shootingPrompt.Read(r, "shootingPrompt", WidgetParts::Labelled);
+    buyingPrompt.Read(r, "buyingPrompt", WidgetParts::Labelled);
+    mergingPrompt.Read(r, "mergingPrompt", WidgetParts::Labelled);
     r.Read("pulseScale", pulseScale, 0.1f, 10.0f);
     r.Read("pulseSeconds", pulseSeconds, 0.05f, 10.0f);
     r.Read("mergeDelay", mergeDelay, 0.0f, 30.0f);

@@ -4,6 +4,8 @@
 // member initialisers are the defaults. Widget values are WidgetLayout; lengths are canvas
 // units of the 1080 x 1920 reference screen unless a comment says otherwise.
 
+#include <string>
+
 #include "engine/assets/ContentReader.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Color.h"
@@ -46,15 +48,33 @@ struct ShipsBarsLayout {
   void Read(engine::ContentReader& screen, const char* key);
 };
 
-// "tutorial": the pointing hands and the lessons' timing.
-//   {"hand": {"size", "color"}, "buyHand": <widget on the buy button>, "shootingOffset": [x, y],
-//    "mergingOffset": [x, y], "pulseScale": 1.2, "pulseSeconds": 0.5, "mergeDelay": 2,
-//    "mergeMoveSeconds": 1}
+// "tutorial": the pointing hands, the lessons' prompts and timing.
+//   {"hand": <caption: the hand glyph>, "fingertip": [x, y], "buyHand": <caption on the buy
+//    button>, "shootingOffset": [x, y], "mergingOffset": [x, y], "shootingPrompt": <widget>,
+//    "buyingPrompt": <widget>, "mergingPrompt": <widget>, "pulseScale": 1.2,
+//    "pulseSeconds": 0.5, "mergeDelay": 2, "mergeMoveSeconds": 1}
+// The hand is the icon font's pointing hand, outlined so it reads on fog and on water; its
+// pivot is the fingertip (fractions of the hand's rectangle), so an offset of 0 puts the
+// fingertip on the centre of the cell, ship or button and the pulse grows about it. Each
+// lesson's prompt (a panel with its text) shows while the lesson's hand is shown, where it
+// covers nothing the lesson asks for: the shooting one in the band under the field that the
+// aim view keeps clear of cells, the buying one where the locked Fight button would be, the
+// merging one over the locked buttons.
 struct TutorialLayout {
-  WidgetLayout hand{.size = {110, 110}, .color = {1, 1, 1, 0.9f}, .look = "chip"};
-  WidgetLayout buyHand{.anchor = {0.5f, 1}, .position = {60, 40}, .size = {110, 110}, .color = {1, 1, 1, 0.9f}, .look = "chip"};
-  engine::Vector2 shootingOffset{40, -60};  // from the pointed cell
-  engine::Vector2 mergingOffset{40, -60};   // from the pointed ship
+  WidgetLayout hand{.size = {130, 130}, .text = "\xef\x89\x9a", .fontSize = 120, .font = engine::fonts::kIcons,
+                    .textColor = {1, 1, 1, 1}, .textOutline = 7, .textOutlineColor = {0.02f, 0.06f, 0.1f, 1}};
+  WidgetLayout buyHand{.anchor = {0.5f, 0.5f}, .size = {130, 130}, .text = "\xef\x89\x9a", .fontSize = 120,
+                       .font = engine::fonts::kIcons, .textColor = {1, 1, 1, 1}, .textOutline = 7,
+                       .textOutlineColor = {0.02f, 0.06f, 0.1f, 1}};
+  engine::Vector2 fingertip{0.4f, 0.95f};
+  engine::Vector2 shootingOffset{0, 0};  // of the fingertip from the pointed cell's centre
+  engine::Vector2 mergingOffset{0, 0};   // from the pointed ship's centre
+  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 80}, .size = {820, 88}, .color = screen_colors::kPanel,
+                              .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
+  WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
+                            .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.12f}, .size = {900, 120}, .color = screen_colors::kPanel, .look = "chip",
+                             .text = "Drag a ship onto an equal one", .fontSize = 50, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
   float mergeDelay = 2.0f;        // real seconds before the demonstration and the player's turn
