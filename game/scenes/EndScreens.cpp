@@ -74,7 +74,7 @@ void BuildWheel(engine::SceneObject& screen, engine::SceneObject& panel, const E
   }
   wheel->getDefaultReward = ButtonWidget(panel, "Next", layout.nextButton);
   engine::Button* bonus = ButtonWidget(panel, "Bonus", layout.bonusButton);
-  Decoration(bonus->GetSceneObject(), "BonusAdMark", layout.adMark);
+  Caption(bonus->GetSceneObject(), "BonusAdMark", layout.adIcon);
   wheel->getBonusReward = bonus;
 }
 

@@ -5,7 +5,8 @@
 //    "canvas": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
 //    "coins": <widget>, "levelNumber": <widget>, "enemyHealth": <widget>, "ownHealth": <widget>,
 //    "stagesBar": {...}, "shipsBars": {...},
-//    "shop": {"fightButton": <widget>, "buyButton": <widget>, "adMark": <widget>},
+//    "shop": {"fightButton": <widget>, "buyButton": <widget>, "shipIcon": <caption>, "price": <title>,
+//             "coinIcon": <caption>, "adMark": <rectangle>, "adIcon": <caption>, "free": <caption>},
 //    "shotCounter": <widget>, "panHint": <widget>, "startButton": <widget>, "tutorial": {...},
 //    "levelEnd": {"delay": 0.8, "win": {...}, "lose": {...}}, "coinToss": {...},
 //    "shipHealth": {...}}
@@ -44,12 +45,23 @@ class LevelScreensLayout : public engine::Asset {
                          .fillColor = {0.2f, 0.5f, 0.9f, 1}};
   StagesBarLayout stagesBar;
   ShipsBarsLayout shipsBars;
-  // The shop; the buy button's label shows the price, the ad mark sits in its corner.
-  WidgetLayout fightButton{.anchor = {0.5f, 0.12f}, .position = {180, 0}, .size = {420, 170}, .color = screen_colors::kGo, .look = "button.primary",
-                           .text = "Fight"};
-  WidgetLayout buyButton{.anchor = {0.5f, 0.12f}, .position = {-260, 0}, .size = {420, 170}, .color = screen_colors::kBuy, .look = "button.buy",
-                         .fontSize = 56};
-  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}, .look = "chip"};
+  // The shop. The buy button shows a ship icon and either its price with a coin icon or, when
+  // the balance is short of the price and the ship comes from an advertisement, the
+  // advertisement icon with "Free" (the ad mark, a rectangle of the button holding both).
+  // The contents' anchors are points of the buy button.
+  WidgetLayout fightButton{.anchor = {0.5f, 0.12f}, .position = {180, 0}, .size = {420, 170}, .color = screen_colors::kGo,
+                           .look = "button.primary", .text = "Fight"};
+  WidgetLayout buyButton{.anchor = {0.5f, 0.12f}, .position = {-260, 0}, .size = {420, 170}, .color = screen_colors::kBuy,
+                         .look = "button.buy"};
+  WidgetLayout buyShipIcon{.anchor = {0.2f, 0.5f}, .size = {120, 120}, .text = "\xef\x88\x9a", .fontSize = 84,
+                           .font = engine::fonts::kIcons, .textOutline = 4};
+  WidgetLayout buyPrice{.anchor = {0.58f, 0.5f}, .size = {150, 120}, .fontSize = 64, .textOutline = 4};
+  WidgetLayout buyCoinIcon{.anchor = {0.84f, 0.5f}, .size = {80, 100}, .text = "\xef\x85\x95", .fontSize = 60,
+                           .font = engine::fonts::kIcons, .textColor = screen_colors::kGold, .textOutline = 4};
+  WidgetLayout adMark{.size = {420, 170}};
+  WidgetLayout adIcon{.anchor = {0.5f, 0.5f}, .size = {90, 100}, .text = "\xef\x85\x84", .fontSize = 64,
+                      .font = engine::fonts::kIcons, .textOutline = 4};
+  WidgetLayout adFree{.anchor = {0.78f, 0.5f}, .size = {150, 120}, .text = "Free", .fontSize = 56, .textOutline = 4};
   // The shots left to mark, shown on the player's turns.
   WidgetLayout shotCounter{.anchor = {0.5f, 0.12f}, .size = {520, 150}, .color = screen_colors::kPanel, .look = "chip", .fontSize = 72,
                            .textColor = screen_colors::kGold};

@@ -64,7 +64,7 @@ void EndScreensLayout::ReadWin(engine::ContentReader& end) {
     zoneLabel.Read(r, "zoneLabel", WidgetParts::Caption);
     nextButton.Read(r, "nextButton", WidgetParts::Labelled);
     bonusButton.Read(r, "bonusButton", WidgetParts::Labelled);
-    adMark.Read(r, "adMark", WidgetParts::Panel);
+    adIcon.Read(r, "adIcon", WidgetParts::Caption);
     r.Finish();
   });
 }

@@ -59,7 +59,7 @@ struct ShipsBarsLayout {
 // lesson's prompt (a panel with its text) shows while the lesson's hand is shown, where it
 // covers nothing the lesson asks for: the shooting one in the band under the field that the
 // aim view keeps clear of cells, the buying one where the locked Fight button would be, the
-// merging one over the locked buttons.
+// merging one between the two fields.
 struct TutorialLayout {
   WidgetLayout hand{.size = {130, 130}, .text = "\xef\x89\x9a", .fontSize = 120, .font = engine::fonts::kIcons,
                     .textColor = {1, 1, 1, 1}, .textOutline = 7, .textOutlineColor = {0.02f, 0.06f, 0.1f, 1}};
@@ -73,7 +73,7 @@ struct TutorialLayout {
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
   WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
-  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.12f}, .size = {900, 120}, .color = screen_colors::kPanel, .look = "chip",
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.7f}, .size = {900, 110}, .color = screen_colors::kPanel, .look = "chip",
                              .text = "Drag a ship onto an equal one", .fontSize = 50, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
@@ -87,7 +87,7 @@ struct TutorialLayout {
 // either shows.
 //   {"delay": 0.8,
 //    "win": {"panel", "title", "reward", "dial", "pointer", "pointerRadius": 170, "zoneLabel",
-//            "nextButton", "bonusButton", "adMark"},
+//            "nextButton", "bonusButton", "adIcon"},
 //    "lose": {"panel", "title", "retryButton"}}
 struct EndScreensLayout {
   float delay = 0.8f;  // real seconds after the level's end
@@ -105,7 +105,9 @@ struct EndScreensLayout {
                           .text = "Claim"};
   WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy, .look = "button.bonus",
                            .text = "Bonus"};
-  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}, .look = "chip"};
+  // The advertisement's icon on the bonus button, left of its label.
+  WidgetLayout adIcon{.anchor = {0.17f, 0.5f}, .size = {90, 100}, .text = "\xef\x85\x84", .fontSize = 64,
+                      .font = engine::fonts::kIcons, .textOutline = 4};
 
   WidgetLayout losePanel{.size = {860, 640}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout loseTitle{.anchor = {0.5f, 0.72f}, .size = {760, 180}, .text = "Defeat", .fontSize = 110};
