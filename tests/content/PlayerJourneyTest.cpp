@@ -315,6 +315,7 @@ TEST_F(PlayerJourneyTest, ALostLevelIsPlayedAgainOnRetryWithNothingGainedOrLost)
   ASSERT_TRUE(PlayBattle(Aim::AtWater));
   ASSERT_TRUE(WaitForEndScreen(false));
   EXPECT_FALSE(Shown("WinScreen"));
+  EXPECT_EQ(TextOf("LoseHint"), "Buy or merge ships, then try again");
   const std::vector<std::string> failed = AnalyticsEvents("level_failed");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_NE(failed[0].find("\"level\":21"), std::string::npos) << failed[0];
