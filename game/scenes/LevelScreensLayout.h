@@ -48,20 +48,21 @@ class LevelScreensLayout : public engine::Asset {
   // The shop. The buy button shows a ship icon and either its price with a coin icon or, when
   // the balance is short of the price and the ship comes from an advertisement, the
   // advertisement icon with "Free" (the ad mark, a rectangle of the button holding both).
-  // The contents' anchors are points of the buy button.
+  // The contents' anchors are points of the buy button; the price or "Free" on the left and the
+  // ship on the right leave the centre to the lesson's hand, which comes down from it.
   WidgetLayout fightButton{.anchor = {0.5f, 0.12f}, .position = {180, 0}, .size = {420, 170}, .color = screen_colors::kGo,
                            .look = "button.primary", .text = "Fight"};
   WidgetLayout buyButton{.anchor = {0.5f, 0.12f}, .position = {-260, 0}, .size = {420, 170}, .color = screen_colors::kBuy,
                          .look = "button.buy"};
-  WidgetLayout buyShipIcon{.anchor = {0.2f, 0.5f}, .size = {120, 120}, .text = "\xef\x88\x9a", .fontSize = 84,
+  WidgetLayout buyShipIcon{.anchor = {0.8f, 0.5f}, .size = {120, 120}, .text = "\xef\x88\x9a", .fontSize = 84,
                            .font = engine::fonts::kIcons, .textOutline = 4};
-  WidgetLayout buyPrice{.anchor = {0.58f, 0.5f}, .size = {150, 120}, .fontSize = 64, .textOutline = 4};
-  WidgetLayout buyCoinIcon{.anchor = {0.84f, 0.5f}, .size = {80, 100}, .text = "\xef\x85\x95", .fontSize = 60,
+  WidgetLayout buyPrice{.anchor = {0.22f, 0.5f}, .size = {150, 120}, .fontSize = 64, .textOutline = 4};
+  WidgetLayout buyCoinIcon{.anchor = {0.45f, 0.5f}, .size = {80, 100}, .text = "\xef\x85\x95", .fontSize = 60,
                            .font = engine::fonts::kIcons, .textColor = screen_colors::kGold, .textOutline = 4};
   WidgetLayout adMark{.size = {420, 170}};
-  WidgetLayout adIcon{.anchor = {0.5f, 0.5f}, .size = {90, 100}, .text = "\xef\x85\x84", .fontSize = 64,
+  WidgetLayout adIcon{.anchor = {0.17f, 0.5f}, .size = {90, 100}, .text = "\xef\x85\x84", .fontSize = 64,
                       .font = engine::fonts::kIcons, .textOutline = 4};
-  WidgetLayout adFree{.anchor = {0.78f, 0.5f}, .size = {150, 120}, .text = "Free", .fontSize = 56, .textOutline = 4};
+  WidgetLayout adFree{.anchor = {0.42f, 0.5f}, .size = {150, 120}, .text = "Free", .fontSize = 56, .textOutline = 4};
   // The shots left to mark, shown on the player's turns.
   WidgetLayout shotCounter{.anchor = {0.5f, 0.12f}, .size = {520, 150}, .color = screen_colors::kPanel, .look = "chip", .fontSize = 72,
                            .textColor = screen_colors::kGold};
