@@ -128,9 +128,11 @@ struct EndScreensLayout {
   float pointerRadius = 380.0f;
   // At a zone's middle: the text, then the zone's multiplier ("x3").
   WidgetLayout zoneLabel{.size = {80, 56}, .text = "x", .fontSize = 46, .textColor = {1, 1, 1, 1}, .textOutline = 4};
-  WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150}, .color = screen_colors::kGo, .look = "button.primary",
+  WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150},
+                          .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Claim"};
-  WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy, .look = "button.bonus",
+  WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150},
+                           .color = screen_colors::kBuy, .look = "button.bonus",
                            .text = "Bonus"};
   // Where the bonus button's label sits, beside its advertisement icon (a point of the button).
   WidgetLayout bonusLabel{.anchor = {0.6f, 0.5f}, .size = {230, 130}};
@@ -143,7 +145,8 @@ struct EndScreensLayout {
   // One line over Retry: what makes the next try stronger.
   WidgetLayout loseHint{.anchor = {0.5f, 0.49f}, .size = {800, 80}, .text = "Buy or merge ships, then try again", .fontSize = 40,
                         .font = engine::fonts::kBody, .textColor = {0.9f, 0.95f, 1, 1}};
-  WidgetLayout retryButton{.anchor = {0.5f, 0.25f}, .size = {460, 160}, .color = screen_colors::kRetry, .look = "button.danger", .text = "Retry"};
+  WidgetLayout retryButton{.anchor = {0.5f, 0.25f}, .size = {460, 160}, .color = screen_colors::kRetry,
+                           .look = "button.danger", .text = "Retry"};
 
   void Read(engine::ContentReader& screen, const char* key);
 
@@ -157,9 +160,11 @@ struct EndScreensLayout {
 struct CoinTossLayout {
   WidgetLayout panel{.size = {760, 760}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout coin{.anchor = {0.5f, 0.62f}, .size = {260, 260}, .color = screen_colors::kGold, .look = "disc"};
-  WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140}, .color = screen_colors::kGo, .look = "button.primary",
+  WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140},
+                          .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Head"};
-  WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140}, .color = screen_colors::kGo, .look = "button.primary",
+  WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140},
+                          .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Tail"};
   float resultDelay = 1.0f;  // real seconds
 
