@@ -12,17 +12,20 @@
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/LooksLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
 #include "game/records/ShipData.h"
 #include "game/scenes/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
+#include "game/meta/SkinShop.h"
 #include "game/ships/PlayerData.h"
 #include "game/meta/VantixSettings.h"
 
@@ -52,9 +55,12 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelScreensLayout>();
   AssetTypes::Register<LooksLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<BattleSpeedButtonLayout>();
   AssetTypes::Register<CellLayout>();
+  AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
+  AssetTypes::Register<SkinShop>();
   AssetTypes::Register<VantixSettings>();
 }
 
