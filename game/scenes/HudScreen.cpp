@@ -35,10 +35,10 @@ engine::RectTransform* RootRect(engine::SceneObject& root, engine::Vector2 size)
 void BuildStage(engine::SceneObject& root, const WidgetLayout& look) {
   const StagesBarLayout& bar = Layout().stagesBar;
   RootRect(root, look.size);
-  root.AddComponent<engine::Image>()->color = look.color;
-  engine::SceneObject* done = Stretch(root, "Done");
-  done->AddComponent<engine::Image>()->color = bar.done.color;
-  root.AddComponent<UIStage>()->completed = done;
+  auto* marker = root.AddComponent<engine::Image>();
+  marker->color = look.color;
+  ApplyLook(*marker, look.look);
+  root.AddComponent<UIStage>()->completed = &Cover(root, "Done", bar.done.color)->GetSceneObject();
 }
 
 // A ship's icon, one icon width per deck; the ships bar tints it and shows "Sunk" when the
@@ -46,10 +46,8 @@ void BuildStage(engine::SceneObject& root, const WidgetLayout& look) {
 void BuildShipIcon(engine::SceneObject& root, int decks) {
   const ShipsBarsLayout& bars = Layout().shipsBars;
   RootRect(root, {bars.icon.size.x * static_cast<float>(decks), bars.icon.size.y});
-  root.AddComponent<engine::Image>();
-  engine::SceneObject* sunk = Stretch(root, "Sunk");
-  sunk->AddComponent<engine::Image>()->color = bars.sunk.color;
-  root.AddComponent<UIShipItem>()->destroyedImage = sunk->GetComponent<engine::Image>();
+  ApplyLook(*root.AddComponent<engine::Image>(), bars.icon.look);
+  root.AddComponent<UIShipItem>()->destroyedImage = Cover(root, "Sunk", bars.sunk.color);
 }
 
 std::string ShipIconName(int decks) { return HudScreen::ShipIconTemplatePrefix + std::to_string(decks); }
