@@ -11,11 +11,13 @@
 #include "game/records/AmmoData.h"
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
+#include "game/scenes/CalloutsLayout.h"
 #include "game/scenes/CellLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/TitleScreenLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
@@ -50,6 +52,8 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<TitleScreenLayout>();
+  AssetTypes::Register<CalloutsLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
