@@ -16,6 +16,7 @@
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/LooksLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
 #include "game/scenes/TitleScreenLayout.h"
 #include "game/records/LevelSettings.h"
@@ -51,6 +52,7 @@ void RegisterContentTypes() {
   // Optional: the scene builders fall back to the layouts' built-in values.
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
+  AssetTypes::Register<LooksLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
   AssetTypes::Register<TitleScreenLayout>();
   AssetTypes::Register<CalloutsLayout>();

@@ -25,10 +25,13 @@ void CalloutScreen::BuildCallouts(engine::SceneObject& canvas) {
   const CalloutLayout& layout = Layout().callout;
   engine::SceneObject* layer = screen_widgets::Stretch(canvas, "Callouts");
   WidgetLayout slot = layout.label;
-  slot.anchor = {0, 0};  // placed in screen pixels over the canvas scale
+  slot.anchor = {0, 0};  // placed from the screen's bottom-left corner
+  slot.font = layout.hit.font;
+  slot.textOutline = layout.hit.textOutline;
+  slot.textOutlineColor = layout.hit.textOutlineColor;
   std::vector<engine::Ref<engine::Text>> slots;
   for (int i = 0; i < kWords; ++i) {
-    slots.emplace_back(caption_widget::Caption(*layer, "Word" + std::to_string(i), slot, engine::fonts::kDisplay, layout.outline));
+    slots.emplace_back(caption_widget::Caption(*layer, "Word" + std::to_string(i), slot));
   }
   auto* words = layer->AddComponent<UICallouts>();
   words->slots = std::move(slots);
@@ -47,11 +50,11 @@ void CalloutScreen::BuildBanner(engine::SceneObject& canvas) {
   auto* back = panel->AddComponent<engine::Image>();
   back->color = layout.panel.color;
   back->raycastTarget = false;
-  back->look.cornerRadius = layout.panel.size.y * 0.5f;
+  screen_widgets::ApplyLook(*back, layout.panel.look);
   WidgetLayout text = layout.panel;
   text.anchor = {0.5f, 0.5f};
   text.position = {0, 0};
-  engine::Text* label = caption_widget::Caption(*panel, "Message", text, engine::fonts::kDisplay, 3.0f);
+  engine::Text* label = caption_widget::Caption(*panel, "Message", text);
   auto* banner = holder->AddComponent<UIBanner>();
   banner->panel = panel;
   banner->fade = panel->AddComponent<engine::CanvasGroup>();

@@ -26,7 +26,6 @@ void CalloutLayout::Read(engine::ContentReader& screen, const char* key) {
     r.Read("seconds", seconds, 0.1f, 10.0f);
     r.Read("rise", rise, -1000.0f, 1000.0f);
     r.Read("lift", lift, -10.0f, 10.0f);
-    r.Read("outline", outline, 0.0f, 20.0f);
     r.Finish();
   });
 }
@@ -54,15 +53,17 @@ void StageLabelsLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
     number.Read(r, "number", WidgetParts::Title);
     lastIcon.Read(r, "lastIcon", WidgetParts::Caption);
-    r.Read("outline", outline, 0.0f, 20.0f);
     r.Finish();
   });
 }
 
 void CalloutsLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   banner.Read(reader, "banner");
   callout.Read(reader, "callout");
   healthBars.Read(reader, "healthBars");
   fleets.Read(reader, "fleets");
   stages.Read(reader, "stages");
 }
+
+void CalloutsLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }

@@ -15,15 +15,18 @@
 // comment says otherwise.
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/ContentReader.h"
+#include "game/scenes/LooksLayout.h"
 #include "game/scenes/WidgetLayout.h"
 
 namespace callout_colors {
 inline constexpr engine::Color kOwn{0.35f, 0.65f, 1.0f, 1};
 inline constexpr engine::Color kEnemy{1.0f, 0.42f, 0.36f, 1};
 inline constexpr engine::Color kText{1, 1, 1, 1};
+inline constexpr engine::Color kInk{0.02f, 0.05f, 0.1f, 0.9f};  // outlines that keep texts readable on any ground
 }  // namespace callout_colors
 
 // "banner": one line at a time over the top of the battle, shown for `seconds` of game time
@@ -31,7 +34,8 @@ inline constexpr engine::Color kText{1, 1, 1, 1};
 // the stage reached and the level's number of stages.
 struct BannerLayout {
   WidgetLayout panel{.anchor = {0.5f, 1}, .position = {0, -300}, .size = {720, 120},
-                     .color = {0.04f, 0.12f, 0.2f, 0.9f}, .fontSize = 68, .textColor = callout_colors::kText};
+                     .color = {0.04f, 0.12f, 0.2f, 0.9f}, .look = "chip", .fontSize = 68,
+                     .textColor = callout_colors::kText, .textOutline = 3};
   std::string yourTurn = "Your turn";
   std::string enemyTurn = "Enemy turn";
   std::string stage = "Stage {stage} of {stages}";
@@ -47,14 +51,16 @@ struct BannerLayout {
 // "callout": the word floating up from a cell a projectile landed on, for `seconds` of game
 // time: it starts `lift` world units above the cell and rises `rise` canvas units.
 struct CalloutLayout {
-  WidgetLayout label{.size = {320, 100}, .fontSize = 64};
-  WidgetLayout hit{.text = "Hit!", .fontSize = 72, .textColor = {1.0f, 0.6f, 0.2f, 1}};
-  WidgetLayout miss{.text = "Miss", .fontSize = 56, .textColor = {0.85f, 0.93f, 1.0f, 1}};
-  WidgetLayout sunk{.text = "Sunk!", .fontSize = 84, .textColor = {1.0f, 0.3f, 0.25f, 1}};
+  WidgetLayout label{.size = {320, 100}};
+  WidgetLayout hit{.text = "Hit!", .fontSize = 72, .textColor = {1.0f, 0.6f, 0.2f, 1}, .textOutline = 5,
+                   .textOutlineColor = callout_colors::kInk};
+  WidgetLayout miss{.text = "Miss", .fontSize = 56, .textColor = {0.85f, 0.93f, 1.0f, 1}, .textOutline = 5,
+                    .textOutlineColor = callout_colors::kInk};
+  WidgetLayout sunk{.text = "Sunk!", .fontSize = 84, .textColor = {1.0f, 0.3f, 0.25f, 1}, .textOutline = 5,
+                    .textOutlineColor = callout_colors::kInk};
   float seconds = 0.9f;
   float rise = 90.0f;
   float lift = 0.4f;  // world units
-  float outline = 4.0f;
 
   void Read(engine::ContentReader& screen, const char* key);
 };
@@ -62,11 +68,15 @@ struct CalloutLayout {
 // "healthBars": which side's bar is which: an icon beside each bar and a word on it.
 struct HealthBarLabelsLayout {
   WidgetLayout ownIcon{.anchor = {0, 0.5f}, .position = {-34, 0}, .size = {52, 52}, .text = "\uf132", .fontSize = 44,
-                       .textColor = callout_colors::kOwn};
+                       .font = engine::fonts::kIcons, .textColor = callout_colors::kOwn, .textOutline = 3,
+                       .textOutlineColor = callout_colors::kInk};
   WidgetLayout enemyIcon{.anchor = {0, 0.5f}, .position = {-34, 0}, .size = {52, 52}, .text = "\uf05b", .fontSize = 44,
-                         .textColor = callout_colors::kEnemy};
-  WidgetLayout ownLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "You", .fontSize = 30};
-  WidgetLayout enemyLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "Enemy", .fontSize = 30};
+                         .font = engine::fonts::kIcons, .textColor = callout_colors::kEnemy, .textOutline = 3,
+                         .textOutlineColor = callout_colors::kInk};
+  WidgetLayout ownLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "You", .fontSize = 30,
+                        .textOutline = 3, .textOutlineColor = callout_colors::kInk};
+  WidgetLayout enemyLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "Enemy", .fontSize = 30,
+                          .textOutline = 3, .textOutlineColor = callout_colors::kInk};
 
   void Read(engine::ContentReader& screen, const char* key);
 };
@@ -74,19 +84,22 @@ struct HealthBarLabelsLayout {
 // "fleets": a caption over each side's ships bar, and the gap drawn between a ship icon's decks.
 struct FleetLabelsLayout {
   WidgetLayout ownCaption{.anchor = {0.5f, 1}, .position = {0, 26}, .size = {480, 40}, .text = "Your fleet",
-                          .fontSize = 30, .textColor = callout_colors::kOwn};
+                          .fontSize = 30, .textColor = callout_colors::kOwn, .textOutline = 3, .textOutlineColor = callout_colors::kInk};
   WidgetLayout enemyCaption{.anchor = {0.5f, 1}, .position = {0, 26}, .size = {480, 40}, .text = "Enemy fleet",
-                            .fontSize = 30, .textColor = callout_colors::kEnemy};
-  WidgetLayout deckGap{.size = {5, 0}, .color = {0.02f, 0.06f, 0.1f, 0.9f}};  // height 0: the icon's
+                            .fontSize = 30, .textColor = callout_colors::kEnemy, .textOutline = 3,
+                            .textOutlineColor = callout_colors::kInk};
+  // Height 0: the icon's.
+  WidgetLayout deckGap{.size = {5, 0}, .color = {0.02f, 0.06f, 0.1f, 0.9f}, .look = "bar"};
 
   void Read(engine::ContentReader& screen, const char* key);
 };
 
 // "stages": the number on each stage of the stages bar, and the icon on the last one.
 struct StageLabelsLayout {
-  WidgetLayout number{.size = {56, 40}, .fontSize = 26, .textColor = callout_colors::kText};
-  WidgetLayout lastIcon{.size = {84, 48}, .text = "\uf091", .fontSize = 34, .textColor = {1.0f, 0.85f, 0.3f, 1}};
-  float outline = 3.0f;
+  WidgetLayout number{.size = {56, 40}, .fontSize = 26, .textColor = callout_colors::kText, .textOutline = 3,
+                      .textOutlineColor = callout_colors::kInk};
+  WidgetLayout lastIcon{.size = {84, 48}, .text = "\uf091", .fontSize = 34, .font = engine::fonts::kIcons,
+                        .textColor = {1.0f, 0.85f, 0.3f, 1}, .textOutline = 3, .textOutlineColor = callout_colors::kInk};
 
   void Read(engine::ContentReader& screen, const char* key);
 };
@@ -96,10 +109,15 @@ class CalloutsLayout : public engine::Asset {
   static constexpr const char* AssetName = "Callouts";
 
   void Read(engine::ContentReader& reader) override;
+  // Every look the file names is one of Looks.
+  void Validate(engine::ContentProblems& problems) const override;
 
   BannerLayout banner;
   CalloutLayout callout;
   HealthBarLabelsLayout healthBars;
   FleetLabelsLayout fleets;
   StageLabelsLayout stages;
+
+ private:
+  std::vector<LookUse> lookUses_;
 };

@@ -4,14 +4,9 @@
 
 namespace caption_widget {
 
-engine::Text* Caption(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout, const char* font,
-                      float outline) {
-  engine::SceneObject* widget = screen_widgets::Widget(parent, name, layout);
-  engine::Text* text = screen_widgets::Label(*widget, layout);
-  text->font = font;
+engine::Text* Caption(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
+  engine::Text* text = screen_widgets::Label(*screen_widgets::Widget(parent, name, layout), layout);
   text->raycastTarget = false;
-  text->outlineWidth = outline;
-  text->outlineColor = kInk;
   return text;
 }
 

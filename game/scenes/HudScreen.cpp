@@ -40,15 +40,15 @@ void BuildStage(engine::SceneObject& root, const WidgetLayout& look, bool last) 
   const StagesBarLayout& bar = Layout().stagesBar;
   const StageLabelsLayout& labels = Labels().stages;
   RootRect(root, look.size);
-  root.AddComponent<engine::Image>()->color = look.color;
-  engine::SceneObject* done = Stretch(root, "Done");
-  done->AddComponent<engine::Image>()->color = bar.done.color;
+  auto* marker = root.AddComponent<engine::Image>();
+  marker->color = look.color;
+  ApplyLook(*marker, look.look);
   auto* stage = root.AddComponent<UIStage>();
-  stage->completed = done;
+  stage->completed = &Cover(root, "Done", bar.done.color)->GetSceneObject();
   if (last) {
-    caption_widget::Caption(root, "Trophy", labels.lastIcon, engine::fonts::kIcons, labels.outline);
+    caption_widget::Caption(root, "Trophy", labels.lastIcon);
   } else {
-    stage->number = caption_widget::Caption(root, "Number", labels.number, engine::fonts::kDisplay, labels.outline);
+    stage->number = caption_widget::Caption(root, "Number", labels.number);
   }
 }
 
@@ -69,11 +69,9 @@ void AddDeckGaps(engine::SceneObject& icon, int decks, float deckWidth) {
 void BuildShipIcon(engine::SceneObject& root, int decks) {
   const ShipsBarsLayout& bars = Layout().shipsBars;
   RootRect(root, {bars.icon.size.x * static_cast<float>(decks), bars.icon.size.y});
-  root.AddComponent<engine::Image>();
+  ApplyLook(*root.AddComponent<engine::Image>(), bars.icon.look);
   AddDeckGaps(root, decks, bars.icon.size.x);
-  engine::SceneObject* sunk = Stretch(root, "Sunk");
-  sunk->AddComponent<engine::Image>()->color = bars.sunk.color;
-  root.AddComponent<UIShipItem>()->destroyedImage = sunk->GetComponent<engine::Image>();
+  root.AddComponent<UIShipItem>()->destroyedImage = Cover(root, "Sunk", bars.sunk.color);
 }
 
 std::string ShipIconName(int decks) { return HudScreen::ShipIconTemplatePrefix + std::to_string(decks); }
@@ -98,8 +96,8 @@ void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType s
   auto* health = bar->AddComponent<UIPlayerHealthBar>();
   health->target = side;
   health->foreground = Fill(*bar, "Fill", layout.fillColor);
-  caption_widget::Caption(*bar, "Icon", own ? labels.ownIcon : labels.enemyIcon, engine::fonts::kIcons, 3.0f);
-  caption_widget::Caption(*bar, "Side", own ? labels.ownLabel : labels.enemyLabel, engine::fonts::kDisplay, 3.0f);
+  caption_widget::Caption(*bar, "Icon", own ? labels.ownIcon : labels.enemyIcon);
+  caption_widget::Caption(*bar, "Side", own ? labels.ownLabel : labels.enemyLabel);
 }
 
 void BuildStagesBar(engine::SceneObject& canvas, const StagesBarLayout& layout) {
@@ -118,7 +116,7 @@ void BuildShipsBar(engine::SceneObject& canvas, const char* name, EPlayerType si
   WidgetLayout caption = side == EPlayerType::Human ? labels.ownCaption : labels.enemyCaption;
   caption.anchor = place.anchor;
   caption.position = place.position + caption.position + engine::Vector2{0, place.size.y * 0.5f};
-  caption_widget::Caption(canvas, std::string(name) + "Caption", caption, engine::fonts::kDisplay, 3.0f);
+  caption_widget::Caption(canvas, std::string(name) + "Caption", caption);
   engine::SceneObject* bar = Widget(canvas, name, place);
   bar->AddComponent<UIRowLayout>()->spacing = spacing;
   auto* ships = bar->AddComponent<UIShipsBar>();

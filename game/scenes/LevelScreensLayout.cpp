@@ -4,6 +4,7 @@
 #include "game/scenes/LayoutReading.h"
 
 void LevelScreensLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   ReadCanvas(reader);
   coins.Read(reader, "coins", WidgetParts::Labelled);
   levelNumber.Read(reader, "levelNumber", WidgetParts::Counter);
@@ -20,6 +21,8 @@ void LevelScreensLayout::Read(engine::ContentReader& reader) {
   coinToss.Read(reader, "coinToss");
   shipHealth.Read(reader, "shipHealth");
 }
+
+void LevelScreensLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }
 
 void LevelScreensLayout::ReadShop(engine::ContentReader& reader) {
   reader.ReadObject("shop", [this](engine::ContentReader& r) {

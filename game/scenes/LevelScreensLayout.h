@@ -12,6 +12,8 @@
 // (<widget>: WidgetLayout; the sections with several widgets: ScreenLayouts.h.) Every value
 // is optional; the member initialisers are the defaults.
 
+#include <vector>
+
 #include "engine/assets/Asset.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Color.h"
@@ -23,44 +25,47 @@ class LevelScreensLayout : public engine::Asset {
   static constexpr const char* AssetName = "LevelScreens";
 
   void Read(engine::ContentReader& reader) override;
+  // Every look the file names is one of Looks.
+  void Validate(engine::ContentProblems& problems) const override;
 
   engine::Vector2 referenceResolution{1080, 1920};  // pixels
   float matchWidthOrHeight = 0.5f;                  // 0: scale with the width, 1: with the height
 
   // The coin balance, top right; its label shows the balance once the game runs.
-  WidgetLayout coins{.anchor = {1, 1}, .position = {-150, -90}, .size = {260, 110}, .color = screen_colors::kPanel,
+  WidgetLayout coins{.anchor = {1, 1}, .position = {-150, -90}, .size = {260, 110}, .color = screen_colors::kPanel, .look = "chip",
                      .text = "0", .fontSize = 56, .textColor = screen_colors::kGold};
   // "LEVEL 12", top left; its label is written when the level is built.
-  WidgetLayout levelNumber{.anchor = {0, 1}, .position = {170, -90}, .size = {280, 110}, .color = screen_colors::kPanel,
+  WidgetLayout levelNumber{.anchor = {0, 1}, .position = {170, -90}, .size = {280, 110}, .color = screen_colors::kPanel, .look = "chip",
                            .fontSize = 52};
   // The sides' health bars, top centre: the track's colour and the fill's.
-  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {15, -65}, .size = {360, 40}, .color = screen_colors::kPanel,
+  WidgetLayout enemyHealth{.anchor = {0.5f, 1}, .position = {15, -65}, .size = {360, 40}, .color = screen_colors::kPanel, .look = "bar",
                            .fillColor = {0.86f, 0.24f, 0.2f, 1}};
-  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {15, -115}, .size = {360, 40}, .color = screen_colors::kPanel,
+  WidgetLayout ownHealth{.anchor = {0.5f, 1}, .position = {15, -115}, .size = {360, 40}, .color = screen_colors::kPanel, .look = "bar",
                          .fillColor = {0.2f, 0.5f, 0.9f, 1}};
   StagesBarLayout stagesBar;
   ShipsBarsLayout shipsBars;
   // The shop; the buy button's label shows the price, the ad mark sits in its corner.
-  WidgetLayout fightButton{.anchor = {0.5f, 0.12f}, .position = {180, 0}, .size = {420, 170}, .color = screen_colors::kGo,
+  WidgetLayout fightButton{.anchor = {0.5f, 0.12f}, .position = {180, 0}, .size = {420, 170}, .color = screen_colors::kGo, .look = "button.primary",
                            .text = "Fight"};
-  WidgetLayout buyButton{.anchor = {0.5f, 0.12f}, .position = {-260, 0}, .size = {420, 170}, .color = screen_colors::kBuy,
+  WidgetLayout buyButton{.anchor = {0.5f, 0.12f}, .position = {-260, 0}, .size = {420, 170}, .color = screen_colors::kBuy, .look = "button.buy",
                          .fontSize = 56};
-  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}};
+  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}, .look = "chip"};
   // The shots left to mark, shown on the player's turns.
-  WidgetLayout shotCounter{.anchor = {0.5f, 0.12f}, .size = {520, 150}, .color = screen_colors::kPanel, .fontSize = 72,
+  WidgetLayout shotCounter{.anchor = {0.5f, 0.12f}, .size = {520, 150}, .color = screen_colors::kPanel, .look = "chip", .fontSize = 72,
                            .textColor = screen_colors::kGold};
   // Under the shot counter while the enemy field is larger than the screen: where a finger
   // drags the view across it (AimView).
-  WidgetLayout panHint{.anchor = {0.5f, 0.035f}, .size = {1000, 60}, .color = {0.04f, 0.12f, 0.2f, 0.55f},
-                       .text = "< drag here to see the whole field >", .fontSize = 40,
+  WidgetLayout panHint{.anchor = {0.5f, 0.035f}, .size = {1000, 60}, .color = {0.04f, 0.12f, 0.2f, 0.55f}, .look = "chip",
+                       .text = "< drag here to see the whole field >", .fontSize = 40, .font = engine::fonts::kBody,
                        .textColor = {0.9f, 0.95f, 1, 0.9f}};
-  WidgetLayout startButton{.anchor = {0.5f, 0.12f}, .size = {520, 170}, .color = screen_colors::kGo, .text = "Start"};
+  WidgetLayout startButton{.anchor = {0.5f, 0.12f}, .size = {520, 170}, .color = screen_colors::kGo, .look = "button.primary", .text = "Start"};
   TutorialLayout tutorial;
   EndScreensLayout levelEnd;
   CoinTossLayout coinToss;
   ShipHealthLayout shipHealth;
 
  private:
+  std::vector<LookUse> lookUses_;
   void ReadCanvas(engine::ContentReader& reader);
   void ReadShop(engine::ContentReader& reader);
 };

@@ -7,7 +7,7 @@ void StagesBarLayout::Read(engine::ContentReader& screen, const char* key) {
     bar.Read(r, "bar", WidgetParts::Rectangle);
     stage.Read(r, "stage", WidgetParts::Panel);
     lastStage.Read(r, "lastStage", WidgetParts::Panel);
-    done.Read(r, "done", WidgetParts::Panel);
+    done.Read(r, "done", WidgetParts::Tint);
     r.Read("spacing", spacing, 0.0f, 500.0f);
     r.Finish();
   });
@@ -17,8 +17,8 @@ void ShipsBarsLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
     own.Read(r, "own", WidgetParts::Rectangle);
     enemy.Read(r, "enemy", WidgetParts::Rectangle);
-    icon.Read(r, "icon", WidgetParts::Rectangle);
-    sunk.Read(r, "sunk", WidgetParts::Panel);
+    icon.Read(r, "icon", WidgetParts::Shape);
+    sunk.Read(r, "sunk", WidgetParts::Tint);
     LayoutReading::ReadColor(r, "ownColor", ownColor);
     LayoutReading::ReadColor(r, "enemyColor", enemyColor);
     r.Read("spacing", spacing, 0.0f, 500.0f);
@@ -88,8 +88,8 @@ void CoinTossLayout::Read(engine::ContentReader& screen, const char* key) {
 void ShipHealthLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
     bar.Read(r, "bar", WidgetParts::Panel);
-    trail.Read(r, "trail", WidgetParts::Panel);
-    fill.Read(r, "fill", WidgetParts::Panel);
+    trail.Read(r, "trail", WidgetParts::Tint);
+    fill.Read(r, "fill", WidgetParts::Tint);
     r.Read("height", height, 0.0f, 50.0f);
     r.Read("seconds", seconds, 0.0f, 10.0f);
     r.Finish();

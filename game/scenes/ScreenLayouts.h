@@ -23,8 +23,8 @@ inline constexpr engine::Color kClear{0, 0, 0, 0};
 //    "done": {"color"}, "spacing": 14}
 struct StagesBarLayout {
   WidgetLayout bar{.anchor = {0.5f, 1}, .position = {0, -205}, .size = {560, 40}};
-  WidgetLayout stage{.size = {56, 22}, .color = {0.85f, 0.9f, 0.95f, 0.5f}};
-  WidgetLayout lastStage{.size = {84, 32}, .color = {0.95f, 0.8f, 0.3f, 0.6f}};
+  WidgetLayout stage{.size = {56, 22}, .color = {0.85f, 0.9f, 0.95f, 0.5f}, .look = "stage"};
+  WidgetLayout lastStage{.size = {84, 32}, .color = {0.95f, 0.8f, 0.3f, 0.6f}, .look = "stage"};
   WidgetLayout done{.color = {0.3f, 0.85f, 0.4f, 1}};  // fills a finished stage
   float spacing = 14.0f;
 
@@ -37,7 +37,7 @@ struct StagesBarLayout {
 struct ShipsBarsLayout {
   WidgetLayout own{.anchor = {0, 0.2f}, .position = {300, 0}, .size = {480, 44}};
   WidgetLayout enemy{.anchor = {1, 0.2f}, .position = {-300, 0}, .size = {480, 44}};
-  WidgetLayout icon{.size = {34, 34}};  // one deck; a ship of n decks is n icons wide
+  WidgetLayout icon{.size = {34, 34}, .look = "icon.ship"};  // one deck; a ship of n decks is n icons wide
   WidgetLayout sunk{.color = {0.1f, 0.1f, 0.12f, 0.85f}};
   engine::Color ownColor{0.2f, 0.5f, 0.9f, 1};
   engine::Color enemyColor{0.86f, 0.24f, 0.2f, 1};
@@ -51,8 +51,8 @@ struct ShipsBarsLayout {
 //    "mergingOffset": [x, y], "pulseScale": 1.2, "pulseSeconds": 0.5, "mergeDelay": 2,
 //    "mergeMoveSeconds": 1}
 struct TutorialLayout {
-  WidgetLayout hand{.size = {110, 110}, .color = {1, 1, 1, 0.9f}};
-  WidgetLayout buyHand{.anchor = {0.5f, 1}, .position = {60, 40}, .size = {110, 110}, .color = {1, 1, 1, 0.9f}};
+  WidgetLayout hand{.size = {110, 110}, .color = {1, 1, 1, 0.9f}, .look = "chip"};
+  WidgetLayout buyHand{.anchor = {0.5f, 1}, .position = {60, 40}, .size = {110, 110}, .color = {1, 1, 1, 0.9f}, .look = "chip"};
   engine::Vector2 shootingOffset{40, -60};  // from the pointed cell
   engine::Vector2 mergingOffset{40, -60};   // from the pointed ship
   float pulseScale = 1.2f;
@@ -72,24 +72,24 @@ struct TutorialLayout {
 struct EndScreensLayout {
   float delay = 0.8f;  // real seconds after the level's end
 
-  WidgetLayout winPanel{.size = {900, 1100}, .color = screen_colors::kPanel};
+  WidgetLayout winPanel{.size = {900, 1100}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout winTitle{.anchor = {0.5f, 0.9f}, .size = {760, 160}, .text = "Victory", .fontSize = 110};
-  WidgetLayout reward{.anchor = {0.5f, 0.72f}, .size = {420, 110}, .color = {0, 0, 0, 0.35f}, .fontSize = 80,
+  WidgetLayout reward{.anchor = {0.5f, 0.72f}, .size = {420, 110}, .color = {0, 0, 0, 0.35f}, .look = "chip", .fontSize = 80,
                       .textColor = screen_colors::kGold};
-  WidgetLayout dial{.anchor = {0.5f, 0.45f}, .size = {460, 460}, .color = {0.1f, 0.25f, 0.4f, 1}};
-  WidgetLayout pointer{.size = {46, 46}, .color = screen_colors::kGold};
+  WidgetLayout dial{.anchor = {0.5f, 0.45f}, .size = {460, 460}, .color = {0.1f, 0.25f, 0.4f, 1}, .look = "disc"};
+  WidgetLayout pointer{.size = {46, 46}, .color = screen_colors::kGold, .look = "chip"};
   float pointerRadius = 170.0f;
   // At a zone's middle: the text, then the zone's multiplier ("x3").
   WidgetLayout zoneLabel{.size = {110, 60}, .text = "x", .fontSize = 44, .textColor = {1, 1, 1, 1}};
-  WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150}, .color = screen_colors::kGo,
+  WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150}, .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Claim"};
-  WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy,
+  WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150}, .color = screen_colors::kBuy, .look = "button.bonus",
                            .text = "Bonus"};
-  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}};
+  WidgetLayout adMark{.anchor = {1, 1}, .position = {-30, -30}, .size = {60, 60}, .color = {0.95f, 0.95f, 0.95f, 1}, .look = "chip"};
 
-  WidgetLayout losePanel{.size = {860, 640}, .color = screen_colors::kPanel};
+  WidgetLayout losePanel{.size = {860, 640}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout loseTitle{.anchor = {0.5f, 0.72f}, .size = {760, 180}, .text = "Defeat", .fontSize = 110};
-  WidgetLayout retryButton{.anchor = {0.5f, 0.25f}, .size = {460, 160}, .color = screen_colors::kRetry, .text = "Retry"};
+  WidgetLayout retryButton{.anchor = {0.5f, 0.25f}, .size = {460, 160}, .color = screen_colors::kRetry, .look = "button.danger", .text = "Retry"};
 
   void Read(engine::ContentReader& screen, const char* key);
 
@@ -101,11 +101,11 @@ struct EndScreensLayout {
 // "coinToss": the coin toss screen (shown by nothing in this game; the rules hide it).
 //   {"panel", "coin", "headButton", "tailButton", "resultDelay": 1}
 struct CoinTossLayout {
-  WidgetLayout panel{.size = {760, 760}, .color = screen_colors::kPanel};
-  WidgetLayout coin{.anchor = {0.5f, 0.62f}, .size = {260, 260}, .color = screen_colors::kGold};
-  WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140}, .color = screen_colors::kGo,
+  WidgetLayout panel{.size = {760, 760}, .color = screen_colors::kPanel, .look = "panel"};
+  WidgetLayout coin{.anchor = {0.5f, 0.62f}, .size = {260, 260}, .color = screen_colors::kGold, .look = "disc"};
+  WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140}, .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Head"};
-  WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140}, .color = screen_colors::kGo,
+  WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140}, .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Tail"};
   float resultDelay = 1.0f;  // real seconds
 
@@ -116,7 +116,7 @@ struct CoinTossLayout {
 //   {"bar": {"size": [1.4, 0.18], "color"}, "trail": {"color"}, "fill": {"color"},
 //    "height": 1.1, "seconds": 0.3}
 struct ShipHealthLayout {
-  WidgetLayout bar{.size = {1.4f, 0.18f}, .color = {0.05f, 0.05f, 0.08f, 0.8f}};  // world units
+  WidgetLayout bar{.size = {1.4f, 0.18f}, .color = {0.05f, 0.05f, 0.08f, 0.8f}, .look = "bar.world"};  // world units
   WidgetLayout trail{.color = {1, 0.85f, 0.4f, 1}};  // the last loss, following the fill
   WidgetLayout fill{.color = {0.3f, 0.85f, 0.35f, 1}};
   float height = 1.1f;   // world units above the ship's origin

@@ -15,7 +15,7 @@ namespace {
 // The buttons fade out with their canvas group while they cannot be pressed.
 engine::SceneObject* FadingButton(engine::SceneObject& shop, const char* name, const WidgetLayout& layout) {
   engine::SceneObject* o = ImageWidget(shop, name, layout);
-  o->AddComponent<engine::Button>();
+  ApplyLook(*o->AddComponent<engine::Button>(), layout.look);
   o->AddComponent<engine::CanvasGroup>();
   return o;
 }

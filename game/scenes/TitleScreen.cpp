@@ -24,17 +24,12 @@ void OpenSettings() {
 void BuildButtons(engine::SceneObject& title, const TitleScreenLayout& layout) {
   engine::Button* play =
       screen_widgets::EventButton(title, TitleScreen::kPlayName, layout.play, EventsGame::OnStartLVLPressed);
-  play->GetSceneObject().GetComponentInChildren<engine::Text>()->font = engine::fonts::kDisplay;
   engine::Ref<engine::SceneObject> shown(&title);
   play->onClick.Add([shown] {
     if (shown) shown->SetActive(false);
   });
   engine::Button* settings = screen_widgets::ButtonWidget(title, TitleScreen::kSettingsName, layout.settings);
-  settings->GetSceneObject().GetComponentInChildren<engine::Text>()->font = engine::fonts::kDisplay;
   settings->onClick.Add([] { OpenSettings(); });
-  for (engine::Button* button : {play, settings}) {
-    button->GetSceneObject().GetComponent<engine::Image>()->look.cornerRadius = 36.0f;
-  }
 }
 
 }  // namespace
@@ -52,8 +47,8 @@ void TitleScreen::Build(engine::SceneObject& canvas) {
   const TitleScreenLayout& layout = AuthoredLayout<TitleScreenLayout>::Find(TitleScreenLayout::AssetName);
   engine::SceneObject* title = screen_widgets::Stretch(canvas, kName);
   title->AddComponent<engine::Image>()->color = layout.shade.color;  // takes the taps meant for the level behind
-  caption_widget::Caption(*title, "Emblem", layout.emblem, engine::fonts::kIcons, 6.0f);
-  caption_widget::Caption(*title, "Name", layout.name, engine::fonts::kDisplay, 8.0f);
-  caption_widget::Caption(*title, "Tagline", layout.tagline, engine::fonts::kBody);
+  caption_widget::Caption(*title, "Emblem", layout.emblem);
+  caption_widget::Caption(*title, "Name", layout.name);
+  caption_widget::Caption(*title, "Tagline", layout.tagline);
   BuildButtons(*title, layout);
 }

@@ -4,6 +4,7 @@
 #include "game/scenes/LayoutReading.h"
 
 void TitleScreenLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   reader.ReadObject("shade", [this](engine::ContentReader& r) {
     LayoutReading::ReadColor(r, "color", shade.color);
     r.Finish();
@@ -14,3 +15,5 @@ void TitleScreenLayout::Read(engine::ContentReader& reader) {
   play.Read(reader, "play", WidgetParts::Labelled);
   settings.Read(reader, "settings", WidgetParts::Labelled);
 }
+
+void TitleScreenLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }
