@@ -17,10 +17,6 @@ using Zarn::Eventis::EventisFullCallback;
 using Zarn::Eventis::EventisParams;
 
 void UICallouts::OnCreate() {
-  live.assign(slots.size(), Live{});
-  for (const engine::Ref<engine::Text>& slot : slots) {
-    if (engine::Text* label = slot.Get()) label->GetSceneObject().SetActive(false);
-  }
   EventisOrrinExtension::Subscribe(this, EventsGame::OnAmmoHit, EventisFullCallback([this](EventisParams& p) {
                                      if (auto* ammo = p.GetParamAs<BaseAmmoController*>()) HandleLanding(ammo->Target(), true);
                                    }));
@@ -52,16 +48,25 @@ void UICallouts::HandleLanding(engine::Vector3 target, bool hitShip) {
   Show(target, sank ? sunk : hitShip ? hit : miss);
 }
 
+// The slots may be handed over after creation: they are taken at the first word.
+void UICallouts::TakeSlots() {
+  live.assign(slots.size(), Live{});
+  for (const engine::Ref<engine::Text>& slot : slots) {
+    if (engine::Text* label = slot.Get()) label->GetSceneObject().SetActive(false);
+  }
+}
+
 std::size_t UICallouts::FreeSlot() const {
   std::size_t oldest = 0;
   for (std::size_t i = 0; i < live.size(); ++i) {
     if (!live[i].used) return i;
-    if (live[i].age > live[oldest].age) oldest = i;
+    if (live[i].order < live[oldest].order) oldest = i;
   }
   return oldest;
 }
 
 void UICallouts::Show(engine::Vector3 world, const Word& word) {
+  if (live.size() != slots.size()) TakeSlots();
   if (live.empty()) return;
   const std::size_t slot = FreeSlot();
   engine::Text* label = slots[slot].Get();
@@ -69,7 +74,7 @@ void UICallouts::Show(engine::Vector3 world, const Word& word) {
   label->text = word.text;
   label->color = word.color;
   label->fontSize = word.fontSize;
-  live[slot] = Live{world + engine::Vector3{0, lift, 0}, 0.0f, true};
+  live[slot] = Live{world + engine::Vector3{0, lift, 0}, 0.0f, ++shownCount, true};
   Place(slot);
 }
 
@@ -78,7 +83,7 @@ std::vector<std::string> UICallouts::Shown() const {
   for (std::size_t i = 0; i < live.size(); ++i) {
     if (live[i].used && slots[i]) order.push_back(i);
   }
-  std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return live[a].age > live[b].age; });
+  std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return live[a].order < live[b].order; });
   std::vector<std::string> words;
   for (std::size_t i : order) words.push_back(slots[i]->text);
   return words;
@@ -99,8 +104,8 @@ void UICallouts::Place(std::size_t slot) {
     return;
   }
   const float t = seconds > 0.0f ? std::clamp(word.age / seconds, 0.0f, 1.0f) : 1.0f;
-  const float scale = canvas->ScaleFactor();
-  rect->anchoredPosition = {screen.x / scale, screen.y / scale + rise * t};
+  const float risen = rise * t * canvas->ScaleFactor();  // pixels
+  rect->SetWorldPosition({screen.x, screen.y + risen, 0.0f});
   // Full strength for the first half, then fading out.
   label->color.a = std::clamp(2.0f - 2.0f * t, 0.0f, 1.0f);
   label->GetSceneObject().SetActive(true);

@@ -6,8 +6,8 @@
 // moves, rises `rise` canvas units and fades out over `seconds` of game time. It is a
 // display only: nothing of it takes a tap.
 //
-// `slots` are the labels the builder made below this component's object (anchored at the
-// canvas's bottom-left corner), hidden while unused; as many words show at once as there are
+// `slots` are the labels the builder made below this component's object on a screen-space
+// canvas, hidden from the first word on while unused; as many words show at once as there are
 // slots, and a new word when all are in use takes the oldest one's slot. Nothing is
 // allocated while playing.
 
@@ -53,14 +53,17 @@ class UICallouts : public SharedBehaviour {
   struct Live {
     engine::Vector3 world{};
     float age = 0.0f;
+    unsigned order = 0;  // of showing: the lowest is the oldest
     bool used = false;
   };
 
   void HandleLanding(engine::Vector3 target, bool hitShip);
   void HandleSunk(PlayerEntity* side, ShipController* ship);
+  void TakeSlots();
   std::size_t FreeSlot() const;
   void Place(std::size_t slot);
 
   std::vector<Live> live;
+  unsigned shownCount = 0;
   bool sinkPending = false;  // the next hit is the one that sank a ship
 };

@@ -25,7 +25,6 @@ void CalloutScreen::BuildCallouts(engine::SceneObject& canvas) {
   const CalloutLayout& layout = Layout().callout;
   engine::SceneObject* layer = screen_widgets::Stretch(canvas, "Callouts");
   WidgetLayout slot = layout.label;
-  slot.anchor = {0, 0};  // placed from the screen's bottom-left corner
   slot.font = layout.hit.font;
   slot.textOutline = layout.hit.textOutline;
   slot.textOutlineColor = layout.hit.textOutlineColor;
