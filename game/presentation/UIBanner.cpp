@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
@@ -27,7 +29,17 @@ std::string UIBanner::StageText(const std::string& format, int reached, int stag
   return text;
 }
 
+void UIBanner::TakePlace() {
+  auto* rect = GetSceneObject().GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  const Place& place = engine::Screen::Width() > engine::Screen::Height() ? landscape : portrait;
+  rect->anchorMin = rect->anchorMax = place.anchor;
+  rect->anchoredPosition = place.position;
+  rect->sizeDelta = place.size;
+}
+
 void UIBanner::Show(const std::string& text, engine::Color color) {
+  TakePlace();
   if (engine::Text* shown = label.Get()) {
     shown->text = text;
     shown->color = color;

@@ -4,7 +4,9 @@
 // more than one stage (M: the level's enemy fleets). A message stays `seconds` of game time,
 // fading out over the last `fadeSeconds`, so it stops with the settings panel and hurries
 // with the battle speed; a new one replaces it at once, and the level's end takes it down.
-// It is a display only: nothing of it takes a tap.
+// It is a display only: nothing of it takes a tap. Each message takes the `portrait` or the
+// `landscape` place as the screen is at that moment (wider than tall: landscape), so that it
+// sits in a band beside the fields rather than over them.
 //
 // `panel` (shown while a message is up, its opacity through `fade`) and `label` are set by
 // the builder, below this component's own object, which stays active.
@@ -13,6 +15,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Text.h"
@@ -25,6 +28,12 @@ class TurnManager;
 
 class UIBanner : public SharedBehaviour {
  public:
+  // Where the banner's own rectangle goes (canvas units, anchored in its parent).
+  struct Place {
+    engine::Vector2 anchor{0.5f, 1};
+    engine::Vector2 position{0, 0};
+    engine::Vector2 size{0, 0};
+  };
   struct Message {
     std::string text;
     engine::Color color = engine::Color::White();
@@ -36,6 +45,8 @@ class UIBanner : public SharedBehaviour {
   Message yourTurn{"Your turn"};
   Message enemyTurn{"Enemy turn"};
   Message stage{"Stage {stage} of {stages}"};  // "{stage}", "{stages}" are filled in
+  Place portrait;
+  Place landscape;
   float seconds = 1.2f;      // game seconds a message stays
   float fadeSeconds = 0.25f; // of those, the fade at its end
 
@@ -56,6 +67,7 @@ class UIBanner : public SharedBehaviour {
  private:
   void HandleTurnStarted(TurnSystem::ITurnObject* turn);
   void HandleStageUpdated();
+  void TakePlace();
 
   engine::Ref<TurnManager> turns;
   float left = 0.0f;  // game seconds until the message goes

@@ -61,6 +61,8 @@ void CalloutScreen::BuildBanner(engine::SceneObject& canvas) {
   banner->yourTurn = {layout.yourTurn, layout.yourTurnColor};
   banner->enemyTurn = {layout.enemyTurn, layout.enemyTurnColor};
   banner->stage = {layout.stage, layout.stageColor};
+  banner->portrait = {layout.panel.anchor, layout.panel.position, layout.panel.size};
+  banner->landscape = {layout.landscape.anchor, layout.landscape.position, layout.landscape.size};
   banner->seconds = layout.seconds;
   banner->fadeSeconds = layout.fadeSeconds;
   panel->SetActive(false);

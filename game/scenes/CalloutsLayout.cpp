@@ -5,6 +5,7 @@
 void BannerLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
     panel.Read(r, "panel", WidgetParts::Counter);
+    landscape.Read(r, "landscape", WidgetParts::Rectangle);
     LayoutReading::ReadText(r, "yourTurn", yourTurn);
     LayoutReading::ReadText(r, "enemyTurn", enemyTurn);
     LayoutReading::ReadText(r, "stage", stage);

@@ -31,11 +31,13 @@ inline constexpr engine::Color kInk{0.02f, 0.05f, 0.1f, 0.9f};  // outlines that
 
 // "banner": one line at a time over the top of the battle, shown for `seconds` of game time
 // and faded out over the last `fadeSeconds`; "{stage}" and "{stages}" in the stage text are
-// the stage reached and the level's number of stages.
+// the stage reached and the level's number of stages. On a screen wider than tall the banner
+// takes the rectangle of "landscape" (in the band beside the fields) instead of the panel's.
 struct BannerLayout {
   WidgetLayout panel{.anchor = {0.5f, 1}, .position = {0, -300}, .size = {720, 120},
                      .color = {0.04f, 0.12f, 0.2f, 0.9f}, .look = "chip", .fontSize = 68,
                      .textColor = callout_colors::kText, .textOutline = 3};
+  WidgetLayout landscape{.anchor = {0, 0.7f}, .position = {330, 0}, .size = {520, 110}};
   std::string yourTurn = "Your turn";
   std::string enemyTurn = "Enemy turn";
   std::string stage = "Stage {stage} of {stages}";

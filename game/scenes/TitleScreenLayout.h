@@ -24,16 +24,17 @@ class TitleScreenLayout : public engine::Asset {
 
   // Over the whole screen, square on purpose.
   WidgetLayout shade{.color = {0.02f, 0.08f, 0.15f, 0.86f}};
-  WidgetLayout emblem{.anchor = {0.5f, 0.7f}, .size = {420, 320}, .text = "\uf21a", .fontSize = 280,
+  // A stack about the screen's middle, short enough for a landscape phone (about 980 units).
+  WidgetLayout emblem{.position = {0, 370}, .size = {300, 200}, .text = "\uf21a", .fontSize = 180,
                       .font = engine::fonts::kIcons, .textColor = {1.0f, 0.85f, 0.3f, 1}, .textOutline = 8,
                       .textOutlineColor = {0.02f, 0.05f, 0.1f, 0.9f}};
-  WidgetLayout name{.anchor = {0.5f, 0.56f}, .size = {1000, 260}, .text = "Salvo", .fontSize = 240, .textOutline = 8,
+  WidgetLayout name{.position = {0, 165}, .size = {1000, 200}, .text = "Salvo", .fontSize = 200, .textOutline = 8,
                     .textOutlineColor = {0.02f, 0.05f, 0.1f, 0.9f}};
-  WidgetLayout tagline{.anchor = {0.5f, 0.485f}, .size = {1000, 80}, .text = "Sink every enemy fleet", .fontSize = 50,
+  WidgetLayout tagline{.position = {0, 20}, .size = {1000, 70}, .text = "Sink every enemy fleet", .fontSize = 48,
                        .font = engine::fonts::kBody, .textColor = {0.8f, 0.9f, 1.0f, 1}};
-  WidgetLayout play{.anchor = {0.5f, 0.3f}, .size = {580, 190}, .color = {0.15f, 0.62f, 0.3f, 1},
+  WidgetLayout play{.position = {0, -125}, .size = {560, 170}, .color = {0.15f, 0.62f, 0.3f, 1},
                     .look = "button.primary", .text = "Play", .fontSize = 84};
-  WidgetLayout settings{.anchor = {0.5f, 0.19f}, .size = {460, 140}, .color = {0.2f, 0.35f, 0.5f, 1},
+  WidgetLayout settings{.position = {0, -300}, .size = {440, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
                         .look = "button.option", .text = "Settings", .fontSize = 58};
 
  private:
