@@ -13,18 +13,21 @@
 #include "game/records/GameSettings.h"
 #include "game/scenes/CalloutsLayout.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/LooksLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
 #include "game/scenes/TitleScreenLayout.h"
+#include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
 #include "game/records/ShipData.h"
 #include "game/scenes/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
+#include "game/meta/SkinShop.h"
 #include "game/ships/PlayerData.h"
 #include "game/meta/VantixSettings.h"
 
@@ -56,9 +59,12 @@ void RegisterContentTypes() {
   AssetTypes::Register<SettingsPanelLayout>();
   AssetTypes::Register<TitleScreenLayout>();
   AssetTypes::Register<CalloutsLayout>();
+  AssetTypes::Register<BattleSpeedButtonLayout>();
   AssetTypes::Register<CellLayout>();
+  AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
+  AssetTypes::Register<SkinShop>();
   AssetTypes::Register<VantixSettings>();
 }
 

@@ -15,6 +15,7 @@
 #include "game/presentation/UIShipItem.h"
 #include "game/presentation/UIShipsBar.h"
 #include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/BattleSpeedButton.h"
 #include "game/scenes/CalloutScreen.h"
 #include "game/scenes/CalloutsLayout.h"
 #include "game/scenes/CaptionWidget.h"
@@ -162,6 +163,7 @@ UIAmmoBar* HudScreen::Build(engine::SceneObject& canvas, const LevelScreensLayou
   BuildShipsBar(canvas, "OwnShips", EPlayerType::Human, bars.own, bars.ownColor, bars.spacing);
   BuildShipsBar(canvas, "EnemyShips", EPlayerType::AI, bars.enemy, bars.enemyColor, bars.spacing);
   BuildPanHint(canvas, layout);
+  BattleSpeedButton::Build(canvas);
   UIAmmoBar* shots = BuildShotCounter(canvas, layout);
   CalloutScreen::BuildBanner(canvas);
   return shots;

@@ -48,7 +48,7 @@ void TitleScreen::Build(engine::SceneObject& canvas) {
   engine::SceneObject* title = screen_widgets::Stretch(canvas, kName);
   title->AddComponent<engine::Image>()->color = layout.shade.color;  // takes the taps meant for the level behind
   caption_widget::Caption(*title, "Emblem", layout.emblem);
-  caption_widget::Caption(*title, "Name", layout.name);
+  caption_widget::Caption(*title, "Name", layout.title);
   caption_widget::Caption(*title, "Tagline", layout.tagline);
   BuildButtons(*title, layout);
 }

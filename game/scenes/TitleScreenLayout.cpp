@@ -10,7 +10,7 @@ void TitleScreenLayout::Read(engine::ContentReader& reader) {
     r.Finish();
   });
   emblem.Read(reader, "emblem", WidgetParts::Caption);
-  name.Read(reader, "name", WidgetParts::Caption);
+  title.Read(reader, "title", WidgetParts::Caption);
   tagline.Read(reader, "tagline", WidgetParts::Caption);
   play.Read(reader, "play", WidgetParts::Labelled);
   settings.Read(reader, "settings", WidgetParts::Labelled);

@@ -2,7 +2,7 @@
 // TitleScreenLayout: the title screen shown over the first level of a run (TitleScreen),
 // authored as content/Game/Layout/TitleScreen.json:
 //   {"type": "TitleScreenLayout", "name": "TitleScreen",
-//    "shade": {"color"}, "emblem": <icon>, "name": <caption>, "tagline": <caption>,
+//    "shade": {"color"}, "emblem": <icon>, "title": <caption> (the game's name), "tagline": <caption>,
 //    "play": <button>, "settings": <button>}
 // (widgets: WidgetLayout, on the level screens' canvas of the 1080 x 1920 reference screen;
 // the emblem is a code point of the icon font.) Every value is optional; the member
@@ -28,7 +28,7 @@ class TitleScreenLayout : public engine::Asset {
   WidgetLayout emblem{.position = {0, 370}, .size = {300, 200}, .text = "\uf21a", .fontSize = 180,
                       .font = engine::fonts::kIcons, .textColor = {1.0f, 0.85f, 0.3f, 1}, .textOutline = 8,
                       .textOutlineColor = {0.02f, 0.05f, 0.1f, 0.9f}};
-  WidgetLayout name{.position = {0, 165}, .size = {1000, 200}, .text = "Salvo", .fontSize = 200, .textOutline = 8,
+  WidgetLayout title{.position = {0, 165}, .size = {1000, 200}, .text = "Salvo", .fontSize = 200, .textOutline = 8,
                     .textOutlineColor = {0.02f, 0.05f, 0.1f, 0.9f}};
   WidgetLayout tagline{.position = {0, 20}, .size = {1000, 70}, .text = "Sink every enemy fleet", .fontSize = 48,
                        .font = engine::fonts::kBody, .textColor = {0.8f, 0.9f, 1.0f, 1}};
