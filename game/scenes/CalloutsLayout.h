@@ -34,7 +34,7 @@ inline constexpr engine::Color kInk{0.02f, 0.05f, 0.1f, 0.9f};  // outlines that
 // the stage reached and the level's number of stages. On a screen wider than tall the banner
 // takes the rectangle of "landscape" (in the band beside the fields) instead of the panel's.
 struct BannerLayout {
-  WidgetLayout panel{.anchor = {0.5f, 1}, .position = {0, -300}, .size = {720, 120},
+  WidgetLayout panel{.anchor = {0.5f, 1}, .position = {0, -345}, .size = {700, 120},
                      .color = {0.04f, 0.12f, 0.2f, 0.9f}, .look = "chip", .fontSize = 68,
                      .textColor = callout_colors::kText, .textOutline = 3};
   WidgetLayout landscape{.anchor = {0, 0.7f}, .position = {330, 0}, .size = {520, 110}};
