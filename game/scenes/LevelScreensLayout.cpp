@@ -27,8 +27,13 @@ void LevelScreensLayout::Validate(engine::ContentProblems& problems) const { Loo
 void LevelScreensLayout::ReadShop(engine::ContentReader& reader) {
   reader.ReadObject("shop", [this](engine::ContentReader& r) {
     fightButton.Read(r, "fightButton", WidgetParts::Labelled);
-    buyButton.Read(r, "buyButton", WidgetParts::Counter);
-    adMark.Read(r, "adMark", WidgetParts::Panel);
+    buyButton.Read(r, "buyButton", WidgetParts::Panel);
+    buyShipIcon.Read(r, "shipIcon", WidgetParts::Caption);
+    buyPrice.Read(r, "price", WidgetParts::Title);
+    buyCoinIcon.Read(r, "coinIcon", WidgetParts::Caption);
+    adMark.Read(r, "adMark", WidgetParts::Rectangle);
+    adIcon.Read(r, "adIcon", WidgetParts::Caption);
+    adFree.Read(r, "free", WidgetParts::Caption);
     r.Finish();
   });
 }

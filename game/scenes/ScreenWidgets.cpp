@@ -77,6 +77,10 @@ engine::Text* Label(engine::SceneObject& parent, const WidgetLayout& layout) {
   return label;
 }
 
+engine::Text* Caption(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
+  return Label(*Widget(parent, name, layout), layout);
+}
+
 engine::Button* ButtonWidget(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout) {
   engine::SceneObject* o = ImageWidget(parent, name, layout);
   auto* button = o->AddComponent<engine::Button>();

@@ -30,6 +30,8 @@ engine::Image* Decoration(engine::SceneObject& parent, const std::string& name, 
 engine::SceneObject* Stretch(engine::SceneObject& parent, const std::string& name);
 // The layout's text, font size and text colour, centred on the widget it fills.
 engine::Text* Label(engine::SceneObject& parent, const WidgetLayout& layout);
+// A text widget of its own rectangle (an icon, a price): the layout's label in a Widget.
+engine::Text* Caption(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout);
 engine::Button* ButtonWidget(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout);
 // A button whose press raises `eventName` (no parameter) from the button's own object.
 engine::Button* EventButton(engine::SceneObject& parent, const std::string& name, const WidgetLayout& layout,

@@ -31,9 +31,15 @@ UIFightButton* BuildFight(engine::SceneObject& shop, const WidgetLayout& layout)
 
 UIShipBuyButton* BuildBuy(engine::SceneObject& shop, const LevelScreensLayout& layout) {
   engine::SceneObject* buy = FadingButton(shop, "BuyButton", layout.buyButton);
-  engine::Text* cost = Label(*buy, layout.buyButton);
-  engine::SceneObject* ad = &Decoration(*buy, "AdMark", layout.adMark)->GetSceneObject();
+  Caption(*buy, "ShipIcon", layout.buyShipIcon);
+  engine::SceneObject* price = Stretch(*buy, "PriceTag");
+  engine::Text* cost = Caption(*price, "Price", layout.buyPrice);
+  Caption(*price, "CoinIcon", layout.buyCoinIcon);
+  engine::SceneObject* ad = Widget(*buy, "AdMark", layout.adMark);
+  Caption(*ad, "AdIcon", layout.adIcon);
+  Caption(*ad, "Free", layout.adFree);
   auto* logic = buy->AddComponent<UIShipBuyButton>();
+  logic->priceTag = price;
   const MonetizationSettings* coins = MonetizationSettings::Instance();
   logic->cost = coins ? coins->shipCost : 0;
   logic->disableOnPress = coins ? coins->oneShipPerLevel : true;
