@@ -13,8 +13,9 @@
 namespace journey_test {
 namespace {
 
-// Square on purpose: the shade over the whole screen while the settings panel is open.
-const std::set<std::string, std::less<>> kSquareOnPurpose = {"SettingsPanel"};
+// Square on purpose: the shades over the whole screen while the settings panel or the title
+// screen is open.
+const std::set<std::string, std::less<>> kSquareOnPurpose = {"SettingsPanel", "TitleScreen"};
 
 std::string PathOf(const engine::SceneObject& object) {
   std::string path = object.Name();
