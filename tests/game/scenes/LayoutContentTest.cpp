@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/LevelController.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -133,6 +134,7 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
   engine::AssetTypes::Register<LevelLayout>();
   engine::AssetTypes::Register<LevelScreensLayout>();
   engine::AssetTypes::Register<CellLayout>();
+  engine::AssetTypes::Register<FleetShopLayout>();
   engine::AssetDatabase::AddFile(GetParam().file, GetParam().text);
   engine::ContentProblems problems = engine::AssetDatabase::Validate();
   EXPECT_EQ(problems.Lines(), (std::vector<std::string>{GetParam().problem}));
@@ -141,6 +143,7 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
 constexpr const char* kScreens = "Layout/LevelScreens.json";
 constexpr const char* kLevel = "Layout/LevelLayout.json";
 constexpr const char* kCells = "Layout/CellLayout.json";
+constexpr const char* kFleetShop = "Layout/FleetShop.json";
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutValidationTest,
@@ -170,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "canvas": {"referenceResolution": [0, 1920]}})",
                  "Layout/LevelScreens.json: /canvas/referenceResolution: the reference screen needs at least 1 pixel "
                  "on both axes, found 0 x 1920"},
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "scrapConfirm": ""})",
+                 "Layout/FleetShop.json: /scrapConfirm: a label needs its text"},
+        // The offer's label is written while playing.
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "skinButton": {"text": "Blue"}})",
+                 "Layout/FleetShop.json: /skinButton/text: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"overview": {"positon": [0, 26, 16]}}})",
                  "Layout/LevelLayout.json: /cameras/overview/positon: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"blendTime": -1}})",
