@@ -1,5 +1,7 @@
 // The layout records' built-in values (used when the content has no such file) are the
 // shipped files' values: a change to one of them that misses the other fails here.
+#include <string>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "game/scenes/BattleSpeedButtonLayout.h"
@@ -31,7 +33,41 @@ class LayoutDefaultsTest : public salvo_test::EngineTest {
   }
 };
 
-#define EXPECT_SAME(member) EXPECT_TRUE(shipped->member == builtIn.member) << #member " differs from the shipped file"
+std::string Text(engine::Vector2 v) { return "[" + std::to_string(v.x) + ", " + std::to_string(v.y) + "]"; }
+std::string Text(engine::Color c) {
+  return "[" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " + std::to_string(c.a) + "]";
+}
+
+// The fields of a widget that differ, "" when none: what a failure shows.
+std::string WidgetDifference(const WidgetLayout& shipped, const WidgetLayout& builtIn) {
+  std::string out;
+  auto field = [&out](const char* name, const std::string& a, const std::string& b) {
+    if (a != b) out += std::string(" ") + name + ": file " + a + ", built in " + b + ";";
+  };
+  field("anchor", Text(shipped.anchor), Text(builtIn.anchor));
+  field("position", Text(shipped.position), Text(builtIn.position));
+  field("size", Text(shipped.size), Text(builtIn.size));
+  field("color", Text(shipped.color), Text(builtIn.color));
+  field("look", shipped.look, builtIn.look);
+  field("text", shipped.text, builtIn.text);
+  field("fontSize", std::to_string(shipped.fontSize), std::to_string(builtIn.fontSize));
+  field("font", shipped.font, builtIn.font);
+  field("textColor", Text(shipped.textColor), Text(builtIn.textColor));
+  field("textOutline", std::to_string(shipped.textOutline), std::to_string(builtIn.textOutline));
+  field("textOutlineColor", Text(shipped.textOutlineColor), Text(builtIn.textOutlineColor));
+  field("fillColor", Text(shipped.fillColor), Text(builtIn.fillColor));
+  return out;
+}
+
+template <class T>
+std::string Difference(const T&, const T&) {
+  return "";
+}
+std::string Difference(const WidgetLayout& a, const WidgetLayout& b) { return WidgetDifference(a, b); }
+
+#define EXPECT_SAME(member)                                                                 \
+  EXPECT_TRUE(shipped->member == builtIn.member) << #member " differs from the shipped file" \
+                                                 << Difference(shipped->member, builtIn.member)
 
 TEST_F(LayoutDefaultsTest, LevelLayout) {
   const LevelLayout* shipped = Shipped<LevelLayout>();
