@@ -1,6 +1,7 @@
 #include "app/CameraSettle.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/SceneObject.h"
 
 namespace salvo {
@@ -22,7 +23,9 @@ void CameraSettle::Watch() {
     return;
   }
   Pose pose = PoseOf(*main);
-  bool same = camera.Get() == main && pose == last;
+  const engine::CameraBrain* brain = main->GetSceneObject().GetComponent<engine::CameraBrain>();
+  const bool blending = brain && brain->IsBlending();
+  bool same = camera.Get() == main && pose == last && !blending;
   camera = main;
   last = pose;
   still = same ? still + 1 : 0;

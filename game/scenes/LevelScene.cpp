@@ -47,6 +47,7 @@
 #include "game/presentation/AimView.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraScaler.h"
+#include "game/presentation/FieldsInView.h"
 #include "game/presentation/VirtualCameraController.h"
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/LevelScreens.h"
@@ -190,7 +191,16 @@ void AddBars(std::vector<engine::Ref<engine::RectTransform>>& bars, const std::v
   }
 }
 
+// The shots that show both fields keep them between the bars that are shown.
+void ConnectBothFields(const LevelLayout& layout) {
+  for (FieldsInView* view : engine::FindComponents<FieldsInView>(true)) {
+    AddBars(view->topBars, layout.bothFieldsTopBars);
+    AddBars(view->bottomBars, layout.bothFieldsBottomBars);
+  }
+}
+
 void ConnectAim(AimView& aim, HumanPlayerHandler& player, const LevelLayout& layout) {
+  ConnectBothFields(layout);
   aim.handler = &player;
   AddBars(aim.topBars, layout.aimTopBars);
   AddBars(aim.bottomBars, layout.aimBottomBars);
@@ -207,6 +217,9 @@ AimView* BuildCamera(const LevelLayout& layout) {
   engine::VirtualCamera* ownField = Shot("OwnFieldCamera", layout.ownFieldShot);
   engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", layout.enemyFieldShot);
   enemyField->GetSceneObject().AddComponent<TacticCameraPlacer>()->offset = layout.enemyShotOverField;
+  for (engine::VirtualCamera* shot : {overview, ownField}) {
+    shot->GetSceneObject().AddComponent<FieldsInView>()->lens = shot->GetSceneObject().GetComponent<VirtualCameraController>();
+  }
 
   engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
   eye->GetTransform().SetPosition(layout.overviewShot.position);
