@@ -49,7 +49,9 @@ class InterfaceCoverTest : public LevelStartFixture, public ::testing::WithParam
     SettleCamera();
     Frames(3);
     SCOPED_TRACE(phase);
-    if (cellsInView) EXPECT_FALSE(salvo::InterfaceCover::TappableCells().empty()) << "no cell in view";
+    if (cellsInView) {
+      EXPECT_FALSE(salvo::InterfaceCover::TappableCells().empty()) << "no cell in view";
+    }
     for (const salvo::CoveredCell& c : salvo::InterfaceCover::Covered()) {
       ADD_FAILURE() << c.widget << " " << Box(c.widgetRect) << " covers cell " << Name(c.cell) << " "
                     << Box(c.cellRect);

@@ -20,7 +20,7 @@ namespace journey_test {
 namespace {
 
 // A coarse frame, so that the camera moves by more than a cell from one frame to the next.
-constexpr double kCoarseFrameSeconds = 0.1;
+constexpr double kCoarseFrameSeconds = 0.2;
 
 class TapDuringCameraMoveTest : public LevelStartFixture {
  protected:
