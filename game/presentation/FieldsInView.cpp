@@ -61,7 +61,17 @@ FieldsInView::FitKey FieldsInView::CurrentKey() const {
   key.width = engine::Screen::Width();
   key.height = engine::Screen::Height();
   if (const VirtualCameraController* l = lens.Get()) key.fov = l->FittedFOV();
-  key.region = FreeRegion();
+  const float gap = regionGap * engine::Screen::Dpi() / kCssDpi;
+  for (const auto* bars : {&topBars, &bottomBars}) {
+    for (const auto& bar : *bars) {
+      if (!Shown(bar.Get())) {
+        key.bars.push_back({});
+        continue;
+      }
+      const engine::Rect r = bar->ScreenRect();
+      key.bars.push_back({r.x - gap, r.y - gap, r.x + r.width + gap, r.y + r.height + gap});
+    }
+  }
   for (const GridFieldController* field : FieldsShown()) {
     key.fields.push_back(field);
     const engine::Ref<CellNode>* first = field->Cells().empty() ? nullptr : &field->Cells().front();
@@ -70,23 +80,40 @@ FieldsInView::FitKey FieldsInView::CurrentKey() const {
   return key;
 }
 
-ScreenBox FieldsInView::FreeRegion() const {
+// key.bars holds the top bars first, then the bottom ones; a bar not shown is an empty box.
+ScreenBox FieldsInView::FreeRegion(const FitKey& key, const ScreenBox* beside) const {
   const float gap = regionGap * engine::Screen::Dpi() / kCssDpi;
-  ScreenBox box{0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
-  for (const auto& bar : topBars) {
-    if (Shown(bar.Get())) box.top = std::min(box.top, bar->ScreenRect().y - gap);
+  ScreenBox box{gap, 0.0f, static_cast<float>(key.width) - gap, static_cast<float>(key.height)};
+  for (std::size_t i = 0; i < key.bars.size(); ++i) {
+    const ScreenBox& bar = key.bars[i];
+    if (bar.Width() <= 0.0f) continue;
+    if (beside && (bar.right <= beside->left || bar.left >= beside->right)) continue;
+    if (i < topBars.size()) {
+      box.top = std::min(box.top, bar.bottom);
+    } else {
+      box.bottom = std::max(box.bottom, bar.top);
+    }
   }
-  for (const auto& bar : bottomBars) {
-    if (Shown(bar.Get())) box.bottom = std::max(box.bottom, bar->ScreenRect().Max().y + gap);
-  }
-  box.left += gap;
-  box.right -= gap;
   return box;
 }
+
+ScreenBox FieldsInView::FittedBox(const AimFraming& framing, const AimFit& trial, float fov) const {
+  const AimPose pose{authored + engine::Vector3{trial.pan.x, 0.0f, trial.pan.y}, GetTransform().Rotation(), fov};
+  return framing.FieldBox(AimFraming::Zoomed(pose, trial.zoom));
+}
+
+namespace {
+
+bool Overlaps(const ScreenBox& a, const ScreenBox& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+}  // namespace
 
 void FieldsInView::Refit(const FitKey& key) {
   fitted = key;
   fit = {};
+  region = FreeRegion(key, nullptr);
   VirtualCameraController* l = lens.Get();
   std::vector<AimCell> cells;
   for (const BaseFieldController* field : key.fields) {
@@ -96,7 +123,20 @@ void FieldsInView::Refit(const FitKey& key) {
   }
   if (l && key.fov > 0.0f && !cells.empty()) {
     const AimFraming framing({static_cast<float>(key.width), static_cast<float>(key.height)}, std::move(cells));
-    fit = framing.FitInside({authored, GetTransform().Rotation(), key.fov}, key.region);
+    const AimPose pose{authored, GetTransform().Rotation(), key.fov};
+    fit = framing.FitInside(pose, region);
+    for (int widening = 0; widening < kWidenings; ++widening) {
+      const ScreenBox box = FittedBox(framing, fit, key.fov);
+      const ScreenBox wider = FreeRegion(key, &box);
+      if (wider == region) break;
+      const AimFit trial = framing.FitInside(pose, wider);
+      const ScreenBox trialBox = FittedBox(framing, trial, key.fov);
+      const bool clear = std::none_of(key.bars.begin(), key.bars.end(),
+                                      [&trialBox](const ScreenBox& bar) { return Overlaps(bar, trialBox); });
+      if (!clear || !AimFraming::Inside(trialBox, wider)) break;
+      region = wider;
+      fit = trial;
+    }
   }
   if (l) l->SetZoom(fit.zoom);
   GetTransform().SetPosition(authored + engine::Vector3{fit.pan.x, 0.0f, fit.pan.y});

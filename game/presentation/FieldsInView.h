@@ -6,11 +6,13 @@
 // The free region is the screen between the lowest edge of the top bars and the highest
 // edge of the bottom bars that are shown (active in the hierarchy), regionGap CSS pixels
 // inside them and inside the screen's sides, so a shop's buttons count while they are up.
-// Whenever the screen, the lens as adapted to it, the region or the fields change, the shot
+// Whenever the screen, the lens as adapted to it, the bars or the fields change, the shot
 // is refitted from its authored pose: as authored when every cell of the human side's and
 // the opposite side's current fields lies inside the region; otherwise the lens widens
-// and the shot moves in the water's plane until they do (AimFraming::FitInside). The brain
-// blends to the refitted shot like to any other.
+// and the shot moves in the water's plane until they do (AimFraming::FitInside). Bars that
+// lie beside the fitted fields (a landscape screen's corners) then stop counting, and the
+// fields are fitted again to the taller region, as long as no shown bar comes over them. The
+// brain blends to the refitted shot like to any other.
 //
 // Every component it uses is held weakly; without fields, lens or scaler the shot stays as
 // authored.
@@ -33,9 +35,10 @@ class FieldsInView : public engine::Component {
   engine::Ref<VirtualCameraController> lens;
   std::vector<engine::Ref<engine::RectTransform>> topBars;
   std::vector<engine::Ref<engine::RectTransform>> bottomBars;
+  static constexpr int kWidenings = 3;  // refits to a region that leaves out the bars beside
 
   AimFit Fit() const { return fit; }
-  ScreenBox Region() const { return fitted.region; }
+  ScreenBox Region() const { return region; }
 
  protected:
   void BeforeFirstFrame() override;
@@ -46,7 +49,7 @@ class FieldsInView : public engine::Component {
     int width = 0;
     int height = 0;
     float fov = 0.0f;
-    ScreenBox region{};
+    std::vector<ScreenBox> bars;  // shown, regionGap around them
     std::vector<const BaseFieldController*> fields;
     std::vector<engine::Vector3> corners;  // the first cell of each field, where it is now
 
@@ -54,11 +57,14 @@ class FieldsInView : public engine::Component {
   };
 
   FitKey CurrentKey() const;
-  ScreenBox FreeRegion() const;
+  // The region between the bars; with `beside`, only the bars over its columns count.
+  ScreenBox FreeRegion(const FitKey& key, const ScreenBox* beside) const;
   void Refit(const FitKey& key);
+  ScreenBox FittedBox(const AimFraming& framing, const AimFit& trial, float fov) const;
 
   engine::Vector3 authored{};
   bool started = false;
   FitKey fitted;
   AimFit fit;
+  ScreenBox region{};
 };
