@@ -28,6 +28,15 @@ namespace {
 
 // The helpers live on objects kept across loads, like the game's own persistent services.
 // The page takes no command line, so the web build has none of them.
+// Once the moment has come the auto-player keeps its hands off, so the picture shows what
+// followed it (a lose screen's Retry is not pressed before the shot).
+void HoldPlayerAfter([[maybe_unused]] const std::optional<ShotMoment>& moment) {
+#ifndef __EMSCRIPTEN__
+  if (!moment || !moment->EndFrame()) return;
+  for (AutoPlayer* player : engine::FindComponents<AutoPlayer>()) player->SetEnabled(false);
+#endif
+}
+
 void AddHelpers([[maybe_unused]] const WindowRun& run, [[maybe_unused]] const engine::Window& window,
                 [[maybe_unused]] ShotMoment* moment) {
 #ifndef __EMSCRIPTEN__
@@ -87,6 +96,8 @@ WindowResult RunGameWindow(const WindowRun& run) {
       [&] {
         // The sound comes up over the frames after the first, which is drawn without it.
         if (++frame > 1) audio.Step();
+        if (moment) moment->Poll();
+        HoldPlayerAfter(moment);
         if (!IsLastFrame(run, frame, window, moment)) return;
         if (!run.screenshot.empty() &&
             !engine::GlRenderer::SaveScreenshot(run.screenshot, window.FramebufferWidth(), window.FramebufferHeight())) {

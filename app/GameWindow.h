@@ -12,7 +12,8 @@
 //   there as PNG.
 // autoplay: the auto-player (AutoPlayer, with `strategy` and `seed`) plays the game through
 //   the screen, as in the headless mode; the window's own mouse still works.
-// screenshotAt: the run ends at that moment of the game (ShotMoment), or after `frames`.
+// screenshotAt: the run ends at that moment of the game (ShotMoment), or after `frames`; from
+//   the moment on the auto-player stops playing.
 // press: a button tapped once, as soon as it can be pressed (PressOnce).
 // printLayout: a LayoutReport writes where buttons and cells can be clicked, in window
 //   coordinates, on the error stream.

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/core/Time.h"
 
 namespace salvo {
@@ -24,6 +27,19 @@ std::optional<ShotMoment> ShotMoment::Parse(std::string_view text) {
   if (text.empty()) return std::nullopt;
   moment.name = text;
   return moment;
+}
+
+void ShotMoment::Poll() {
+  if (endFrame || name != "shown" || arg.empty()) return;
+  for (const engine::Graphic* graphic : engine::FindComponents<engine::Graphic>()) {
+    if (!graphic->Enabled() || graphic->EffectiveColor().a < kShownAlpha) continue;
+    for (const engine::SceneObject* o = &graphic->GetSceneObject(); o; o = o->Parent()) {
+      if (o->Name() == arg) {
+        Seen("shown", arg);
+        return;
+      }
+    }
+  }
 }
 
 void ShotMoment::Seen(std::string_view what, std::string_view value) {

@@ -6,7 +6,10 @@
 // ("turn_started", "turn_ended", "stage", "launch", "ship_damaged", "ship_destroyed",
 // "level_loaded"), as the trace names them. ARG, when given, must match too: the side for
 // turns, launches and ships, the stage's number, the level's number, true or false for an
-// event raised with a flag ("ON_LEVEL_END:false", a lost level). The run ends FRAMES frames
+// event raised with a flag ("ON_LEVEL_END:false", a lost level). "shown:OBJECT" is the first
+// frame a widget on or under an object of that name draws at least half opaque
+// ("shown:LoseScreen"; Poll looks once a frame).
+// The run ends FRAMES frames
 // (default 0) after the first time the moment happens, so an effect or a screen that follows
 // it has time to show.
 
@@ -20,9 +23,13 @@ namespace salvo {
 
 class ShotMoment : public BattleListener {
  public:
+  static constexpr float kShownAlpha = 0.5f;
+
   // Nothing when the text is no moment (an empty name, or FRAMES not a whole number).
   static std::optional<ShotMoment> Parse(std::string_view text);
 
+  // Once a frame, for "shown:OBJECT".
+  void Poll();
   // The frame the run ends on, once the moment has happened.
   std::optional<long long> EndFrame() const { return endFrame; }
 
