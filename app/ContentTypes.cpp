@@ -15,6 +15,7 @@
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
@@ -50,6 +51,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<AnnouncementsLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();

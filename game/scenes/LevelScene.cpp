@@ -31,6 +31,7 @@
 #include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/TurnManager.h"
+#include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/CaptainTemplate.h"
 #include "game/scenes/SceneEffects.h"
@@ -45,9 +46,11 @@
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
 #include "game/presentation/AimView.h"
+#include "game/presentation/Announcements.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraScaler.h"
 #include "game/presentation/FieldsInView.h"
+#include "game/presentation/ReducedMotion.h"
 #include "game/presentation/VirtualCameraController.h"
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/LevelScreens.h"
@@ -229,6 +232,7 @@ AimView* BuildCamera(const LevelLayout& layout) {
   AddScaler(*eye, layout);
   auto* brain = eye->AddComponent<engine::CameraBrain>();
   brain->defaultBlend.time = layout.blendTime;
+  eye->AddComponent<ReducedMotion>()->brain = brain;
   auto* director = eye->AddComponent<CameraController>();
   director->mainCamera = overview;
   director->landscapeCamera = ownField;
@@ -263,6 +267,8 @@ void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   UIAmmoBar* shots = LevelScreens::Build();
   SettingsPanel::Build();
   engine::SceneObject::Create("Sound")->AddComponent<SoundEffects>();  // after the screens: it hooks their buttons
+  engine::SceneObject::Create("Announcements")->AddComponent<Announcements>()->texts =
+      AuthoredLayout<AnnouncementsLayout>::Find(AnnouncementsLayout::AssetName).texts;
   auto* player = engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>();
   player->ammoBar = shots;
   ConnectAim(*aim, *player, layout);

@@ -66,6 +66,7 @@ UISettingsPanel* SettingsPanel::Build() {
   logic->sound = OptionButton(*box, "SoundToggle", layout.sound, *logic, &UISettingsPanel::ToggleSound);
   logic->music = OptionButton(*box, "MusicToggle", layout.music, *logic, &UISettingsPanel::ToggleMusic);
   logic->vibration = OptionButton(*box, "VibrationToggle", layout.vibration, *logic, &UISettingsPanel::ToggleVibration);
+  logic->motion = OptionButton(*box, "MotionToggle", layout.motion, *logic, &UISettingsPanel::ToggleReducedMotion);
   logic->speed = OptionButton(*box, "SpeedButton", layout.speed, *logic, &UISettingsPanel::NextSpeed);
   ActionButton(*box, "ResumeButton", layout.resume, *logic, &UISettingsPanel::Close);
   BuildQuit(*box, layout, *logic);
