@@ -1,6 +1,6 @@
 #pragma once
 // One authored widget of the level's screens:
-//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.15, 0.62, 0.3, 1],
+//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.11, 0.47, 0.23, 1],
 //    "text": "Start", "fontSize": 64, "textColor": [1, 1, 1, 1], "fillColor": [0.2, 0.5, 0.9, 1]}
 // The anchor is a point of the parent's rectangle (fractions, 0..1); position (from the
 // anchor) and size are pixels of the 1080 x 1920 reference screen. Which of the other values
