@@ -5,7 +5,7 @@
 
 // The text is UTF-8; a page without the region ignores it.
 EM_JS(void, salvo_announce, (const char* text, int kept), {
-  var region = document.getElementById('announcer');
+  var region = typeof document !== 'undefined' ? document.getElementById('announcer') : null;
   if (!region) return;
   var line = document.createElement('p');
   line.textContent = UTF8ToString(text);
