@@ -23,7 +23,7 @@ lesson-shooting    | 1  | 1 | 3000   | --press StartButton --screenshot-at turn_
 lesson-ship-adding | 2  | 1 | 150    | --press StartButton
 lesson-merging     | 3  | 1 | 300    | --press StartButton
 fleet-shop         | 5  | 2 | 90     | --press StartButton
-merge              | 6  | 2 | 9000   | $hunt --screenshot-at ON_FIGHT_PRESSED+1
+merge              | 3  | 2 | 450    | $hunt
 battle-under-fog   | 4  | 2 | 1500   | $hunt
 volley-landing     | 4  | 2 | 9000   | $hunt --screenshot-at launch:0+40
 hit                | 4  | 2 | 9000   | $hunt --screenshot-at ship_damaged:1+8
