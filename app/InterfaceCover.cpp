@@ -94,9 +94,17 @@ std::vector<const GridFieldController*> FieldsInPlay(const SharedData& data) {
   const auto* handler = engine::FindComponent<HumanPlayerHandler>();
   PlayerEntity* human = data.HumanPlayer();
   const bool humanTurn = handler && handler->Current();
-  PlayerEntity* enemy = human ? data.GetOpositePlayer(human) : nullptr;
-  for (PlayerEntity* side : {humanTurn ? nullptr : human, enemy}) {
-    if (auto* field = side ? dynamic_cast<const GridFieldController*>(side->Field()) : nullptr) fields.push_back(field);
+  const auto* own = human ? dynamic_cast<const GridFieldController*>(human->Field()) : nullptr;
+  PlayerEntity* opponent = human ? data.GetOpositePlayer(human) : nullptr;
+  const auto* enemy = opponent ? dynamic_cast<const GridFieldController*>(opponent->Field()) : nullptr;
+  if (enemy == own) enemy = nullptr;  // the opponent not set up yet reads as the human side
+  // Before the opponent takes its field (the start screen) the first other field is in view.
+  for (const BaseFieldController* field : enemy ? std::vector<BaseFieldController*>{} : data.Fields()) {
+    enemy = field != own ? dynamic_cast<const GridFieldController*>(field) : nullptr;
+    if (enemy) break;
+  }
+  for (const GridFieldController* field : {humanTurn ? nullptr : own, enemy}) {
+    if (field) fields.push_back(field);
   }
   return fields;
 }

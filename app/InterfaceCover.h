@@ -14,7 +14,7 @@
 //     as long as they are no ray-cast target; one that takes touches is checked as any other.
 //
 // The cells in view: on the player's turn the enemy's field (the only one a tap marks),
-// otherwise both fields (the fleet is dragged on the own field, and a tap while the enemy
+// otherwise both fields (before the opponent has its field, the first other one) (the fleet is dragged on the own field, and a tap while the enemy
 // fires or a swing runs must not find the interface in its way either). A cell's rectangle is
 // its picking box (its collider's world bounds) through the main camera, cut to the screen;
 // while the aim view can pan, cut to its free region too (a touch outside it pans the view

@@ -20,14 +20,23 @@ const GridFieldController* GridOf(const PlayerEntity* side) {
   return side ? dynamic_cast<const GridFieldController*>(side->Field()) : nullptr;
 }
 
-// The human side's field and the one it fights now.
+// The human side's field and the one it fights now; before the opponent has taken its field
+// (the start screen), the first other field, which lies where the first stage is fought.
 std::vector<const GridFieldController*> FieldsShown() {
   std::vector<const GridFieldController*> fields;
   const SharedData* data = SharedData::Instance();
   const PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
-  const PlayerEntity* enemy = human ? data->GetOpositePlayer(human) : nullptr;
-  for (const PlayerEntity* side : {human, enemy}) {
-    if (const GridFieldController* field = GridOf(side)) fields.push_back(field);
+  const GridFieldController* own = GridOf(human);
+  const GridFieldController* enemy = GridOf(human ? data->GetOpositePlayer(human) : nullptr);
+  if (enemy == own) enemy = nullptr;  // the opponent not set up yet reads as the human side
+  if (data && !enemy) {
+    for (const BaseFieldController* field : data->Fields()) {
+      enemy = field != own ? dynamic_cast<const GridFieldController*>(field) : nullptr;
+      if (enemy) break;
+    }
+  }
+  for (const GridFieldController* field : {own, enemy}) {
+    if (field) fields.push_back(field);
   }
   return fields;
 }

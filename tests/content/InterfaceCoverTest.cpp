@@ -1,5 +1,6 @@
 // The interface never lies over a cell the player may tap: on phone screens in both
-// orientations and on the desktop window's size, in every phase of a level (fleet, placing,
+// orientations and on the desktop window's size, in every phase of a level (its start screen,
+// fleet, placing,
 // the player's turn with the view panned to each corner, the enemy's turn, the end), no drawn
 // widget overlaps a cell in view (InterfaceCover).
 #include <sstream>
@@ -104,6 +105,7 @@ TEST_P(InterfaceCoverTest, NoWidgetLiesOverACellInAnyPhase) {
   engine::Screen::SetResolution(c.screen.width, c.screen.height);
   engine::Screen::SetDpi(160.0f);
   Frames(2);
+  ExpectNothingCovered("the start screen");
   Press("StartButton");
   Frames(2);
   ExpectNothingCovered("fleet");
