@@ -23,9 +23,9 @@ void CameraSettle::Watch() {
     return;
   }
   Pose pose = PoseOf(*main);
+  // A blend's first frame leaves the pose where it was: the brain says it has begun.
   const engine::CameraBrain* brain = main->GetSceneObject().GetComponent<engine::CameraBrain>();
-  const bool blending = brain && brain->IsBlending();
-  bool same = camera.Get() == main && pose == last && !blending;
+  bool same = camera.Get() == main && pose == last && !(brain && brain->IsBlending());
   camera = main;
   last = pose;
   still = same ? still + 1 : 0;

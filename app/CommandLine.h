@@ -13,9 +13,11 @@
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
 //         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--size WxH]
+//         [--skip-taps]
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
 //       scripts the stand-in advertising service's rewarded results (default always);
-//       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920
+//       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
+//       --skip-taps also taps the screen during every camera swing and enemy volley
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -66,6 +68,7 @@ struct CommandLine {
   TargetChoice strategy = TargetChoice::Random;
   bool fresh = false;
   std::string traceFile;
+  bool skipTaps = false;  // a tap to skip each camera swing and each enemy volley
   AdsChoice ads = AdsChoice::Always;
 
   std::string error;  // empty when the line is good

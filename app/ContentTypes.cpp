@@ -11,18 +11,24 @@
 #include "game/records/AmmoData.h"
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
+#include "game/scenes/CalloutsLayout.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/LooksLayout.h"
 #include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/TitleScreenLayout.h"
+#include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
 #include "game/records/ShipData.h"
 #include "game/scenes/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
+#include "game/meta/SkinShop.h"
 #include "game/ships/PlayerData.h"
 #include "game/meta/VantixSettings.h"
 
@@ -50,11 +56,17 @@ void RegisterContentTypes() {
   // Optional: the scene builders fall back to the layouts' built-in values.
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
+  AssetTypes::Register<LooksLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<TitleScreenLayout>();
+  AssetTypes::Register<CalloutsLayout>();
+  AssetTypes::Register<BattleSpeedButtonLayout>();
   AssetTypes::Register<AnnouncementsLayout>();
   AssetTypes::Register<CellLayout>();
+  AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
+  AssetTypes::Register<SkinShop>();
   AssetTypes::Register<VantixSettings>();
 }
 

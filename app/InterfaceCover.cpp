@@ -122,7 +122,8 @@ std::vector<DrawnWidget> InterfaceCover::DrawnWidgets() {
     const engine::SceneObject& object = graphic->GetSceneObject();
     if (!graphic->raycastTarget && UnderNamed(object, kTransient)) continue;
     if (std::optional<engine::Rect> rect = DrawnRect(*graphic)) {
-      out.push_back({object.Name(), *rect, UnderNamed(object, kModalScreens)});
+      const std::string name = object.Parent() ? object.Parent()->Name() + "/" + object.Name() : object.Name();
+      out.push_back({name, *rect, UnderNamed(object, kModalScreens)});
     }
   }
   return out;

@@ -7,10 +7,11 @@
 // active object under an enabled screen-space canvas, with a visible colour (alpha above
 // kMinAlpha after its canvas groups) and a rectangle of some size. Left out:
 //   - widgets of a modal screen (kModalScreens: the level's end screens, the settings panel,
-//     the coin toss) cover the game on purpose: a cell under one of them is out of view, and
+//     the coin toss, the title screen) cover the game on purpose: a cell under one of them is out of view, and
 //     the rest of the interface is checked against the cells beside them;
 //   - transient widgets that take no touch (kTransient, by the name of the widget or of an
-//     object above it: the lesson's pointing hand, a banner that passes, a floating callout)
+//     object above it: the lesson's pointing hand, the banner of turns and stages, the
+//     floating words over the cells where projectiles land)
 //     as long as they are no ray-cast target; one that takes touches is checked as any other.
 //
 // The cells in view: on the player's turn the enemy's field (the only one a tap marks),
@@ -30,7 +31,7 @@
 namespace salvo {
 
 struct DrawnWidget {
-  std::string name;  // the widget's object
+  std::string name;  // the widget's object, after its parent's: "OwnShips/Label"
   engine::Rect rect;
   bool modal = false;  // part of a modal screen
 };
@@ -51,8 +52,8 @@ class InterfaceCover {
  public:
   static constexpr float kMinAlpha = 0.02f;
   static constexpr float kTolerance = 1.0f;
-  static constexpr const char* kModalScreens[] = {"LevelEnd", "SettingsPanel", "CoinToss"};
-  static constexpr const char* kTransient[] = {"Hand", "BuyHand", "Banner", "Callout"};
+  static constexpr const char* kModalScreens[] = {"LevelEnd", "SettingsPanel", "CoinToss", "TitleScreen"};
+  static constexpr const char* kTransient[] = {"Hand", "BuyHand", "Banner", "Callouts"};
 
   // Widgets that draw now, transient ones left out.
   static std::vector<DrawnWidget> DrawnWidgets();

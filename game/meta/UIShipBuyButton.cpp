@@ -26,9 +26,12 @@ int Balance() {
   return coins ? coins->Currency() : 0;
 }
 
+// The level number the player has reached ("CUR_LVL"), so every level has its own flag. It is
+// the number the flag's key always had below the catalogue's main level count, where the
+// clamped position equals it: the flags an older build wrote there keep their levels.
 std::string ClickedKey() {
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
-  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevelClamped() : 0);
+  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevel() : 0);
 }
 
 }  // namespace
@@ -43,6 +46,11 @@ void UIShipBuyButton::SetInteractable(bool value) {
   if (engine::CanvasGroup* fade = group.Get()) fade->alpha = Interactable() ? 1.0f : 0.0f;
 }
 
+void UIShipBuyButton::SetHeld(bool value) {
+  held = value;
+  SetInteractable(PurchaseAllowed());
+}
+
 void UIShipBuyButton::OnInit() {
   group = GetSceneObject().GetComponent<engine::CanvasGroup>();
   playerShips = FleetRecord::Value();
@@ -50,7 +58,9 @@ void UIShipBuyButton::OnInit() {
   isClicked = PrefsBool::Create(ClickedKey(), false);
   if (engine::Text* label = costLabel.Get()) label->text = std::to_string(cost);
   SetInteractable(PurchaseAllowed());
-  if (engine::SceneObject* marker = adBtn.Get()) marker->SetActive(Balance() < cost);
+  const bool fromAdvertisement = Balance() < cost;
+  if (engine::SceneObject* marker = adBtn.Get()) marker->SetActive(fromAdvertisement);
+  if (engine::SceneObject* price = priceTag.Get()) price->SetActive(!fromAdvertisement);
   engine::Ref<UIShipBuyButton> self(this);
   if (engine::Button* widget = button.Get()) widget->onClick.Add([self] {
       if (UIShipBuyButton* buy = self.Get()) buy->HandleBuy();
@@ -66,7 +76,7 @@ void UIShipBuyButton::OnFleetChanged(const std::string&, const std::string&) { S
 bool UIShipBuyButton::PurchaseAllowed() const {
   PrefsBool* clicked = isClicked.Get();
   const bool spent = disableOnPress && clicked && clicked->Value();
-  return !spent && ShipsCount() < FleetCap;
+  return !held && !spent && ShipsCount() < FleetCap;
 }
 
 int UIShipBuyButton::ShipsCount() const {
@@ -114,6 +124,6 @@ void UIShipBuyButton::CompletePurchase(bool result) {
   fleet->AddShip(shipID);
   auto placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), std::vector<std::string>{shipID}));
-  SetInteractable(!disableOnPress && ShipsCount() < FleetCap);
   if (PrefsBool* clicked = isClicked.Get()) clicked->SetValue(true);
+  SetInteractable(PurchaseAllowed());
 }

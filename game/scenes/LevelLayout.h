@@ -63,9 +63,11 @@ class LevelLayout : public engine::Asset {
   // pixels, and the interface bars (objects named) the field is kept between.
   float aimMinCellCssPixels = 44.0f;
   std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton"};
-  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots"};
-  std::vector<std::string> bothFieldsTopBars{"LevelNumber", "Coins", "EnemyHealth", "OwnHealth", "Stages", "SettingsButton"};
-  std::vector<std::string> bothFieldsBottomBars{"OwnShips", "EnemyShips", "Shots", "StartButton", "BuyButton", "FightButton"};
+  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "OwnShipsCaption", "EnemyShipsCaption", "Shots", "ShootingPrompt"};
+  std::vector<std::string> bothFieldsTopBars{"LevelNumber", "Coins",          "EnemyHealth",
+                                             "OwnHealth",   "Stages",         "SettingsButton",
+                                             "FastForwardButton"};
+  std::vector<std::string> bothFieldsBottomBars{"OwnShips", "EnemyShips", "OwnShipsCaption", "EnemyShipsCaption", "Shots", "StartButton", "BuyButton", "FightButton"};
 
   // The "Islands" environment template.
   std::string skybox = "SkyDay";

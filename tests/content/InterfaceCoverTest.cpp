@@ -105,7 +105,7 @@ TEST_P(InterfaceCoverTest, NoWidgetLiesOverACellInAnyPhase) {
   engine::Screen::SetResolution(c.screen.width, c.screen.height);
   engine::Screen::SetDpi(160.0f);
   Frames(2);
-  ExpectNothingCovered("the start screen");
+  ExpectNothingCovered("the start screen", false);  // a run opens on the title screen, over the whole level
   Press("StartButton");
   Frames(2);
   ExpectNothingCovered("fleet");

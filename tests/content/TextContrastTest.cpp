@@ -2,7 +2,9 @@
 // and coin toss, shown or not) reads at 4.5:1 contrast or more against what lies behind it:
 // its widgets' images composited, nearest last, over the darkest and over the lightest of
 // the scene's large surfaces (the sea, the fog covers, the islands, the skies), so a
-// translucent panel counts with whatever shows through it.
+// translucent panel counts with whatever shows through it. An outlined text (an outline
+// kMinOutline canvas units wide or more, at least half opaque) is read against its outline,
+// which lies between the glyphs and everything else.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -19,6 +21,7 @@ namespace journey_test {
 namespace {
 
 constexpr double kMinContrast = 4.5;
+constexpr float kMinOutline = 2.0f;
 const char* const kSurfaces[] = {"Water", "Fog", "Sand", "Palm", "Hull", "SkyDay", "SkyOvercast", "SkyRain", "SkyStorm"};
 
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
@@ -67,6 +70,7 @@ TEST_F(TextContrastTest, EveryTextReadsAgainstItsWidgetsOverTheDarkestAndLightes
     for (const engine::Color& scene : scenes) {
       engine::Color behind = scene;
       for (const engine::Image* image : ImagesBehind(*text)) behind = Over(image->color, behind);
+      if (text->outlineWidth >= kMinOutline && text->outlineColor.a >= 0.5f) behind = Over(text->outlineColor, behind);
       const double ratio = Contrast(Over(text->color, behind), behind);
       EXPECT_GE(ratio, kMinContrast) << PathOf(text->GetSceneObject()) << " \"" << text->text << "\": " << ratio
                                      << ":1 over a scene of luminance " << Luminance(scene);
