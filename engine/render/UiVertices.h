@@ -7,7 +7,8 @@
 //           vertical gradient; a filled image's triangles are cut by its whole rectangle's
 //           shape, so a bar's fill stays inside the rounded panel;
 //   Shadow  the same shape, moved and softened, drawn before its image;
-//   Glyph   a text glyph from the font atlas's distance field, with an outline outside it;
+//   Glyph   a text glyph from the font atlas's distance field, with an outline outside it
+//           (at most as wide as the field reaches: 7/48 of the text's pixel size);
 //   Ring    an annular sector by its distance function (round at any size: the triangles
 //           only need to cover it), with an outline along its edges.
 // Screen pixels throughout, origin bottom-left, straight (not premultiplied) alpha.
