@@ -33,7 +33,11 @@ std::uint64_t KeyOf(int face, char32_t codePoint) {
 }  // namespace
 
 // A frame that shows new characters bakes them; room for a few hundred is taken at once.
-FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) { glyphs_.reserve(512); }
+FontAtlas::FontAtlas() : bitmap_(static_cast<std::size_t>(kSize) * kSize, 0) {
+  glyphs_.reserve(512);
+  byKey_.reserve(512);
+  for (auto& face : ascii_) std::fill(std::begin(face), std::end(face), -1);
+}
 
 FontAtlas::~FontAtlas() = default;
 
@@ -92,8 +96,49 @@ bool FontAtlas::Place(int width, int height, int& x, int& y) {
   return true;
 }
 
+// The glyph's distance field into field_, and where its corner lies from the pen (baked
+// pixels, y down): the ink rasterised finely with a spread of empty pixels round it.
+bool FontAtlas::RenderField(const Face& face, int index, int& left, int& top, GlyphFieldSize& size) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  constexpr int kFine = GlyphField::kOversample;
+  const float fineScale = face.scale * static_cast<float>(kFine);
+  stbtt_GetGlyphBitmapBox(&face.info, index, fineScale, fineScale, &x0, &y0, &x1, &y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  left = FloorDiv(x0, kFine) - kSpread;
+  top = FloorDiv(y0, kFine) - kSpread;
+  size = {FloorDiv(x1 + kFine - 1, kFine) + kSpread - left, FloorDiv(y1 + kFine - 1, kFine) + kSpread - top};
+  const int fineWidth = size.width * kFine;
+  fineCoverage_.assign(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(size.height * kFine), 0);
+  unsigned char* ink = fineCoverage_.data() + static_cast<std::ptrdiff_t>(y0 - top * kFine) * fineWidth + (x0 - left * kFine);
+  stbtt_MakeGlyphBitmap(&face.info, ink, x1 - x0, y1 - y0, fineWidth, fineScale, fineScale, index);
+  GlyphField::FromCoverage(fineCoverage_, size, 128.0f / kSpread, field_, fieldScratch_);
+  return true;
+}
+
+// field_ into a free place of the bitmap, recorded in the glyph: false when it is full.
+bool FontAtlas::Store(const GlyphFieldSize& size, Glyph& glyph) {
+  int x = 0, y = 0;
+  if (!Place(size.width, size.height, x, y)) {
+    if (!warnedFull_) Log::Warning("Font atlas is full: some characters are not drawn");
+    warnedFull_ = true;
+    return false;
+  }
+  for (int row = 0; row < size.height; ++row) {
+    std::memcpy(&bitmap_[static_cast<std::size_t>(y + row) * kSize + static_cast<std::size_t>(x)],
+                &field_[static_cast<std::size_t>(row) * static_cast<std::size_t>(size.width)],
+                static_cast<std::size_t>(size.width));
+  }
+  glyph.x0 = static_cast<std::uint16_t>(x);
+  glyph.y0 = static_cast<std::uint16_t>(y);
+  glyph.x1 = static_cast<std::uint16_t>(x + size.width);
+  glyph.y1 = static_cast<std::uint16_t>(y + size.height);
+  changedFirst_ = std::min(changedFirst_, y);
+  changedLast_ = std::max(changedLast_, y + size.height - 1);
+  return true;
+}
+
 FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
-  Face& face = *faces_[static_cast<std::size_t>(faceIndex)];
+  const Face& face = *faces_[static_cast<std::size_t>(faceIndex)];
   Glyph glyph;
   const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(codePoint));
   if (index == 0) return glyph;
@@ -101,50 +146,37 @@ FontAtlas::Glyph FontAtlas::Bake(int faceIndex, char32_t codePoint) {
   stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
   glyph.present = true;
   glyph.xadvance = static_cast<float>(advance) * face.scale;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  constexpr int kFine = GlyphField::kOversample;
-  const float fineScale = face.scale * static_cast<float>(kFine);
-  stbtt_GetGlyphBitmapBox(&face.info, index, fineScale, fineScale, &x0, &y0, &x1, &y1);
-  if (x1 <= x0 || y1 <= y0) return glyph;  // a blank glyph: an advance only
-  // The field's corner, in baked pixels from the pen (y down), spread pixels round the ink.
-  const int left = FloorDiv(x0, kFine) - kSpread, top = FloorDiv(y0, kFine) - kSpread;
-  const GlyphFieldSize size{FloorDiv(x1 + kFine - 1, kFine) + kSpread - left, FloorDiv(y1 + kFine - 1, kFine) + kSpread - top};
-  const int fineWidth = size.width * kFine;
-  fineCoverage_.assign(static_cast<std::size_t>(fineWidth) * static_cast<std::size_t>(size.height * kFine), 0);
-  unsigned char* ink = fineCoverage_.data() + static_cast<std::ptrdiff_t>(y0 - top * kFine) * fineWidth + (x0 - left * kFine);
-  stbtt_MakeGlyphBitmap(&face.info, ink, x1 - x0, y1 - y0, fineWidth, fineScale, fineScale, index);
-  GlyphField::FromCoverage(fineCoverage_, size, 128.0f / kSpread, field_, fieldScratch_);
-  const int width = size.width, height = size.height;
-  const int xoff = left, yoff = top;
-  const unsigned char* field = field_.data();
-  int x = 0, y = 0;
-  if (Place(width, height, x, y)) {
-    for (int row = 0; row < height; ++row) {
-      std::memcpy(&bitmap_[static_cast<std::size_t>(y + row) * kSize + static_cast<std::size_t>(x)],
-                  field + static_cast<std::ptrdiff_t>(row) * width, static_cast<std::size_t>(width));
-    }
-    glyph.x0 = static_cast<std::uint16_t>(x);
-    glyph.y0 = static_cast<std::uint16_t>(y);
-    glyph.x1 = static_cast<std::uint16_t>(x + width);
-    glyph.y1 = static_cast<std::uint16_t>(y + height);
-    glyph.xoff = static_cast<float>(xoff);
-    glyph.yoff = static_cast<float>(yoff);
-    changedFirst_ = std::min(changedFirst_, y);
-    changedLast_ = std::max(changedLast_, y + height - 1);
-  } else if (!warnedFull_) {
-    warnedFull_ = true;
-    Log::Warning("Font atlas is full: some characters are not drawn");
-  }
+  int left = 0, top = 0;
+  GlyphFieldSize size;
+  // A blank glyph (a space) is an advance only.
+  if (!RenderField(face, index, left, top, size) || !Store(size, glyph)) return glyph;
+  glyph.xoff = static_cast<float>(left);
+  glyph.yoff = static_cast<float>(top);
   return glyph;
 }
 
 const FontAtlas::Glyph& FontAtlas::GlyphOf(int face, char32_t codePoint) {
+  const bool quick = codePoint < 128 && face < kQuickFaces;
+  if (quick && ascii_[face][codePoint] >= 0) return glyphs_[static_cast<std::size_t>(ascii_[face][codePoint])];
   const std::uint64_t key = KeyOf(face, codePoint);
-  auto found = glyphs_.find(key);
-  if (found != glyphs_.end()) return found->second;
-  Glyph glyph = Bake(face, codePoint);
-  if (!glyph.present && face != 0) glyph = GlyphOf(0, codePoint);
-  return glyphs_.emplace(key, glyph).first->second;
+  auto place = [this, key] {
+    return std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                            [](const std::pair<std::uint64_t, int>& entry, std::uint64_t k) { return entry.first < k; });
+  };
+  auto at = place();
+  int index = 0;
+  if (at != byKey_.end() && at->first == key) {
+    index = at->second;
+  } else {
+    Glyph glyph = Bake(face, codePoint);
+    // The body font's glyph may join the lists first: the place is looked for again after it.
+    if (!glyph.present && face != 0) glyph = GlyphOf(0, codePoint);
+    index = static_cast<int>(glyphs_.size());
+    glyphs_.push_back(glyph);
+    byKey_.insert(place(), {key, index});
+  }
+  if (quick) ascii_[face][codePoint] = index;
+  return glyphs_[static_cast<std::size_t>(index)];
 }
 
 float FontAtlas::Measure(std::string_view text, std::string_view faceName, float pixels) {

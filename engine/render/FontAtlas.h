@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/GlyphField.h"
@@ -76,11 +76,18 @@ class FontAtlas {
   int FaceOrFirst(std::string_view name) const;
   const Glyph& GlyphOf(int face, char32_t codePoint);
   Glyph Bake(int face, char32_t codePoint);
+  bool RenderField(const Face& face, int index, int& left, int& top, GlyphFieldSize& size);
+  bool Store(const GlyphFieldSize& size, Glyph& glyph);
   bool Place(int width, int height, int& x, int& y);
 
   std::vector<std::unique_ptr<Face>> faces_;
   std::vector<unsigned char> bitmap_;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  // Every glyph asked for, in the order first asked (an index stays its glyph's), and their
+  // keys (face << 32 | code point) in ascending order with the glyph's index, for lookups.
+  std::vector<Glyph> glyphs_;
+  std::vector<std::pair<std::uint64_t, int>> byKey_;
+  static constexpr int kQuickFaces = 4;
+  int ascii_[kQuickFaces][128];  // index into glyphs_ of each face's ASCII glyphs, or -1
   std::vector<unsigned char> fineCoverage_, field_;  // scratch of Bake
   GlyphFieldScratch fieldScratch_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;

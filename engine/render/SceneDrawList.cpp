@@ -205,10 +205,16 @@ ButtonLook LookOf(const Button* button, const CanvasView& view) {
 
 void AddWidgets(DrawList& list, const SceneRenderables& scene, const SceneRenderables::RootCanvas& root,
                 const CanvasView& view) {
+  // A button's widgets come one after another (depth first): its look is found once.
+  const Button* lookedAt = nullptr;
+  ButtonLook button;
   for (std::size_t i = 0; i < root.widgetCount; ++i) {
     const SceneRenderables::Widget& w = scene.widgets[root.firstWidget + i];
     if (!w.component->Enabled()) continue;
-    const ButtonLook button = LookOf(w.button, view);
+    if (w.button != lookedAt || i == 0) {
+      lookedAt = w.button;
+      button = LookOf(w.button, view);
+    }
     switch (w.kind) {
       case SceneRenderables::Widget::Kind::Image: AddImage(list, *static_cast<const Image*>(w.component), view, button); break;
       case SceneRenderables::Widget::Kind::Text: AddText(list, *static_cast<const Text*>(w.component), view, button); break;

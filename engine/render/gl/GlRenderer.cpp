@@ -278,10 +278,9 @@ struct GlRenderer::Resources {
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    const GLsizei stride = sizeof(UiVertex);
-    auto attribute = [stride](GLuint slot, GLint size, std::size_t offset) {
+    auto attribute = [](GLuint slot, GLint size, std::size_t offset) {
       glEnableVertexAttribArray(slot);
-      glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
     };
     attribute(kPosition, 2, offsetof(UiVertex, x));
     attribute(kUv, 2, offsetof(UiVertex, u));

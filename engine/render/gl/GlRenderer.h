@@ -9,6 +9,8 @@
 // from screen-space derivatives of the world position under one directional light.
 // With a camera, the sky is a gradient over the clear colour, darker at the top of the screen
 // and hazier at the bottom, from the list's sky colour.
+// A mesh whose material's surface is mist (MaterialSurface::Mist, the fog covers) is shaded
+// as drifting mist in the same batch, moving with the list's game time.
 // The interface's shapes (rounded, outlined and shadowed images, ring segments, text in
 // distance-field glyphs with outlines) are drawn by the UI shader from UiVertices.h.
 // Draw calls: one for the sky (with a camera), one for every mesh of the frame (their corners carried into the world on the

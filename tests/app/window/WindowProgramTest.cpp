@@ -103,14 +103,10 @@ class WindowProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
-    // One folder per test process: runs of other checkouts on the same machine share TempDir.
+    // One folder per test process: two checkouts' test runs on one machine share TempDir().
     folder = fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
   }
 
   // Clicks at a point of the program's window (window coordinates).

@@ -79,6 +79,11 @@ TEST_F(FontAtlasTest, IconsComeFromTheIconFontAndMissingCharactersFromTheBodyFon
   const std::vector<GlyphQuad> mixed = Line("\uf155 60 Caf\u00e9", fonts::kIcons);
   EXPECT_EQ(mixed.size(), 7u);
   EXPECT_FLOAT_EQ(atlas.Measure("60", fonts::kIcons, 48.0f), atlas.Measure("60", fonts::kBody, 48.0f));
+  // Each borrowed glyph is found again, not baked again.
+  const int baked = atlas.GlyphCount();
+  EXPECT_EQ(Line("\uf155 60 Caf\u00e9", fonts::kIcons).size(), 7u);
+  EXPECT_EQ(Line("Caf\u00e960", fonts::kBody).size(), 6u);
+  EXPECT_EQ(atlas.GlyphCount(), baked);
   // No face has a private code point past the icons: it lays out as nothing.
   EXPECT_TRUE(Line("\U0010FFFD", fonts::kIcons).empty());
 }
