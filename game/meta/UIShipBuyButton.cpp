@@ -26,9 +26,12 @@ int Balance() {
   return coins ? coins->Currency() : 0;
 }
 
+// The level number the player has reached ("CUR_LVL"), so every level has its own flag. It is
+// the number the flag's key always had below the catalogue's main level count, where the
+// clamped position equals it: the flags an older build wrote there keep their levels.
 std::string ClickedKey() {
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
-  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevelClamped() : 0);
+  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevel() : 0);
 }
 
 }  // namespace
@@ -41,6 +44,11 @@ bool UIShipBuyButton::Interactable() const {
 void UIShipBuyButton::SetInteractable(bool value) {
   if (engine::Button* widget = button.Get()) widget->interactable = value;
   if (engine::CanvasGroup* fade = group.Get()) fade->alpha = Interactable() ? 1.0f : 0.0f;
+}
+
+void UIShipBuyButton::SetHeld(bool value) {
+  held = value;
+  SetInteractable(PurchaseAllowed());
 }
 
 void UIShipBuyButton::OnInit() {
@@ -66,7 +74,7 @@ void UIShipBuyButton::OnFleetChanged(const std::string&, const std::string&) { S
 bool UIShipBuyButton::PurchaseAllowed() const {
   PrefsBool* clicked = isClicked.Get();
   const bool spent = disableOnPress && clicked && clicked->Value();
-  return !spent && ShipsCount() < FleetCap;
+  return !held && !spent && ShipsCount() < FleetCap;
 }
 
 int UIShipBuyButton::ShipsCount() const {
@@ -114,6 +122,6 @@ void UIShipBuyButton::CompletePurchase(bool result) {
   fleet->AddShip(shipID);
   auto placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), std::vector<std::string>{shipID}));
-  SetInteractable(!disableOnPress && ShipsCount() < FleetCap);
   if (PrefsBool* clicked = isClicked.Get()) clicked->SetValue(true);
+  SetInteractable(PurchaseAllowed());
 }
