@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace app_test {
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + "salvo_app_test_" + name; }
+// The process id keeps the runs of other checkouts on the same machine out of these files.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "salvo_app_test_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
