@@ -61,7 +61,7 @@ class LevelLayout : public engine::Asset {
   // pixels, and the interface bars (objects named) the field is kept between.
   float aimMinCellCssPixels = 44.0f;
   std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton"};
-  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots"};
+  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots", "ShootingPrompt"};
 
   // The "Islands" environment template.
   std::string skybox = "SkyDay";

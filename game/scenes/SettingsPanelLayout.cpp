@@ -3,6 +3,7 @@
 #include "game/scenes/LayoutReading.h"
 
 void SettingsPanelLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   openButton.Read(reader, "openButton", WidgetParts::Labelled);
   reader.ReadObject("shade", [this](engine::ContentReader& r) {
     LayoutReading::ReadColor(r, "color", shade.color);
@@ -17,3 +18,5 @@ void SettingsPanelLayout::Read(engine::ContentReader& reader) {
   resume.Read(reader, "resume", WidgetParts::Labelled);
   quit.Read(reader, "quit", WidgetParts::Labelled);
 }
+
+void SettingsPanelLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }

@@ -10,6 +10,8 @@
 // `panel`; the open button and the shade on the whole screen, over every other screen. Every
 // value is optional; the member initialisers are the defaults.
 
+#include <vector>
+
 #include "engine/assets/Asset.h"
 #include "game/scenes/ScreenLayouts.h"
 #include "game/scenes/WidgetLayout.h"
@@ -19,22 +21,31 @@ class SettingsPanelLayout : public engine::Asset {
   static constexpr const char* AssetName = "SettingsPanel";
 
   void Read(engine::ContentReader& reader) override;
+  // Every look the file names is one of Looks.
+  void Validate(engine::ContentProblems& problems) const override;
 
   // Top right, under the coin balance, clear of the sea fields' cells.
-  WidgetLayout openButton{.anchor = {1, 1}, .position = {-85, -220}, .size = {110, 110}, .color = screen_colors::kPanel,
+  WidgetLayout openButton{.anchor = {1, 1}, .position = {-85, -220}, .size = {110, 110},
+                          .color = screen_colors::kPanel, .look = "button.round",
                           .text = "II", .fontSize = 56};
   WidgetLayout shade{.color = {0, 0, 0, 0.55f}};  // over the whole screen while open; takes every tap
-  WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel};
+  WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 140}, .text = "Paused", .fontSize = 96};
-  WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .text = "Sound",
+  WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
+                     .look = "button.option", .text = "Sound",
                      .fontSize = 56};
-  WidgetLayout music{.anchor = {0.5f, 0.63f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .text = "Music",
+  WidgetLayout music{.anchor = {0.5f, 0.63f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
+                     .look = "button.option", .text = "Music",
                      .fontSize = 56};
-  WidgetLayout vibration{.anchor = {0.5f, 0.51f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
+  WidgetLayout vibration{.anchor = {0.5f, 0.51f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
                          .text = "Vibration", .fontSize = 56};
-  WidgetLayout speed{.anchor = {0.5f, 0.39f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
+  WidgetLayout speed{.anchor = {0.5f, 0.39f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
                      .text = "Battle speed", .fontSize = 56};
-  WidgetLayout resume{.anchor = {0.5f, 0.22f}, .size = {520, 150}, .color = screen_colors::kGo, .text = "Resume"};
-  WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 110}, .color = screen_colors::kRetry, .text = "Quit",
+  WidgetLayout resume{.anchor = {0.5f, 0.22f}, .size = {520, 150}, .color = screen_colors::kGo,
+                      .look = "button.primary", .text = "Resume"};
+  WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 110}, .color = screen_colors::kRetry,
+                    .look = "button.danger", .text = "Quit",
                     .fontSize = 52};
+ private:
+  std::vector<LookUse> lookUses_;
 };

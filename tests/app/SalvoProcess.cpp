@@ -7,11 +7,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <string>
 
 namespace app_test {
 
-// The process id keeps the runs of other checkouts on the same machine out of these files.
+// Named by the test process too: two checkouts' test runs on one machine share TempDir().
 std::string TempPath(const std::string& name) {
   return ::testing::TempDir() + "salvo_app_test_" + std::to_string(getpid()) + "_" + name;
 }

@@ -103,7 +103,7 @@ class WindowProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
-    // The process id keeps the runs of other checkouts on the same machine out of this folder.
+    // One folder per test process: two checkouts' test runs on one machine share TempDir().
     folder = fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
