@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShotMoment.h"
+
 namespace salvo {
 
 namespace {
 
-enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size };
+enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size, Moment };
 
 struct OptionRule {
   std::string_view name;
@@ -22,7 +24,7 @@ struct OptionRule {
   std::string_view does;    // the help's line
 };
 
-constexpr std::array<OptionRule, 20> kOptions{{
+constexpr std::array<OptionRule, 22> kOptions{{
     {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
     {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
     {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
@@ -42,6 +44,8 @@ constexpr std::array<OptionRule, 20> kOptions{{
     {"--level", ValueKind::Count, CommandLine::kMaxLevels, "N", "window: start a new profile, kept in memory, at level N"},
     {"--size", ValueKind::Size, 0, "WxH", "the window's size, or the auto-player's screen, in pixels"},
     {"--print-layout", ValueKind::None, 0, "", "window: report where buttons and cells can be clicked"},
+    {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
+    {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
     {"--help", ValueKind::None, 0, "", "print this help and exit"},
 }};
 
@@ -105,6 +109,9 @@ std::string CheckValue(const OptionRule& option, std::string_view value) {
                std::to_string(CommandLine::kMaxWindowSide) + ", not " + Quoted(value);
       }
       break;
+    case ValueKind::Moment:
+      if (!ShotMoment::Parse(value)) return name + " is NAME[:ARG][+FRAMES], not " + Quoted(value);
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -127,6 +134,8 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
+  if (name == "--screenshot-at") line.screenshotAt = value;
+  if (name == "--press") line.press = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -157,7 +166,7 @@ bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
                                                    "--size", "--skip-taps"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
-                                                 "--autoplay", "--strategy"};
+                                                 "--autoplay", "--strategy", "--screenshot-at", "--press"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
@@ -187,7 +196,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
-                         name == "--print-layout") &&
+                         name == "--print-layout" || name == "--screenshot-at" || name == "--press") &&
                         mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs;
       if (windowOnly) return std::string(name) + " is for the window and does not go with --headless";
       if (mode == RunMode::Window && Has(given, "--autoplay")) {
@@ -201,6 +210,9 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
+  if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
+    return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";
+  }
   return "";
 }
 
@@ -241,6 +253,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]\n"
          "             [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]\n"
+         "             [--screenshot-at MOMENT] [--press BUTTON]\n"
          "       salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]\n"
          "       salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]\n"
          "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"

@@ -23,6 +23,7 @@ void UISettingsPanel::OnCreate() {
   soundFlag = PlayerOptions::Sound();
   musicFlag = PlayerOptions::Music();
   vibrationFlag = PlayerOptions::Vibration();
+  motionFlag = PlayerOptions::ReducedMotion();
   clock.Load();
   EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { SetBattle(true); }));
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { SetBattle(false); }));
@@ -67,6 +68,7 @@ void UISettingsPanel::Toggle() {
 void UISettingsPanel::ToggleSound() { Flip(soundFlag.Get()); }
 void UISettingsPanel::ToggleMusic() { Flip(musicFlag.Get()); }
 void UISettingsPanel::ToggleVibration() { Flip(vibrationFlag.Get()); }
+void UISettingsPanel::ToggleReducedMotion() { Flip(motionFlag.Get()); }
 
 void UISettingsPanel::NextSpeed() {
   clock.NextSpeed();
@@ -103,5 +105,6 @@ void UISettingsPanel::Refresh() {
   Show(sound, onOff(soundFlag.Get()));
   Show(music, onOff(musicFlag.Get()));
   Show(vibration, onOff(vibrationFlag.Get()));
+  if (PrefsBool* flag = motionFlag.Get()) Show(motion, flag->Value() ? "On" : "Off");
   Show(speed, std::to_string(clock.Speed()) + "x");
 }

@@ -4,11 +4,11 @@
 // panel only; closing restores both. Escape opens and closes it; its own buttons call the
 // methods below.
 //
-// It shows and changes the player's options (PlayerOptions): sound, music and vibration
-// flags, and the battle speed of the game clock (BattleClock, in battle/), written to the
-// preference store at each change. It tells the clock of its pause and of the battle's span,
-// from the fight's start ("ON_FIGHT_PRESSED") to the level's end ("ON_LEVEL_END"). When the
-// component goes, the time scale is 1 again.
+// It shows and changes the player's options (PlayerOptions): sound, music, vibration and
+// reduced-motion flags, and the battle speed of the game clock (BattleClock, in battle/),
+// written to the preference store at each change. It tells the clock of its pause and of the
+// battle's span, from the fight's start ("ON_FIGHT_PRESSED") to the level's end
+// ("ON_LEVEL_END"). When the component goes, the time scale is 1 again.
 //
 // `panel` (shown while open) and the labels are set by the builder before the component is
 // created; a label reads "<its prefix>: On", "... Off" or "<prefix>: 2x".
@@ -35,6 +35,7 @@ class UISettingsPanel : public engine::Component {
   Label sound;
   Label music;
   Label vibration;
+  Label motion;
   Label speed;
 
   bool IsOpen() const { return open; }
@@ -46,6 +47,7 @@ class UISettingsPanel : public engine::Component {
   void ToggleSound();
   void ToggleMusic();
   void ToggleVibration();
+  void ToggleReducedMotion();
   // 1x, 2x, 3x, then 1x again.
   void NextSpeed();
   void Quit();
@@ -67,6 +69,7 @@ class UISettingsPanel : public engine::Component {
   engine::Ref<Zarn::HandyPrefs::PrefsBool> soundFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> musicFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> vibrationFlag;
+  engine::Ref<Zarn::HandyPrefs::PrefsBool> motionFlag;
   BattleClock clock;
   engine::Ref<TouchInputHandler> heldInput;  // switched off by the panel, on again at close
   bool open = false;
