@@ -17,7 +17,7 @@ namespace {
 constexpr float kCssDpi = 160.0f;  // dots per inch of one CSS pixel per pixel
 
 const GridFieldController* GridOf(const PlayerEntity* side) {
-  return side ? dynamic_cast<const GridFieldController*>(side->Field()) : nullptr;
+  return side ? GridFieldController::Of(side->Field()) : nullptr;
 }
 
 // The human side's field and the one it fights now; before the opponent has taken its field
@@ -30,7 +30,7 @@ std::vector<const GridFieldController*> FieldsShown(const SharedData* data) {
   if (enemy == own) enemy = nullptr;  // the opponent not set up yet reads as the human side
   if (data && !enemy) {
     for (const BaseFieldController* field : data->Fields()) {
-      enemy = field != own ? dynamic_cast<const GridFieldController*>(field) : nullptr;
+      enemy = field != own ? GridFieldController::Of(field) : nullptr;
       if (enemy) break;
     }
   }
