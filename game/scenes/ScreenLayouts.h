@@ -88,7 +88,7 @@ struct TutorialLayout {
 // either shows.
 //   {"delay": 0.8,
 //    "win": {"panel", "title", "reward", "dial", "zones": {...}, "needle", "needleWidth": 5,
-//            "hub", "pointer", "pointerRadius": 340, "zoneLabel", "nextButton", "bonusButton",
+//            "hub", "pointer", "pointerRadius": 380, "zoneLabel", "nextButton", "bonusButton",
 //            "bonusLabel", "adIcon"},
 //    "lose": {"panel", "title", "hint", "retryButton"}}
 // The wheel: `dial` is the square the wheel's ring fills (outer radius half its side); its
@@ -115,23 +115,23 @@ struct WheelZonesLayout {
 struct EndScreensLayout {
   float delay = 0.8f;  // real seconds after the level's end
 
-  WidgetLayout winPanel{.size = {900, 940}, .color = screen_colors::kPanel, .look = "panel"};
-  WidgetLayout winTitle{.anchor = {0.5f, 0.9f}, .size = {760, 140}, .text = "Victory", .fontSize = 100};
-  WidgetLayout reward{.anchor = {0.5f, 0.75f}, .size = {420, 100}, .color = {0, 0, 0, 0.35f}, .look = "chip", .fontSize = 80,
+  WidgetLayout winPanel{.size = {900, 1100}, .color = screen_colors::kPanel, .look = "panel"};
+  WidgetLayout winTitle{.anchor = {0.5f, 0.9f}, .size = {760, 160}, .text = "Victory", .fontSize = 110};
+  WidgetLayout reward{.anchor = {0.5f, 0.72f}, .size = {420, 110}, .color = {0, 0, 0, 0.35f}, .look = "chip", .fontSize = 80,
                       .textColor = screen_colors::kGold};
-  WidgetLayout dial{.anchor = {0.5f, 0.3f}, .size = {680, 680}};
+  WidgetLayout dial{.anchor = {0.5f, 0.3f}, .size = {760, 760}};
   WheelZonesLayout zones;
   WidgetLayout needle{.color = screen_colors::kGold};
   float needleWidth = 5.0f;  // degrees
-  WidgetLayout hub{.size = {60, 60}, .color = screen_colors::kGold};
+  WidgetLayout hub{.size = {70, 70}, .color = screen_colors::kGold};
   WidgetLayout pointer{.size = {44, 44}, .color = screen_colors::kGold};
-  float pointerRadius = 340.0f;
+  float pointerRadius = 380.0f;
   // At a zone's middle: the text, then the zone's multiplier ("x3").
   WidgetLayout zoneLabel{.size = {80, 56}, .text = "x", .fontSize = 46, .textColor = {1, 1, 1, 1}, .textOutline = 4};
-  WidgetLayout nextButton{.anchor = {0.5f, 0.11f}, .position = {-215, 0}, .size = {380, 140},
+  WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150},
                           .color = screen_colors::kGo, .look = "button.primary",
                           .text = "Claim"};
-  WidgetLayout bonusButton{.anchor = {0.5f, 0.11f}, .position = {215, 0}, .size = {380, 140},
+  WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150},
                            .color = screen_colors::kBuy, .look = "button.bonus",
                            .text = "Bonus"};
   // Where the bonus button's label sits, beside its advertisement icon (a point of the button).

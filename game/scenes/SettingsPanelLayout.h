@@ -29,21 +29,21 @@ class SettingsPanelLayout : public engine::Asset {
                           .color = screen_colors::kPanel, .look = "button.round",
                           .text = "II", .fontSize = 56};
   WidgetLayout shade{.color = {0, 0, 0, 0.55f}};  // over the whole screen while open; takes every tap
-  WidgetLayout panel{.size = {820, 940}, .color = screen_colors::kPanel, .look = "panel"};
-  WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 120}, .text = "Paused", .fontSize = 90};
-  WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+  WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel, .look = "panel"};
+  WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 140}, .text = "Paused", .fontSize = 96};
+  WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
                      .look = "button.option", .text = "Sound",
                      .fontSize = 56};
-  WidgetLayout music{.anchor = {0.5f, 0.63f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+  WidgetLayout music{.anchor = {0.5f, 0.63f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
                      .look = "button.option", .text = "Music",
                      .fontSize = 56};
-  WidgetLayout vibration{.anchor = {0.5f, 0.51f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
+  WidgetLayout vibration{.anchor = {0.5f, 0.51f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
                          .text = "Vibration", .fontSize = 56};
-  WidgetLayout speed{.anchor = {0.5f, 0.39f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
+  WidgetLayout speed{.anchor = {0.5f, 0.39f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
                      .text = "Battle speed", .fontSize = 56};
-  WidgetLayout resume{.anchor = {0.5f, 0.22f}, .size = {520, 130}, .color = screen_colors::kGo,
+  WidgetLayout resume{.anchor = {0.5f, 0.22f}, .size = {520, 150}, .color = screen_colors::kGo,
                       .look = "button.primary", .text = "Resume"};
-  WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 100}, .color = screen_colors::kRetry,
+  WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 110}, .color = screen_colors::kRetry,
                     .look = "button.danger", .text = "Quit",
                     .fontSize = 52};
  private:
