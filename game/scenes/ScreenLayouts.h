@@ -14,8 +14,8 @@
 
 namespace screen_colors {
 inline constexpr engine::Color kPanel{0.04f, 0.12f, 0.2f, 0.82f};
-inline constexpr engine::Color kGo{0.15f, 0.62f, 0.3f, 1};
-inline constexpr engine::Color kBuy{0.9f, 0.62f, 0.15f, 1};
+inline constexpr engine::Color kGo{0.11f, 0.47f, 0.23f, 1};  // white text at 5.5:1
+inline constexpr engine::Color kBuy{0.66f, 0.37f, 0.04f, 1};  // white text at 4.9:1
 inline constexpr engine::Color kRetry{0.75f, 0.25f, 0.2f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1};
 inline constexpr engine::Color kClear{0, 0, 0, 0};

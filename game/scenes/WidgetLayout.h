@@ -1,6 +1,6 @@
 #pragma once
 // One authored widget of the level's screens:
-//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.15, 0.62, 0.3, 1],
+//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.11, 0.47, 0.23, 1],
 //    "look": "button.primary", "text": "Start", "fontSize": 64, "font": "display",
 //    "textColor": [1, 1, 1, 1], "textOutline": 4, "textOutlineColor": [0, 0, 0, 0.6],
 //    "fillColor": [0.2, 0.5, 0.9, 1]}
