@@ -70,7 +70,7 @@ struct TutorialLayout {
   engine::Vector2 fingertip{0.4f, 0.95f};
   engine::Vector2 shootingOffset{0, 0};  // of the fingertip from the pointed cell's centre
   engine::Vector2 mergingOffset{0, 0};   // from the pointed ship's centre
-  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 80}, .size = {820, 88}, .color = screen_colors::kPanel,
+  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 124}, .size = {820, 84}, .color = screen_colors::kPanel,
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
   WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};

@@ -62,9 +62,9 @@ struct WidgetLayout {
   void Read(engine::ContentReader& screen, std::string_view key, unsigned parts);
 };
 
-// While one lives, every WidgetLayout read notes the look it names into `uses`, so the
-// record that owns the widgets can check them once every file is read (LooksLayout::CheckUses).
-// One at a time; a nested one takes over until it ends.
+// While one lives, every WidgetLayout read notes the look it names into `uses` (emptied
+// first), so the record that owns the widgets can check them once every file is read
+// (LooksLayout::CheckUses). One at a time; a nested one takes over until it ends.
 class LookUseRecorder {
  public:
   explicit LookUseRecorder(std::vector<LookUse>& uses);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/LevelController.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -134,6 +135,7 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
   engine::AssetTypes::Register<LevelLayout>();
   engine::AssetTypes::Register<LevelScreensLayout>();
   engine::AssetTypes::Register<CellLayout>();
+  engine::AssetTypes::Register<FleetShopLayout>();
   engine::AssetTypes::Register<LooksLayout>();
   engine::AssetDatabase::AddFile(GetParam().file, GetParam().text);
   engine::ContentProblems problems = engine::AssetDatabase::Validate();
@@ -143,6 +145,7 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
 constexpr const char* kScreens = "Layout/LevelScreens.json";
 constexpr const char* kLevel = "Layout/LevelLayout.json";
 constexpr const char* kCells = "Layout/CellLayout.json";
+constexpr const char* kFleetShop = "Layout/FleetShop.json";
 constexpr const char* kLooks = "Layout/Looks.json";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "canvas": {"referenceResolution": [0, 1920]}})",
                  "Layout/LevelScreens.json: /canvas/referenceResolution: the reference screen needs at least 1 pixel "
                  "on both axes, found 0 x 1920"},
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "scrapConfirm": ""})",
+                 "Layout/FleetShop.json: /scrapConfirm: a label needs its text"},
+        // The offer's label is written while playing.
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "skinButton": {"look": "button.option", "text": "Blue"}})",
+                 "Layout/FleetShop.json: /skinButton/text: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"overview": {"positon": [0, 26, 16]}}})",
                  "Layout/LevelLayout.json: /cameras/overview/positon: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"blendTime": -1}})",
