@@ -24,12 +24,12 @@ lesson-ship-adding | 2  | 1 | 150    | --press StartButton
 lesson-merging     | 3  | 1 | 300    | --press StartButton
 fleet-shop         | 5  | 2 | 90     | --press StartButton
 merge              | 3  | 2 | 450    | $hunt
-battle-under-fog   | 4  | 2 | 1500   | $hunt
+battle-under-fog   | 4  | 2 | 700    | $hunt
 volley-landing     | 4  | 2 | 9000   | $hunt --screenshot-at launch:0+40
 hit                | 4  | 2 | 9000   | $hunt --screenshot-at ship_damaged:1+8
 sink               | 4  | 2 | 20000  | $hunt --screenshot-at ship_destroyed:1+40
 enemy-turn         | 4  | 2 | 9000   | $hunt --screenshot-at turn_started:1+60
-stage-change       | 8  | 2 | 40000  | $hunt --screenshot-at stage:2+150
+stage-change       | 8  | 2 | 40000  | $hunt --screenshot-at stage:2+30
 win-with-wheel     | 4  | 2 | 40000  | $hunt --screenshot-at ON_LEVEL_END:true+150
 lose               | 21 | 3 | 100000 | --autoplay --strategy random --screenshot-at ON_LEVEL_END:false+120
 settings           | 5  | 1 | 60     | --press SettingsButton

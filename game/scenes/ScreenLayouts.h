@@ -76,8 +76,8 @@ struct TutorialLayout {
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
   WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = {0.04f, 0.12f, 0.2f, 0.88f},
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
-  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.7f}, .size = {900, 110}, .color = {0.04f, 0.12f, 0.2f, 0.88f}, .look = "chip",
-                             .text = "Drag a ship onto an equal one", .fontSize = 50, .font = engine::fonts::kBody};
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.64f}, .size = {900, 90}, .color = {0.04f, 0.12f, 0.2f, 0.88f}, .look = "chip",
+                             .text = "Drag a ship onto an equal one", .fontSize = 46, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
   float mergeDelay = 2.0f;        // real seconds before the demonstration and the player's turn

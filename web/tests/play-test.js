@@ -172,7 +172,8 @@ function overlaps(a, b) {
 
 // Watches the game while the test plays it: whenever the view has stood still for
 // SETTLE_FRAMES frames (every cell where it was), every drawn widget of no modal screen is
-// checked against the cells in view. stop() gives the phases checked and what covered what.
+// checked against the cells in view. stop() gives the phases checked (the test state's, with
+// the fleet phase's shop as "shop") and what covered what.
 function watchCover(game) {
   const checked = new Set();
   const covered = [];
@@ -184,7 +185,7 @@ function watchCover(game) {
       let s = null;
       try { s = await game.state(); } catch (err) { break; }  // the page went
       if (last && s.frame >= last.frame + SETTLE_FRAMES && rects(s) === rects(last)) {
-        checked.add(s.phase);
+        checked.add(s.buttons.some((b) => b.name === 'FightButton') ? 'shop' : s.phase);
         const cells = cellsInView(s);
         for (const w of s.widgets.filter((x) => !x.modal)) {
           for (const c of cells.filter((x) => overlaps(w.rect, x.rect))) {
@@ -198,7 +199,15 @@ function watchCover(game) {
       await new Promise((done) => setTimeout(done, 150));
     }
   })();
-  return { stop: async () => { running = false; await loop; return { checked, covered }; } };
+  return {
+    has: (phase) => checked.has(phase),
+    stop: async () => { running = false; await loop; return { checked, covered }; },
+  };
+}
+
+// Until the watcher has seen the phase stand still (or 30 s passed: checkCover then says so).
+async function standStill(cover, page, phase) {
+  for (const deadline = Date.now() + 30000; !cover.has(phase) && Date.now() < deadline;) await page.waitForTimeout(200);
 }
 
 function checkCover({ checked, covered }, where, phases) {
@@ -270,7 +279,7 @@ async function checkPan(browser, url, problems, shots) {
   const start = await game.waitForButton('StartButton');
   await game.tapRect(start.rect);
   const fight = await game.waitForButton('FightButton');
-  await page.waitForTimeout(1500);  // the shop stands still a moment, as a player looks at it
+  await standStill(cover, page, 'shop');  // as a player looks at it (the enemy's field sails in first)
   await game.tapRect(fight.rect);
   const before = await settledAim(game);
   await game.shot('largest-field');
@@ -301,7 +310,7 @@ async function checkPan(browser, url, problems, shots) {
     !before.enemy.cells.some((b) => b.column === c.column && b.row === c.row && b.tap && inside(region, b.tap)));
   check(cell, 'the pan brought no new cell into view');
   await markCell(game, cell);
-  checkCover(await cover.stop(), `level ${LARGEST_FIELD_LEVEL}`, ['fleet', 'human turn']);
+  checkCover(await cover.stop(), `level ${LARGEST_FIELD_LEVEL}`, ['shop', 'human turn']);
   console.log(`largest field: zoom ${before.aim.zoom.toFixed(2)}, cells ${smallest.toFixed(1)} CSS px or more; ` +
     `a ${dx} px drag moved it ${moved.toFixed(1)} px and marked nothing; cell ${cell.column},${cell.row} brought into view took a tap`);
   await context.close();
@@ -324,14 +333,14 @@ async function run(appDir, shots) {
     const fresh = await game.state();
     check(fresh.level === 1 && fresh.coins === 0, `a fresh browser starts at level ${fresh.level} with ${fresh.coins} coins`);
     await game.shot('start');
-    await page.waitForTimeout(1500);  // the start screen stands still a moment
+    await standStill(cover, page, 'fleet');  // the start screen as a player looks at it
     const beforeTouch = await game.state();
     await pressStart(game);
     await checkSoundStarts(game, beforeTouch);
     await checkPause(game, page);
     await game.shot('battle');
     const won = await playLevel(game);
-    await page.waitForTimeout(1500);  // the end screen stands still
+    await standStill(cover, page, 'ended');
     checkCover(await cover.stop(), 'level 1', ['fleet', 'human turn', 'enemy turn', 'ended']);
     await checkAnnounced(page);
     check(won.audio.sounds > 0, 'the battle played no sound');
