@@ -78,7 +78,7 @@ void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   auto* observer = host->AddComponent<BattleObserver>();
   observer->AddListener(&log);
   if (trace) observer->AddListener(trace);
-  host->AddComponent<AutoPlayer>()->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
+  host->AddComponent<AutoPlayer>()->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
   engine::SceneObject::KeepAcrossLoads(*host);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
 }

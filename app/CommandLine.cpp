@@ -20,7 +20,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 19> kOptions{{
+constexpr std::array<OptionRule, 23> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -39,6 +39,10 @@ constexpr std::array<OptionRule, 19> kOptions{{
     {"--level", ValueKind::Count, CommandLine::kMaxLevels},
     {"--size", ValueKind::Size, 0},
     {"--print-layout", ValueKind::None, 0},
+    {"--balance", ValueKind::None, 0},
+    {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds},
+    {"--jobs", ValueKind::Count, CommandLine::kMaxJobs},
+    {"--out", ValueKind::Text, 0},
     {"--help", ValueKind::None, 0},
 }};
 
@@ -123,6 +127,9 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
+  if (name == "--seeds") line.seeds = static_cast<int>(number);
+  if (name == "--jobs") line.jobs = static_cast<int>(number);
+  if (name == "--out") line.outDir = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -142,6 +149,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--help")) return RunMode::Help;
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
   if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
+  if (Has(given, "--balance")) return RunMode::Balance;
   if (Has(given, "--autoplay") && Has(given, "--headless")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
@@ -159,6 +167,9 @@ bool Accepts(RunMode mode, std::string_view name) {
     case RunMode::Help: return name == "--help";
     case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
     case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
+    case RunMode::Balance:
+      return name == "--balance" || name == "--seeds" || name == "--strategy" || name == "--jobs" || name == "--out" ||
+             name == "--content";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || in(kWindow);
@@ -173,6 +184,8 @@ std::string ModeRule(RunMode mode, std::string_view name) {
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
     case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
+    case RunMode::Balance:
+      return std::string(name) + " does not go with --balance (only --seeds, --strategy, --jobs, --out and --content do)";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
   }
@@ -180,6 +193,12 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 }
 
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
+  for (std::string_view balanceOnly : {"--seeds", "--jobs", "--out"}) {
+    if (mode != RunMode::Balance && Has(given, balanceOnly) && mode != RunMode::Help &&
+        mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs) {
+      return std::string(balanceOnly) + " needs --balance";
+    }
+  }
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
@@ -197,6 +216,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
+  if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
   return "";
 }
 
@@ -231,6 +251,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   }
   line.mode = ModeOf(given);
   line.error = CheckModes(given, line.mode);
+  // The balance report is the hunting player's unless asked otherwise.
+  if (line.mode == RunMode::Balance && !Has(given, "--strategy")) line.strategy = TargetChoice::Hunt;
   return line;
 }
 
@@ -241,6 +263,7 @@ const char* CommandLine::Usage() {
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
          "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] "
          "| salvo --validate-content [--content DIR] "
+         "| salvo --balance --seeds 1-100000 [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
          "| salvo --dump-prefs --prefs FILE";
 }
 

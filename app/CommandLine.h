@@ -13,6 +13,9 @@
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920
+//   salvo --balance --seeds N [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
+//       plays seeds 1..N of the whole catalogue on J worker processes (default strategy
+//       hunt) and writes the balance report to DIR (see BalanceRun.h)
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -28,7 +31,7 @@
 
 namespace salvo {
 
-enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Help };
+enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Balance, Help };
 enum class AdsChoice { Always, Never, Alternate };
 enum class TargetChoice { Random, Hunt };
 
@@ -40,6 +43,9 @@ struct CommandLine {
   static constexpr int kMaxWindowSide = 8192;
   static constexpr int kDefaultLevels = 5;
   static constexpr std::uint64_t kDefaultAutoPlaySeed = 1;
+  static constexpr int kMaxSeeds = 100'000;
+  static constexpr int kMaxJobs = 256;
+  static constexpr const char* kDefaultBalanceDir = "build/balance";
 
   RunMode mode = RunMode::Window;
   std::string contentDir;
@@ -62,6 +68,11 @@ struct CommandLine {
   bool fresh = false;
   std::string traceFile;
   AdsChoice ads = AdsChoice::Always;
+
+  // Balance only (with `strategy`).
+  int seeds = 0;
+  int jobs = 0;  // 0: the machine's cores
+  std::string outDir;  // empty: kDefaultBalanceDir
 
   std::string error;  // empty when the line is good
 
