@@ -51,7 +51,10 @@ CellNode* TakeRandom(CellRefs& pool) {
 
 void AIPlayerHandler::OnInit() {
   if (sharedData && sharedData->Settings()) data = sharedData->Settings()->AiSettings();
+  if (sharedData) sharedData->onStageUpdated.Add(this, &AIPlayerHandler::HandleStageUpdated);
 }
+
+void AIPlayerHandler::HandleStageUpdated() { hittedShips.clear(); }
 
 bool AIPlayerHandler::ValidatePlayer(PlayerEntity* player) {
   return player && (player == current || player->Type() == EPlayerType::AI);

@@ -18,7 +18,9 @@
 //
 // Learning: while it plays a turn, every "ON_AMMO_HIT" updates hittedShips: a ship that
 // survives the hit is remembered (once, in first-hit order), a ship sunk by it is dropped.
-// hittedShips lives as long as the handler (the level), across turns and stages.
+// hittedShips lives across the turns of a stage and is emptied when the stage changes: the
+// human fleet then sails to fresh cells of another field, and a new opponent has seen none
+// of them (the damage a ship took stays with the ship).
 //
 // The side being played is owned by the level's SharedData; it is held only from
 // StartHandling to EndHandling. EndHandling stops a turn that has not launched yet.
@@ -57,6 +59,7 @@ class AIPlayerHandler : public BasePlayerHandler {
   void OnInit() override;
 
  private:
+  void HandleStageUpdated();
   engine::Routine HandleProcess();
   BaseFieldController* OpositeField() const;
   // Open cells under the remembered ships, then under every living human ship.

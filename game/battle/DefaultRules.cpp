@@ -1,5 +1,7 @@
 #include "game/battle/DefaultRules.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +17,7 @@
 #include "game/battle/TurnManager.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/BaseNode.h"
+#include "game/field/GridScale.h"
 #include "game/ships/ShipController.h"
 
 namespace {
@@ -27,6 +30,25 @@ engine::Vector2 CellSize(const SharedData* data) {
   const LevelSettings* settings = data ? data->Settings() : nullptr;
   const FieldData* field = settings ? settings->GetFieldData() : nullptr;
   return field ? field->CellSize() : engine::Vector2{1, 1};
+}
+
+// The box of whole cells a hull stands on (its GridScale footprint about the hull's centre),
+// as tall as the hull.
+engine::Bounds Footprint(const engine::Bounds& hull, engine::Vector2 cellSize) {
+  const engine::Vector2Int cells = GridScale::GetScale(hull);
+  engine::Bounds box = hull;
+  box.extents.x = static_cast<float>(cells.x) * cellSize.x * 0.5f;
+  box.extents.z = static_cast<float>(cells.y) * cellSize.y * 0.5f;
+  return box;
+}
+
+// Whether two boxes are apart on the ground: a gap, or faces that only touch within float
+// noise, along x or z (heights do not matter: a ship bobs).
+bool Separated(const engine::Bounds& a, const engine::Bounds& b) {
+  constexpr float kTouch = 1e-3f;  // world units
+  const engine::Vector3 gap = engine::Vector3{std::fabs(a.center.x - b.center.x), 0.0f, std::fabs(a.center.z - b.center.z)} -
+                              (a.extents + b.extents);
+  return gap.x >= -kTouch || gap.z >= -kTouch;
 }
 
 ShipController* ShipAbove(engine::Collider* collider) {
@@ -130,7 +152,8 @@ void DefaultRules::InvokeEnd(bool result) {
 
 bool DefaultRules::ValidateHit(engine::Vector3 target) {
   ShipController* ship = GetHitTarget(target);
-  if (!ship) return false;
+  // A wreck takes no more hits: a shot still in flight when its ship sank is a miss.
+  if (!ship || ship->Health() <= 0.0f) return false;
   ship->ReceiveDamage(1.0f);
   return true;
 }
@@ -153,14 +176,22 @@ ShipController* DefaultRules::GetHitTarget(engine::Vector3 target) {
 bool DefaultRules::ValidateShipSpot(ShipController* ship) {
   engine::Collider* own = ship ? ship->Collider() : nullptr;
   if (!own) return false;
-  engine::Bounds bounds = own->WorldBounds();
-  engine::Vector2 cellSize = CellSize(data.Get());
-  float clearance = GameSettings::Instance()->ShipsClearence();
-  engine::Vector3 halfExtents = bounds.extents + engine::Vector3{cellSize.x, 1.0f, cellSize.y} * clearance;
-  engine::Physics::OverlapBox(bounds.center, halfExtents, engine::Quaternion::Identity(),
-                              GameSettings::Instance()->ShipMask(), overlaps);
-  if (overlaps.empty()) return true;
-  return overlaps.size() == 1 && ShipAbove(overlaps.front().Get()) == ship;
+  const engine::Vector2 cellSize = CellSize(data.Get());
+  const float clearance = GameSettings::Instance()->ShipsClearence();
+  const engine::Vector3 margin{cellSize.x * clearance, 0.0f, cellSize.y * clearance};
+  engine::Bounds kept = Footprint(own->WorldBounds(), cellSize);
+  kept.extents = kept.extents + margin;
+  // Hulls are shorter than the cells they stand on: any hull whose cells can come within the
+  // clearance lies inside this box, one cell wider on every side.
+  const engine::Vector3 reach = kept.extents + engine::Vector3{cellSize.x, 1.0f, cellSize.y};
+  engine::Physics::OverlapBox(kept.center, reach, engine::Quaternion::Identity(), GameSettings::Instance()->ShipMask(), overlaps);
+  for (const engine::Ref<engine::Collider>& hit : overlaps) {
+    engine::Collider* other = hit.Get();
+    if (!other || ShipAbove(other) == ship) continue;
+    if (Separated(kept, Footprint(other->WorldBounds(), cellSize))) continue;
+    return false;
+  }
+  return true;
 }
 
 RandomShipPlacer::SpotValidator DefaultRules::SpotValidator() {

@@ -51,11 +51,15 @@ class DefaultRules : public BaseRules, public IHitResolver {
   void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
   void InvokeEnd(bool result);
 
-  // Resolves one landing at a world point: true when a ship there took the hit.
+  // Resolves one landing at a world point: true when a ship afloat there took the hit (a
+  // wreck's cell is a miss).
   bool ValidateHit(engine::Vector3 target) override;
   // The ship on the cell at the point, or null.
   ShipController* GetHitTarget(engine::Vector3 target);
-  // Whether the ship at its current placement keeps the clearance from every other ship.
+  // Whether the ship at its current placement keeps the clearance from every other ship:
+  // measured between the whole cells the ships stand on (their footprints), never between
+  // hulls, so with a clearance above 0 no two ships stand on neighbouring cells, diagonals
+  // included (the ring of misses around a wreck then never covers another ship).
   bool ValidateShipSpot(ShipController* ship);
   // ValidateShipSpot for placers; judges nothing (rejects) once the rules are gone.
   RandomShipPlacer::SpotValidator SpotValidator();

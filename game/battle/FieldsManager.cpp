@@ -97,7 +97,8 @@ void FieldsManager::HandleResult(engine::Vector3 point, bool result) {
     cell->SetIsTargeted(false);
     // A covered cell stores only None: the reveal comes before the result.
     cell->SetIsRevealed(true);
-    cell->SetState(result ? ECellState::Hitted : ECellState::Missed);
+    // A miss on a wreck's cell (a shot in flight when the ship sank) keeps the hit shown.
+    if (result || cell->State() != ECellState::Hitted) cell->SetState(result ? ECellState::Hitted : ECellState::Missed);
     return;
   }
 }
@@ -125,6 +126,13 @@ void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship
   sunkCells.clear();
   field->ForEachNode<CellNode>(collider->WorldBounds(), [this](CellNode* cell) { sunkCells.push_back(cell); });
   CellsUnderLivingShips(*player, *field, afloatCells);
+  // The wreck's own cells close with its ring: a cell of it no shot reached reads as hit.
+  for (BaseNode* node : sunkCells) {
+    auto* cell = dynamic_cast<CellNode*>(node);
+    if (!cell || cell->State() != ECellState::None) continue;
+    cell->SetIsRevealed(true);
+    cell->SetState(ECellState::Hitted);
+  }
   field->GetSurroundNodes(sunkCells, 1, aroundCells);
   for (BaseNode* node : aroundCells) {
     auto* cell = dynamic_cast<CellNode*>(node);

@@ -41,11 +41,12 @@ class FieldsManager : public SharedBehaviour {
   // The same cells written into `out` (cleared first).
   static void CellsUnderLivingShips(const PlayerEntity& player, const BaseFieldController& field,
                                     std::vector<CellNode*>& out);
-  // Marks the ring of cells around the sunk ship as missed: cells of the side's field next
-  // to the cells under the ship's collider bounds, which hold no result, are revealed and
-  // set Missed. Cells that hold a result keep it; the ship's own cells are not changed, nor
-  // are cells under another living ship of the side (a ship placed close by), which would
-  // otherwise never be shot at again.
+  // Closes the wreck and its ring: the cells under the ship's collider bounds that hold no
+  // result are revealed and set Hitted (the wreck lies there, so no shot goes to them), the
+  // cells next to them that hold none are revealed and set Missed. Cells that hold a result
+  // keep it, and cells under another living ship of the side stay open (the rules keep ships
+  // a cell apart, so only a ship put there by hand stands in a ring).
+  // A miss that lands on a Hitted cell (a shot in flight when its ship sank) leaves it Hitted.
   void HandleShipDestroy(PlayerEntity* player, ShipController* ship);
   // The parameter is a CellNode*: its IsTargeted is toggled.
   void HandleTargetUpdate(Zarn::Eventis::EventisParams& param);

@@ -21,6 +21,7 @@
 #include "game/meta/MergeHandles.h"
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"
+#include "game/meta/UIShopLogic.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/ShipController.h"
 #include "game/ships/ShipsManager.h"
@@ -45,12 +46,23 @@ void TutorialStageMerging::OnStageInit() {
 }
 
 void TutorialStageMerging::HandleLevelStart() {
+  // A level whose fight began without the fleet phase (the rules press Fight while the
+  // shooting lesson is not passed) has no time for this lesson: its steps would change the
+  // fleet in the battle.
+  UIShopLogic* shop = UIShopLogic::Instance();
+  if (!shop || !shop->GetSceneObject().ActiveInHierarchy()) {
+    engine::Log::Warning(kNoFleetPhase, this);
+    GetSceneObject().SetActive(false);
+    return;
+  }
   // The pair waits for the demonstration untouched: a drag of the player's own in the delay
   // would merge it away before it is shown.
   if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(false);
   GiveMergePair();
-  if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
-  if (UIShipBuyButton* buy = buyButton.Get()) buy->SetInteractable(false);
+  // Both held until the player's own merge: the demonstrated merge and the fleet it leaves
+  // would otherwise open them, and a fight begun in the pause would run the lesson's next
+  // steps in the battle.
+  HoldButtons(true, true);
   engine::Ref<TutorialStageMerging> self(this);
   DelayAction::Call([self] {
     if (self) self->StartDemonstration();
@@ -76,10 +88,10 @@ void TutorialStageMerging::GiveMergePair() {
   // A one-deck ship already there needs one partner; otherwise two new ones make the pair.
   const bool hasOneDeck = std::any_of(ships.begin(), ships.end(), [](ShipController* ship) { return MergeHandles::DecksOf(*ship) == 1; });
   engine::Log::Warning(kGivenShips, this);
-  AddOneDeckShips(hasOneDeck ? 1 : 2);
+  AddOneDeckShips(hasOneDeck ? 1 : 2, false);
 }
 
-void TutorialStageMerging::AddOneDeckShips(int count) {
+void TutorialStageMerging::AddOneDeckShips(int count, bool replace) {
   PlayerEntity* human = sharedData ? sharedData->HumanPlayer() : nullptr;
   PlayerData* fleet = Fleet();
   ShipsManager* catalogue = ShipsManager::Instance();
@@ -91,10 +103,11 @@ void TutorialStageMerging::AddOneDeckShips(int count) {
   std::vector<std::string> ids;
   for (int i = 0; i < count; ++i) {
     std::string id = catalogue->GetRandomShip(1);
-    if (id.empty()) continue;
-    fleet->AddShip(id);
-    ids.push_back(id);
+    if (!id.empty()) ids.push_back(id);
   }
+  std::vector<std::string> stored = replace ? std::vector<std::string>{} : fleet->Ships();
+  stored.insert(stored.end(), ids.begin(), ids.end());
+  fleet->StoreShips(stored);
   placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), ids));
 }
@@ -121,7 +134,7 @@ void TutorialStageMerging::StartDemonstration() {
   if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(false);
   if (!ComputeEnds()) {
     if (TouchInputHandler* handler = input.Get()) handler->SetReceiveUserControll(true);
-    if (UIFightButton* fight = playButton.Get()) fight->Refresh();
+    HoldButtons(false, false);
     return;
   }
   PlaceHand(from);
@@ -160,7 +173,6 @@ void TutorialStageMerging::RunHandMotion(bool repeat, bool simulate) {
       if (!stage) return;
       stage->SendInput(static_cast<int>(EInputState::End), stage->screenTo);
       stage->ShowHand(false);
-      if (UIFightButton* fight = stage->playButton.Get()) fight->SetInteractable(false);
       DelayAction::Call([self] {
         if (self) self->StartPlayerTurn();
       }, stage->tutorDelay);
@@ -195,8 +207,12 @@ void TutorialStageMerging::StartPlayerTurn() {
       if (self) self->OnFleetChanged();
     });
   }
-  if (UIFightButton* fight = playButton.Get()) fight->SetInteractable(false);
-  if (!ComputeEnds()) return;
+  // The player merges next; buying instead ends the lesson too.
+  HoldButtons(true, false);
+  if (!ComputeEnds()) {
+    OnFleetChanged();
+    return;
+  }
   ShowHand(true);
   RunHandMotion(true, false);
 }
@@ -209,12 +225,11 @@ void TutorialStageMerging::ReplaceFleet() {
     return;
   }
   for (ShipController* ship : human->Ships()) {
-    auto* pooled = ship->GetSceneObject().GetComponent<Core::Pool::PoolObject>();
-    if (pooled) fleet->RemoveShip(pooled->ID());
     human->RemoveShip(ship);
     engine::SceneObject::Destroy(&ship->GetSceneObject());
   }
-  AddOneDeckShips(2);
+  // The record goes from the old fleet to the new pair in one write.
+  AddOneDeckShips(2, true);
 }
 
 void TutorialStageMerging::OnFleetChanged() {
@@ -222,7 +237,14 @@ void TutorialStageMerging::OnFleetChanged() {
   fleetToken = 0;
   DelayAction::Abort(nextCycle);
   StopHandTweens();
+  ShowHand(false);
+  HoldButtons(false, false);
   GetSceneObject().SetActive(false);
+}
+
+void TutorialStageMerging::HoldButtons(bool fight, bool buy) {
+  if (UIFightButton* button = playButton.Get()) button->SetHeld(fight);
+  if (UIShipBuyButton* button = buyButton.Get()) button->SetHeld(buy);
 }
 
 void TutorialStageMerging::OnDestroy() {

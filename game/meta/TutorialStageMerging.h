@@ -1,13 +1,16 @@
 #pragma once
 // TutorialStageMerging: the tutorial's merging stage. It sets "TUT_MERGE" as soon as it starts
 // (it runs at most once). At level start it switches user touches off (a drag of the
-// player's own in the delay would merge the pair away before it is shown) and makes the fight
-// and buy buttons non-interactable; after tutorDelay real seconds it demonstrates a merge: the
+// player's own in the delay would merge the pair away before it is shown) and holds the fight
+// and buy buttons closed (UIFightButton::SetHeld): neither opens again before the player's
+// turn, whatever the demonstration does to the fleet; after tutorDelay real seconds it demonstrates a merge: the
 // hand moves from the first ship of the pair (below) to the second over handleDuration while
 // simulated "ON_INPUT" drags (Start, Continue on every step, End) go to the merge handling. After
 // another tutorDelay the player's own turn: touches back on, the fleet replaced by two random
 // one-deck ships placed on the human field, and the hand looping between them until the
-// fleet string "PLAYER_SHIPS" changes, which ends the stage (its object is deactivated).
+// fleet string "PLAYER_SHIPS" changes, which ends the stage (its object is deactivated and
+// the buttons released). In the player's turn the buy button follows its own rules again
+// (a purchase also ends the stage); the fight button stays held until the stage ends.
 //
 // The demonstrated pair is the human side's first two ships of equal deck count. The lesson
 // needs such a pair: when the side has none at level start (a player who did not buy a ship
@@ -41,6 +44,7 @@ class TutorialStageMerging : public TutorialStage {
  public:
   static constexpr const char* PassedPrefsKey = "TUT_MERGE";
   static constexpr const char* kTooFewShips = "TutorialStageMerging: no two equal ships to merge";
+  static constexpr const char* kNoFleetPhase = "TutorialStageMerging: the fight began without the fleet phase, no lesson";
   static constexpr const char* kGivenShips = "TutorialStageMerging: no two equal ships, one-deck ships given for the lesson";
 
   engine::Ref<UIFightButton> playButton;
@@ -63,13 +67,17 @@ class TutorialStageMerging : public TutorialStage {
   void StartPlayerTurn();
   void ReplaceFleet();
   void GiveMergePair();
-  void AddOneDeckShips(int count);
+  // Draws `count` one-deck ids and stores them after the fleet (or, with replace, as the
+  // whole fleet) in one write, then places them on the human field.
+  void AddOneDeckShips(int count, bool replace);
   // The first two ships (by index) of equal deck count; false when there are none.
   static bool FindMergePair(const std::vector<ShipController*>& ships, std::size_t& first, std::size_t& second);
   bool ComputeEnds();
   void RunHandMotion(bool repeat, bool simulate);
   void SendInput(int state, engine::Vector3 end);
   void OnFleetChanged();
+  // Holds (true) or releases the fight and buy buttons.
+  void HoldButtons(bool fight, bool buy);
 
   engine::Ref<TouchInputHandler> input;
   engine::Vector2 canvasSize{0.0f, 0.0f};

@@ -1,5 +1,6 @@
 #include "game/meta/TutorialStageShipAdds.h"
 
+#include "engine/core/Log.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/records/EventsGame.h"
 #include "game/meta/MergeHandles.h"
@@ -19,7 +20,14 @@ void TutorialStageShipAdds::OnStageInit() {
 
 void TutorialStageShipAdds::HandleLevelStart() {
   UIShipBuyButton* buy = buyButton.Get();
-  if (buy && clickToken == 0) {
+  // A fleet at the cap (or a purchase already spent here) leaves nothing to show: the lesson
+  // is passed at once and Fight stays free.
+  if (!buy || !buy->PurchaseAllowed()) {
+    engine::Log::Warning(kNothingToBuy, this);
+    if (passed) passed->SetValue(true);
+    return;
+  }
+  if (clickToken == 0) {
     engine::Ref<TutorialStageShipAdds> self(this);
     clickToken = buy->onClicked.Add([self](bool) {
       if (self) self->HandleBuyClicked();
@@ -27,7 +35,7 @@ void TutorialStageShipAdds::HandleLevelStart() {
   }
   StartPulse(scaleFactor, scaleDuration, curve);
   ShowHand(true);
-  if (UIFightButton* fight = fightButton.Get()) fight->SetInteractable(false);
+  if (UIFightButton* fight = fightButton.Get()) fight->SetHeld(true);
 }
 
 void TutorialStageShipAdds::HandleBuyClicked() {
@@ -36,7 +44,7 @@ void TutorialStageShipAdds::HandleBuyClicked() {
   StopHandTweens();
   ShowHand(false);
   if (passed) passed->SetValue(true);
-  if (UIFightButton* fight = fightButton.Get()) fight->Refresh();
+  if (UIFightButton* fight = fightButton.Get()) fight->SetHeld(false);
 }
 
 void TutorialStageShipAdds::OnDestroy() {

@@ -4,7 +4,9 @@
 // hand pulses over the buy button and the fight button is made non-interactable; the first
 // press of the buy button, whatever its result, hides the hand, sets "TUT_SHIPADD" and gives
 // the fight button back to its own rule (a press whose advertisement does not pay adds no
-// ship, and the player must still be able to fight).
+// ship, and the player must still be able to fight). When the buy button cannot buy at level
+// start (a stored fleet at the cap) the stage is passed at once with the warning
+// kNothingToBuy and Fight is left alone.
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -16,6 +18,7 @@ class UIShipBuyButton;
 class TutorialStageShipAdds : public TutorialStage {
  public:
   static constexpr const char* PassedPrefsKey = "TUT_SHIPADD";
+  static constexpr const char* kNothingToBuy = "TutorialStageShipAdds: the fleet cannot take a bought ship, the lesson is passed";
 
   engine::Ref<UIShipBuyButton> buyButton;
   engine::Ref<UIFightButton> fightButton;

@@ -19,7 +19,16 @@ void UIFightButton::SetInteractable(bool value) {
 
 void UIFightButton::Refresh() {
   Zarn::HandyPrefs::PrefsString* fleet = playerShips.Get();
-  SetInteractable(fleet && !fleet->Value().empty());
+  SetInteractable(!held && fleet && !fleet->Value().empty());
+}
+
+void UIFightButton::SetHeld(bool value) {
+  held = value;
+  if (held) {
+    SetInteractable(false);
+  } else if (enabled) {
+    Refresh();
+  }
 }
 
 void UIFightButton::OnInit() {
@@ -38,4 +47,4 @@ void UIFightButton::OnDestroy() {
   if (PrefsString* fleet = playerShips.Get()) fleet->OnValueChanged.Remove(this, &UIFightButton::OnFleetChanged);
 }
 
-void UIFightButton::OnFleetChanged(const std::string&, const std::string& value) { SetInteractable(!value.empty()); }
+void UIFightButton::OnFleetChanged(const std::string&, const std::string& value) { SetInteractable(!held && !value.empty()); }

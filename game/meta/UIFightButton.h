@@ -4,6 +4,10 @@
 // "PLAYER_SHIPS" is not empty, following every change of it; otherwise fully transparent.
 // With `enabled` false it is left as authored and never wired.
 //
+// A lesson can hold the button: while held it stays non-interactable whatever the fleet
+// becomes (a merge the lesson demonstrates, a purchase), so the fight cannot begin in the
+// middle of a lesson's steps; releasing it applies the fleet rule again.
+//
 // Call order: fields are set before the level announces its record; OnInit wires the button.
 
 #include <string>
@@ -23,6 +27,8 @@ class UIFightButton : public SharedBehaviour {
   void SetInteractable(bool value);
   // Applies the fleet rule now (after something else switched the button off).
   void Refresh();
+  void SetHeld(bool value);
+  bool Held() const { return held; }
 
  protected:
   void OnInit() override;
@@ -33,4 +39,5 @@ class UIFightButton : public SharedBehaviour {
 
   engine::Ref<engine::CanvasGroup> group;
   engine::Ref<Zarn::HandyPrefs::PrefsString> playerShips;
+  bool held = false;
 };

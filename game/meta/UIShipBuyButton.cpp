@@ -43,6 +43,11 @@ void UIShipBuyButton::SetInteractable(bool value) {
   if (engine::CanvasGroup* fade = group.Get()) fade->alpha = Interactable() ? 1.0f : 0.0f;
 }
 
+void UIShipBuyButton::SetHeld(bool value) {
+  held = value;
+  SetInteractable(PurchaseAllowed());
+}
+
 void UIShipBuyButton::OnInit() {
   group = GetSceneObject().GetComponent<engine::CanvasGroup>();
   playerShips = FleetRecord::Value();
@@ -66,7 +71,7 @@ void UIShipBuyButton::OnFleetChanged(const std::string&, const std::string&) { S
 bool UIShipBuyButton::PurchaseAllowed() const {
   PrefsBool* clicked = isClicked.Get();
   const bool spent = disableOnPress && clicked && clicked->Value();
-  return !spent && ShipsCount() < FleetCap;
+  return !held && !spent && ShipsCount() < FleetCap;
 }
 
 int UIShipBuyButton::ShipsCount() const {
@@ -114,6 +119,6 @@ void UIShipBuyButton::CompletePurchase(bool result) {
   fleet->AddShip(shipID);
   auto placer = std::make_unique<RandomShipPlacer>(rules->SpotValidator());
   human->AddShips(placer->PlaceShips(human->Field(), std::vector<std::string>{shipID}));
-  SetInteractable(!disableOnPress && ShipsCount() < FleetCap);
   if (PrefsBool* clicked = isClicked.Get()) clicked->SetValue(true);
+  SetInteractable(PurchaseAllowed());
 }

@@ -8,7 +8,8 @@
 // disableOnPress, while no ship was bought at this level position; that flag is kept in the
 // preference store under "SHBLVL" + the clamped level position, so it survives a restart of
 // the level. Not interactable also means fully transparent (the canvas group of the same
-// object).
+// object). A lesson can hold the button closed whatever the fleet becomes; releasing it
+// applies these rules again.
 //
 // Call order: the screen sets the fields before the level announces its record; OnInit then
 // wires everything. The advertisement's completion may arrive on any later frame, also after
@@ -44,6 +45,11 @@ class UIShipBuyButton : public SharedBehaviour {
 
   bool Interactable() const;
   void SetInteractable(bool value);
+  void SetHeld(bool value);
+  bool Held() const { return held; }
+  // Whether a press would buy now: not held, the fleet below the cap and, with
+  // disableOnPress, nothing bought at this level position yet.
+  bool PurchaseAllowed() const;
 
   // The press.
   void HandleBuy();
@@ -59,10 +65,10 @@ class UIShipBuyButton : public SharedBehaviour {
 
  private:
   void OnFleetChanged(const std::string& key, const std::string& value);
-  bool PurchaseAllowed() const;
   int ShipsCount() const;
 
   engine::Ref<Zarn::HandyPrefs::PrefsString> playerShips;
   engine::Ref<engine::CanvasGroup> group;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> isClicked;
+  bool held = false;
 };

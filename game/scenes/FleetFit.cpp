@@ -89,11 +89,10 @@ void CheckFleet(engine::ContentProblems& problems, const LevelSettings& level, s
 }  // namespace
 
 int FleetFit::GapCells(float clearance) {
-  // A hull leaves (1 - fill) / 2 of a cell free on each side; the clearance box reaches
-  // `clearance` cells past the hull, so it must not reach the next hull.
-  const float ownMargin = 1.0f - ShipTemplate::kHullFill;
-  if (clearance < ownMargin) return 0;
-  return static_cast<int>(std::floor(clearance - ownMargin)) + 1;
+  // The rules keep `clearance` cells between the cells ships stand on, so a part of a cell
+  // frees the whole cell.
+  if (clearance <= 0.0f) return 0;
+  return static_cast<int>(std::ceil(clearance - 1e-4f));
 }
 
 bool FleetFit::Packs(engine::Vector2Int field, std::vector<engine::Vector2Int> footprints, int gap) {

@@ -86,9 +86,10 @@ void PlayerData::RemoveShip(const std::string& shipID) {
 }
 
 void PlayerData::StoreShips(const std::vector<std::string>& ships) {
-  Write({});
+  std::string fleet;
   for (std::size_t i = 0; i < ships.size(); ++i) {
-    if (i > 0) Write(Fleet() + SEPARATOR);
-    Write(Fleet() + ships[i]);
+    if (i > 0) fleet += SEPARATOR;
+    fleet += ships[i];
   }
+  Write(fleet);
 }

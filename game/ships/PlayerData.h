@@ -34,8 +34,8 @@ class PlayerData : public engine::Asset {
   void AddShip(const std::string& shipID);
   // Removes the first occurrence of the id (none: the fleet is stored again unchanged).
   void RemoveShip(const std::string& shipID);
-  // Rewrites the fleet string step by step: "" first, then for every id a separator before
-  // all but the first and the id itself. Each step is a write observers are told of.
+  // Rewrites the fleet string in one write: observers of the key (the shop's buttons, the
+  // merging lesson) only ever see a finished fleet.
   void StoreShips(const std::vector<std::string>& ships);
 
   // The registered fleet value (owned by the preference registry); null when no registry

@@ -178,12 +178,19 @@ TEST_F(FogTest, ASunkShipsRingIsMarkedMissedAndKeepsEarlierResults) {
   EXPECT_EQ(Parts(enemy, 2, 1).Look(), "miss");
   EXPECT_EQ(Changes(covered), (Strings{"revealed", "covered", "revealed", "state 1"}));
   EXPECT_EQ(Changes(revealedEmpty).back(), "state 1");
-  // The ship's own cells and the cells beyond the ring are untouched.
-  for (CellNode* cell : {enemy->GetNodeAs<CellNode>(0, 0), enemy->GetNodeAs<CellNode>(1, 0),
-                         enemy->GetNodeAs<CellNode>(3, 0), enemy->GetNodeAs<CellNode>(0, 2)}) {
+  // The wreck's own cells close as hit, so no shot goes there; the cells beyond the ring
+  // are untouched.
+  for (CellNode* cell : {enemy->GetNodeAs<CellNode>(0, 0), enemy->GetNodeAs<CellNode>(1, 0)}) {
+    EXPECT_TRUE(cell->IsRevealed()) << field_test::Where(cell);
+    EXPECT_EQ(cell->State(), ECellState::Hitted) << field_test::Where(cell);
+  }
+  for (CellNode* cell : {enemy->GetNodeAs<CellNode>(3, 0), enemy->GetNodeAs<CellNode>(0, 2)}) {
     EXPECT_FALSE(cell->IsRevealed()) << field_test::Where(cell);
   }
-  EXPECT_EQ(CountCells(enemy, true), 4);
+  EXPECT_EQ(CountCells(enemy, true), 6);
+  // A shot that was in flight when the ship sank lands as a miss and leaves the hit shown.
+  Shoot(enemy->GetNodeAs<CellNode>(0, 0), false);
+  EXPECT_EQ(enemy->GetNodeAs<CellNode>(0, 0)->State(), ECellState::Hitted);
 }
 
 TEST_F(FogTest, ASunkShipsRingLeavesTheCellsOfALivingShipPlacedCloseByOpen) {

@@ -80,18 +80,18 @@ TEST_F(PlayerDataTest, AddAndRemoveKeepTheSeparatedFormat) {
   }
 }
 
-TEST_F(PlayerDataTest, ObserversSeeEveryStepOfARewrite) {
+TEST_F(PlayerDataTest, ObserversSeeOnlyFinishedFleets) {
   store->SetString("PLAYER_SHIPS", "Old");
   Strings seen;
   Fleet().PlayerShips()->OnValueChanged.Add([&seen](const std::string&, const std::string& v) { seen.push_back(v); });
   Fleet().StoreShips({"A", "B", "C"});
-  EXPECT_EQ(seen, (Strings{"", "A", "A$", "A$B", "A$B$", "A$B$C"}));
+  EXPECT_EQ(seen, (Strings{"A$B$C"}));
   seen.clear();
   Fleet().AddShip("D");
   EXPECT_EQ(seen, (Strings{"A$B$C$D"}));
   seen.clear();
   Fleet().RemoveShip("B");
-  EXPECT_EQ(seen, (Strings{"", "A", "A$", "A$C", "A$C$", "A$C$D"}));
+  EXPECT_EQ(seen, (Strings{"A$C$D"}));
 }
 
 TEST_F(PlayerDataTest, TheFleetValueIsTheSharedRegisteredOne) {

@@ -42,12 +42,12 @@ TEST(FleetFitTest, PackingKeepsTheGapBetweenShipsAndTriesBothOrientations) {
   }
 }
 
-TEST(FleetFitTest, GapCellsFollowTheClearanceBeyondTheHullsOwnMargin) {
+TEST(FleetFitTest, GapCellsAreTheClearanceRoundedUpToWholeCells) {
   struct Case {
     float clearance;
     int gap;
   };
-  for (Case c : {Case{0.0f, 0}, Case{0.1f, 0}, Case{0.5f, 1}, Case{1.0f, 1}, Case{1.2f, 2}, Case{2.5f, 3}}) {
+  for (Case c : {Case{0.0f, 0}, Case{0.1f, 1}, Case{0.5f, 1}, Case{1.0f, 1}, Case{1.2f, 2}, Case{2.5f, 3}}) {
     EXPECT_EQ(FleetFit::GapCells(c.clearance), c.gap) << c.clearance;
   }
 }
