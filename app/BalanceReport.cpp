@@ -66,7 +66,8 @@ std::string Real(double value, int decimals) { return JsonLine::RealText(value, 
 std::string Percent(double share) { return Real(share * 100.0, 1) + "%"; }
 std::string Rank(const std::optional<int>& value) { return value ? std::to_string(*value) : "never"; }
 
-// One bar series of a chart: a value per level (nothing: no bar, "never" for ranks).
+// One bar series of a chart: a value per level (nothing: no bar; NaN: a rank that was never
+// reached, drawn as a full pale red bar).
 struct Series {
   std::string name;
   std::string colour;
@@ -79,20 +80,21 @@ struct Chart {
   std::vector<Series> series;
   std::optional<double> line;  // a target drawn across the chart
   std::string lineLabel;
-  bool percent = false;        // values are shares, the axis shows percents
-  bool missingIsNever = false; // a missing value is drawn as a full red bar marked "never"
+  bool percent = false;  // values are shares, the axis shows percents
 };
 
 double ChartTop(const Chart& chart) {
   double top = chart.line.value_or(0.0);
   for (const Series& s : chart.series) {
-    for (const auto& v : s.values) top = std::max(top, v.value_or(0.0));
+    for (const auto& v : s.values) {
+      if (v && !std::isnan(*v)) top = std::max(top, *v);
+    }
   }
   if (chart.percent) return 1.0;
   if (top <= 0.0) return 1.0;
   // A round top: 1, 2 or 5 times a power of ten at or above the largest value.
   const double power = std::pow(10.0, std::floor(std::log10(top)));
-  for (double step : {1.0, 2.0, 5.0, 10.0}) {
+  for (double step : {1.0, 2.0, 4.0, 8.0, 10.0}) {
     if (step * power >= top) return step * power;
   }
   return top;
@@ -114,15 +116,15 @@ std::string Svg(const Chart& chart) {
     svg += "<line x1=\"" + Real(left, 0) + "\" x2=\"" + Real(width - right, 0) + "\" y1=\"" + Real(y(v), 1) +
            "\" y2=\"" + Real(y(v), 1) + "\" class=\"g\"/>";
     svg += "<text x=\"" + Real(left - 4, 0) + "\" y=\"" + Real(y(v) + 4, 1) + "\" class=\"a\">" +
-           (chart.percent ? Real(v * 100.0, 0) + "%" : Real(v, v < 10 && top < 10 ? 1 : 0)) + "</text>";
+           (chart.percent ? Real(v * 100.0, 0) + "%" : Real(v, v == std::floor(v) ? 0 : 1)) + "</text>";
   }
   for (std::size_t i = 0; i < n; ++i) {
     const double x0 = left + slot * static_cast<double>(i) + slot * 0.1;
     for (std::size_t s = 0; s < chart.series.size(); ++s) {
       const std::optional<double>& value = chart.series[s].values[i];
       const double x = x0 + bar * static_cast<double>(s);
-      if (!value && !chart.missingIsNever) continue;
-      const bool never = !value;
+      if (!value) continue;
+      const bool never = std::isnan(*value);
       const double v = never ? top : *value;
       svg += "<rect x=\"" + Real(x, 1) + "\" y=\"" + Real(y(v), 1) + "\" width=\"" + Real(bar * 0.92, 1) +
              "\" height=\"" + Real(topPad + plotH - y(v), 1) + "\" fill=\"" +
@@ -162,35 +164,43 @@ Series SeriesOf(const BalanceFigures& f, std::string name, std::string colour, R
   return s;
 }
 
-std::optional<double> AsReal(const std::optional<int>& v) {
-  return v ? std::optional<double>(*v) : std::nullopt;
+// A rank of a level some run reached; NaN when it is "never".
+std::optional<double> RankBar(const LevelFigures& l, const std::optional<int>& v) {
+  if (l.runsReached == 0) return std::nullopt;
+  return v ? static_cast<double>(*v) : std::nan("");
+}
+
+// A mean over the level's attempts or runs; no bar when none reached it.
+template <class Read>
+auto Reached(Read read) {
+  return [read](const LevelFigures& l) { return l.runsReached > 0 ? std::optional<double>(read(l)) : std::nullopt; };
 }
 
 std::string Charts(const BalanceFigures& f) {
   const std::vector<std::string> labels = Labels(f);
   std::string out;
   out += Svg({"Win rate per attempt", labels,
-              {SeriesOf(f, "won attempts", "#2a7ab0", [](const LevelFigures& l) { return std::optional<double>(l.winRate); })},
-              kLowestWinRate, "35%", true, false});
+              {SeriesOf(f, "won attempts", "#2a7ab0", Reached([](const LevelFigures& l) { return l.winRate; }))},
+              kLowestWinRate, "35%", true});
   out += Svg({"Attempts to win", labels,
-              {SeriesOf(f, "median", "#7fb3d5", [](const LevelFigures& l) { return AsReal(l.attemptsMedian); }),
-               SeriesOf(f, "90th percentile", "#1f4e79", [](const LevelFigures& l) { return AsReal(l.attemptsP90); })},
-              kMostAttemptsP90, "3 attempts", false, true});
+              {SeriesOf(f, "median", "#7fb3d5", [](const LevelFigures& l) { return RankBar(l, l.attemptsMedian); }),
+               SeriesOf(f, "90th percentile", "#1f4e79", [](const LevelFigures& l) { return RankBar(l, l.attemptsP90); })},
+              kMostAttemptsP90, "3 attempts", false});
   out += Svg({"Per attempt: turns, shots, hits", labels,
-              {SeriesOf(f, "turns", "#8e7cc3", [](const LevelFigures& l) { return std::optional<double>(l.turns); }),
-               SeriesOf(f, "shots", "#e69138", [](const LevelFigures& l) { return std::optional<double>(l.shots); }),
-               SeriesOf(f, "hits", "#6aa84f", [](const LevelFigures& l) { return std::optional<double>(l.hits); })},
-              std::nullopt, "", false, false});
+              {SeriesOf(f, "turns", "#8e7cc3", Reached([](const LevelFigures& l) { return l.turns; })),
+               SeriesOf(f, "shots", "#e69138", Reached([](const LevelFigures& l) { return l.shots; })),
+               SeriesOf(f, "hits", "#6aa84f", Reached([](const LevelFigures& l) { return l.hits; }))},
+              std::nullopt, "", false});
   out += Svg({"Game seconds per attempt", labels,
-              {SeriesOf(f, "game seconds", "#45818e", [](const LevelFigures& l) { return std::optional<double>(l.gameSeconds); })},
-              std::nullopt, "", false, false});
+              {SeriesOf(f, "game seconds", "#45818e", Reached([](const LevelFigures& l) { return l.gameSeconds; }))},
+              std::nullopt, "", false});
   out += Svg({"Coins on arrival", labels,
-              {SeriesOf(f, "coins", "#bf9000", [](const LevelFigures& l) { return std::optional<double>(l.arrivalCoins); })},
-              std::nullopt, "", false, false});
+              {SeriesOf(f, "coins", "#bf9000", Reached([](const LevelFigures& l) { return l.arrivalCoins; }))},
+              std::nullopt, "", false});
   out += Svg({"Purchases and merges per run", labels,
-              {SeriesOf(f, "purchases", "#c27ba0", [](const LevelFigures& l) { return std::optional<double>(l.purchases); }),
-               SeriesOf(f, "merges", "#76a5af", [](const LevelFigures& l) { return std::optional<double>(l.merges); })},
-              std::nullopt, "", false, false});
+              {SeriesOf(f, "purchases", "#c27ba0", Reached([](const LevelFigures& l) { return l.purchases; })),
+               SeriesOf(f, "merges", "#76a5af", Reached([](const LevelFigures& l) { return l.merges; }))},
+              std::nullopt, "", false});
   return out;
 }
 
@@ -207,8 +217,9 @@ std::string LevelTable(const BalanceFigures& f) {
     const bool slowWin = !l.attemptsP90 || *l.attemptsP90 > kMostAttemptsP90;
     out += "<tr>" + Cell(std::to_string(l.level)) + Cell(Escaped(l.scene)) + Cell(std::to_string(l.runsReached)) +
            Cell(std::to_string(l.runsWon)) + Cell(std::to_string(l.attempts)) +
-           Cell(Percent(l.winRate), l.attempts > 0 && l.winRate < kLowestWinRate) + Cell(Rank(l.attemptsMedian)) +
-           Cell(Rank(l.attemptsP90), l.runsReached > 0 && slowWin) + Cell(Real(l.turns, 1)) + Cell(Real(l.shots, 1)) +
+           Cell(l.attempts > 0 ? Percent(l.winRate) : "-", l.attempts > 0 && l.winRate < kLowestWinRate) +
+           Cell(l.runsReached > 0 ? Rank(l.attemptsMedian) : "-") +
+           Cell(l.runsReached > 0 ? Rank(l.attemptsP90) : "-", l.runsReached > 0 && slowWin) + Cell(Real(l.turns, 1)) + Cell(Real(l.shots, 1)) +
            Cell(Real(l.hits, 1)) + Cell(Real(l.gameSeconds, 1)) + Cell(Real(l.arrivalCoins, 0)) +
            Cell(Real(l.purchases, 2)) + Cell(Real(l.merges, 2)) + "</tr>\n";
   }
