@@ -133,7 +133,7 @@ bool PlayAll(const CommandLine& line, const std::string& executable, int levels,
   const std::size_t jobs = static_cast<std::size_t>(line.jobs > 0 ? line.jobs : std::max(1u, std::thread::hardware_concurrency()));
   const auto began = std::chrono::steady_clock::now();
   std::vector<Worker> active;
-  std::size_t next = 0, done = 0;
+  std::size_t next = 0, done = 0, shown = 0;
   bool started = true;
   ShowProgress(err, done, total, 0, began);
   while (done < total) {
@@ -168,7 +168,10 @@ bool PlayAll(const CommandLine& line, const std::string& executable, int levels,
       runs[it->run] = Finish(*it, runs[it->run].seed);
       ++done;
       it = active.erase(it);
-      ShowProgress(err, done, total, active.size(), began);
+    }
+    if (done != shown) {
+      shown = done;
+      ShowProgress(err, done, total, std::min(jobs, total - done), began);
     }
   }
   err << "\n";
@@ -212,7 +215,8 @@ std::vector<CatalogueLevel> LoadedCatalogue() {
 int RunBalance(const CommandLine& line, const std::string& executable, std::ostream& out, std::ostream& err) {
   engine::Log::SetEchoInformation(false);
   if (!CheckContent(err)) return 2;
-  const std::vector<CatalogueLevel> catalogue = LoadedCatalogue();
+  std::vector<CatalogueLevel> catalogue = LoadedCatalogue();
+  if (line.levels > 0 && static_cast<std::size_t>(line.levels) < catalogue.size()) catalogue.resize(static_cast<std::size_t>(line.levels));
   if (catalogue.empty()) {
     err << "salvo: the catalogue has no levels\n";
     return 2;

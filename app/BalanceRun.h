@@ -1,9 +1,10 @@
 #pragma once
 // The balance mode of the executable:
-//   salvo --balance --seeds N [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
-// plays seeds 1..N of the whole catalogue, each from a fresh profile in memory, as separate
+//   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
+// plays seeds 1..N of the whole catalogue (with --levels, of its first L levels: the runs are
+// shorter, and each gives up after 3 x L attempts rather than 3 x the catalogue's), each from a fresh profile in memory, as separate
 // auto-player runs of this same executable (`salvo --headless --autoplay --levels L --seed S
-// --strategy X`, L the catalogue's levels), J of them at a time (default: the machine's
+// --strategy X`, L the catalogue's levels unless given), J of them at a time (default: the machine's
 // cores). A progress line on `err` is rewritten as runs end; then the figures (BalanceStats)
 // go to DIR/index.html and DIR/balance.json (BalanceReport; default DIR build/balance) and
 // `out` gets one line per level and the report's path.

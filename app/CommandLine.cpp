@@ -168,8 +168,8 @@ bool Accepts(RunMode mode, std::string_view name) {
     case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
     case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
     case RunMode::Balance:
-      return name == "--balance" || name == "--seeds" || name == "--strategy" || name == "--jobs" || name == "--out" ||
-             name == "--content";
+      return name == "--balance" || name == "--seeds" || name == "--levels" || name == "--strategy" || name == "--jobs" ||
+             name == "--out" || name == "--content";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || in(kWindow);
@@ -185,7 +185,7 @@ std::string ModeRule(RunMode mode, std::string_view name) {
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
     case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
     case RunMode::Balance:
-      return std::string(name) + " does not go with --balance (only --seeds, --strategy, --jobs, --out and --content do)";
+      return std::string(name) + " does not go with --balance (only --seeds, --levels, --strategy, --jobs, --out and --content do)";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
   }
@@ -253,6 +253,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   line.error = CheckModes(given, line.mode);
   // The balance report is the hunting player's unless asked otherwise.
   if (line.mode == RunMode::Balance && !Has(given, "--strategy")) line.strategy = TargetChoice::Hunt;
+  if (line.mode == RunMode::Balance && !Has(given, "--levels")) line.levels = 0;  // the whole catalogue
   return line;
 }
 
@@ -263,7 +264,7 @@ const char* CommandLine::Usage() {
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
          "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] "
          "| salvo --validate-content [--content DIR] "
-         "| salvo --balance --seeds 1-100000 [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
+         "| salvo --balance --seeds 1-100000 [--levels N] [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
          "| salvo --dump-prefs --prefs FILE";
 }
 

@@ -13,9 +13,9 @@
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920
-//   salvo --balance --seeds N [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
-//       plays seeds 1..N of the whole catalogue on J worker processes (default strategy
-//       hunt) and writes the balance report to DIR (see BalanceRun.h)
+//   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
+//       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
+//       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -69,7 +69,7 @@ struct CommandLine {
   std::string traceFile;
   AdsChoice ads = AdsChoice::Always;
 
-  // Balance only (with `strategy`).
+  // Balance only (with `strategy`, and `levels`: 0 for the whole catalogue).
   int seeds = 0;
   int jobs = 0;  // 0: the machine's cores
   std::string outDir;  // empty: kDefaultBalanceDir

@@ -124,7 +124,9 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(balance.outDir, "o");
   EXPECT_EQ(balance.strategy, TargetChoice::Hunt);  // the report's default player
   EXPECT_EQ(ParseWords({"--balance", "--seeds", "1", "--strategy", "random"}).strategy, TargetChoice::Random);
-  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).jobs, 0);  // the machine's cores
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).jobs, 0);    // the machine's cores
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).levels, 0);  // the whole catalogue
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1", "--levels", "12"}).levels, 12);
 }
 
 }  // namespace
