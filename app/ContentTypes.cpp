@@ -12,6 +12,7 @@
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -22,6 +23,7 @@
 #include "game/records/ShipData.h"
 #include "game/scenes/ShipTemplate.h"
 #include "game/meta/MonetizationSettings.h"
+#include "game/meta/SkinShop.h"
 #include "game/ships/PlayerData.h"
 #include "game/meta/VantixSettings.h"
 
@@ -51,8 +53,10 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelScreensLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
   AssetTypes::Register<CellLayout>();
+  AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
+  AssetTypes::Register<SkinShop>();
   AssetTypes::Register<VantixSettings>();
 }
 

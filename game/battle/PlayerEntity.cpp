@@ -170,6 +170,11 @@ void PlayerEntity::AddShips(const std::vector<ShipController*>& added) {
   }
 }
 
+void PlayerEntity::SetSkin(const PlayerSkinData* value) {
+  skin = value;
+  for (ShipController* ship : EachShip()) ship->InitVisual(value);
+}
+
 std::vector<ShipController*> PlayerEntity::LivingShips() const {
   std::vector<ShipController*> out;
   for (ShipController* ship : EachShip()) {

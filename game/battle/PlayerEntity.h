@@ -101,6 +101,8 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   // Installed on every projectile the side fires (the level's rules; see IHitResolver).
   void SetHitResolver(engine::Ref<IHitResolver> resolver) { hitResolver = resolver; }
   const PlayerSkinData* Skin() const { return skin.Get(); }
+  // Dresses every ship of the side, and the ones that join it later, in `value`.
+  void SetSkin(const PlayerSkinData* value);
   bool IsShipPlaced() const { return isShipPlaced; }
 
   // Projectiles of the current volley not gone yet.

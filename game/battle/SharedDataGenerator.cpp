@@ -20,6 +20,7 @@
 #include "game/battle/TurnManager.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/GridScale.h"
+#include "game/ships/PlayerSkin.h"
 #include "game/ships/PlayerData.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/RandomSmoothShipPlacer.h"
@@ -101,7 +102,7 @@ std::shared_ptr<SharedData> SharedDataGenerator::Generate(IDFieldsSpot& fieldSpo
     std::vector<ShipController*> ships = spawner.PlaceShips(data->Field(i), FleetOf(i, settings));
     auto placer = std::make_unique<RandomSmoothShipPlacer>(defaultRules->SpotValidator(), human);
     data->SetPlayer(i, std::make_unique<PlayerEntity>(data->Field(i), human ? EPlayerType::Human : EPlayerType::AI, ships,
-                                                      std::move(placer), human ? game->HumanSkin() : game->AiSkin()));
+                                                      std::move(placer), human ? PlayerSkin::Worn() : game->AiSkin()));
   }
   for (PlayerEntity* player : data->Players()) {
     player->SetSharedData(data.get());

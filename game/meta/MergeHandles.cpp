@@ -1,5 +1,8 @@
 #include "game/meta/MergeHandles.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -166,12 +169,17 @@ bool MergeHandles::Merge(ShipController& shipA, ShipController& shipB) {
   human->RemoveShip(&shipB);
   auto* poolA = shipA.GetSceneObject().GetComponent<Core::Pool::PoolObject>();
   auto* poolB = shipB.GetSceneObject().GetComponent<Core::Pool::PoolObject>();
-  fleet->RemoveShip(poolA ? poolA->ID() : std::string{});
-  fleet->RemoveShip(poolB ? poolB->ID() : std::string{});
+  const std::string newID = catalogue->GetRandomShip(decks + 1);
+  // The record goes from the old fleet to the merged one in one write.
+  std::vector<std::string> ids = fleet->Ships();
+  for (const Core::Pool::PoolObject* gone : {poolA, poolB}) {
+    auto it = std::find(ids.begin(), ids.end(), gone ? gone->ID() : std::string{});
+    if (it != ids.end()) ids.erase(it);
+  }
+  ids.push_back(newID);
+  fleet->StoreShips(ids);
   if (poolA) pool->Realese(poolA);
   if (poolB) pool->Realese(poolB);
-  const std::string newID = catalogue->GetRandomShip(decks + 1);
-  fleet->AddShip(newID);
   ShipController* merged = pool->GetAs<ShipController>(newID, Core::Pool::TransformData(position), nullptr, true);
   if (!merged) {
     engine::Log::Error(kNoNewShip);

@@ -11,10 +11,11 @@
 // the delivery of the touch's End.
 //
 // A merge, for the first (A) and second (B) ship hit under the lifted finger: both leave
-// the human side and the fleet record (A first), both go back to the pool, a ship of
-// GetRandomShip(decks + 1) is appended to the record, taken from the pool at B's position
-// and sent sailing to a free spot of the human field by a smooth placer (which this
-// component keeps for the rest of the level), then appended to the human side.
+// the human side, the fleet record loses their ids (A's first) and gains a ship of
+// GetRandomShip(decks + 1) at its end in one write, both go back to the pool, and the new
+// ship is taken from the pool at B's position and sent sailing to a free spot of the human
+// field by a smooth placer (which this component keeps for the rest of the level), then
+// appended to the human side.
 //
 // Ray casts go from the main camera through screen points, with unlimited length, against
 // GameSettings' ship mask (ships) and move-plane mask (the drag plane).

@@ -1,6 +1,7 @@
 #include "game/meta/MonetizationSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -41,10 +42,18 @@ bool MonetizationSettings::Transaction(int value) {
   return true;
 }
 
+int MonetizationSettings::ScrapRefund(int decks) const {
+  if (decks < 1) return 0;
+  // Merging two ships of d decks makes one of d + 1: a ship is worth its one-deck ships.
+  const double worth = static_cast<double>(shipCost) * std::ldexp(1.0, std::min(decks, 20) - 1);
+  return static_cast<int>(std::floor(worth * scrapRefund));
+}
+
 void MonetizationSettings::Read(engine::ContentReader& reader) {
   reader.Read("currencyPerHealth", currencyPerHealth);
   reader.Read("shipCost", shipCost, 0, 1000000);
   reader.Read("oneShipPerLevel", oneShipPerLevel);
+  reader.Read("scrapRefund", scrapRefund, 0.0f, 1.0f);
   reader.ReadObject("rewardWheel", [this](engine::ContentReader& r) { ReadWheel(r); });
 }
 

@@ -2,7 +2,7 @@
 // MonetizationSettings: the coin balance and the coin rules (a settings-asset singleton with
 // the default options, so it must be authored).
 //   {"type": "MonetizationSettings", "name": "MonetizationSettings", "currencyPerHealth": 1,
-//    "shipCost": 60, "oneShipPerLevel": true,
+//    "shipCost": 60, "oneShipPerLevel": true, "scrapRefund": 0.5,
 //    "rewardWheel": {"range": [-60, 60], "swingSeconds": 0.9, "bonusDelay": 1.2,
 //                    "zones": [{"from": -60, "to": -20, "multiplier": 2}, ...]}}
 //
@@ -10,7 +10,8 @@
 // holder of that key (UICurrency) sees the same object and its change notification.
 //
 // The shop's buy button charges shipCost coins for a ship (oneShipPerLevel: one purchase per
-// level position). The win screen's reward wheel (UIRulette) swings between range.x (rest)
+// level). Scrapping a ship of d decks pays back scrapRefund (0..1) of the coins its one-deck
+// ships cost, 2^(d - 1) x shipCost, rounded down (ScrapRefund). The win screen's reward wheel (UIRulette) swings between range.x (rest)
 // and range.y, swingSeconds game seconds a leg; its zones (degrees about z, both ends
 // inclusive, the earlier zone taking a shared end) must cover the whole swing, and a
 // multiplier is a whole number of 1 or more. bonusDelay real seconds pass between a bonus
@@ -45,6 +46,10 @@ class MonetizationSettings : public Zarn::OrrinSingleton::ScriptableSingleton<Mo
   int currencyPerHealth = 1;  // coins per point of health
   int shipCost = 60;          // coins per bought ship
   bool oneShipPerLevel = true;
+  float scrapRefund = 0.5f;   // share of a scrapped ship's worth paid back
+
+  // Coins paid back for scrapping a ship of `decks` decks (0 for none).
+  int ScrapRefund(int decks) const;
 
   // The reward wheel.
   engine::Vector2 wheelRange{-60.0f, 60.0f};   // degrees about z: x rest, y far

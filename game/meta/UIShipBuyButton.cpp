@@ -26,9 +26,12 @@ int Balance() {
   return coins ? coins->Currency() : 0;
 }
 
+// The level number the player has reached ("CUR_LVL"), so every level has its own flag. It is
+// the number the flag's key always had below the catalogue's main level count, where the
+// clamped position equals it: the flags an older build wrote there keep their levels.
 std::string ClickedKey() {
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
-  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevelClamped() : 0);
+  return std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(catalogue ? catalogue->CurrentLevel() : 0);
 }
 
 }  // namespace

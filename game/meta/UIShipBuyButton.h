@@ -5,9 +5,9 @@
 // is appended to the fleet record and placed at once on the human side's field.
 //
 // The button is usable while the fleet holds fewer than FleetCap ships and, with
-// disableOnPress, while no ship was bought at this level position; that flag is kept in the
-// preference store under "SHBLVL" + the clamped level position, so it survives a restart of
-// the level. Not interactable also means fully transparent (the canvas group of the same
+// disableOnPress, while no ship was bought at this level; that flag is kept in the
+// preference store under "SHBLVL" + the level number ("CUR_LVL"), so it survives a restart of
+// the level and no two levels share it. Not interactable also means fully transparent (the canvas group of the same
 // object). A lesson can hold the button closed whatever the fleet becomes; releasing it
 // applies these rules again.
 //

@@ -5,6 +5,7 @@
 #include "game/meta/UIFightButton.h"
 #include "game/meta/UIShipBuyButton.h"
 #include "game/meta/UIShopLogic.h"
+#include "game/scenes/FleetShopScreen.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/ScreenWidgets.h"
 
@@ -49,6 +50,7 @@ ShopButtons ShopScreen::Build(engine::SceneObject& canvas, const LevelScreensLay
   ShopButtons buttons;
   buttons.fight = BuildFight(*shop, layout.fightButton);
   buttons.buy = BuildBuy(*shop, layout);
+  FleetShopScreen::Build(*shop);
   // UIShopLogic hides its own object at creation; it is added last so the buttons exist.
   shop->AddComponent<UIShopLogic>();
   return buttons;

@@ -55,9 +55,9 @@ class PlayerJourneyTest : public JourneyFixture {
     }
     return ids;
   }
-  // The buy button's one-purchase flag of the running level position.
+  // The buy button's one-purchase flag of the running level.
   bool BoughtAtThisLevel() const {
-    const int position = Core::Data::Config::LoaderSettings::Instance()->CurrentLevelClamped();
+    const int position = Core::Data::Config::LoaderSettings::Instance()->CurrentLevel();
     return Store().GetInt(std::string(UIShipBuyButton::ClickedKeyPrefix) + std::to_string(position), 0) == 1;
   }
   static bool OnShipCell(const std::vector<CellNode*>& ships, const CellNode* cell) {

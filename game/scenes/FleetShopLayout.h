@@ -1,0 +1,36 @@
+#pragma once
+// FleetShopLayout: the fleet shop's controls beside the buy and fight buttons (FleetShop),
+// authored as content/Game/Layout/FleetShop.json:
+//   {"type": "FleetShopLayout", "name": "FleetShop",
+//    "scrapButton": <widget with text>, "scrapChoose": "Tap a ship", "scrapConfirm": "Scrap +",
+//    "skinButton": <widget: image and font>, "skinSwatch": <widget: image>,
+//    "skinNext": <widget with text>, "skinOwned": "Wear ", "skinWorn": "Worn: ", "skinConfirm": "Pay "}
+// (<widget>: WidgetLayout, on the shop screen.) The texts are the labels' beginnings; the
+// game writes the refund, the colour's name or its price after them. Every value is
+// optional; the member initialisers are the defaults.
+
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "game/scenes/ScreenLayouts.h"
+#include "game/scenes/WidgetLayout.h"
+
+class FleetShopLayout : public engine::Asset {
+ public:
+  static constexpr const char* AssetName = "FleetShop";
+
+  void Read(engine::ContentReader& reader) override;
+
+  WidgetLayout scrapButton{.anchor = {0.5f, 0.045f}, .position = {-260, 0}, .size = {420, 90},
+                           .color = {0.55f, 0.3f, 0.25f, 1}, .text = "Scrap", .fontSize = 48};
+  std::string scrapChoose = "Tap a ship";
+  std::string scrapConfirm = "Scrap +";
+  WidgetLayout skinButton{.anchor = {0.5f, 0.045f}, .position = {130, 0}, .size = {320, 90},
+                          .color = screen_colors::kPanel, .fontSize = 44};
+  WidgetLayout skinSwatch{.anchor = {0, 0.5f}, .position = {40, 0}, .size = {50, 50}};
+  WidgetLayout skinNext{.anchor = {0.5f, 0.045f}, .position = {350, 0}, .size = {100, 90},
+                        .color = screen_colors::kPanel, .text = ">", .fontSize = 56};
+  std::string skinOwned = "Wear ";
+  std::string skinWorn = "Worn: ";
+  std::string skinConfirm = "Pay ";
+};
