@@ -49,13 +49,14 @@ bench: setup
 	cmake --preset web >/dev/null && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && cmake -DNPM=npm -DDIR=web/tests -P web/tests/NpmCi.cmake && node web/bench/load-bench.js build/web/app
 
 # With a display: the desktop window. Without one: the web build, served compressed on port
-# 8080 (PORT=...) for a browser here or a phone on the same network.
+# 8080 (PORT=...) for a browser here or a phone on the same network (HOST=127.0.0.1 keeps it
+# on this machine).
 play: setup
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  cmake --preset native && cmake --build --preset native -j $(JOBS) --target salvo && ./build/native/app/salvo; \
 	else \
 	  cmake --preset web && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && \
-	  node web/server.js build/web/app --port $${PORT:-8080}; \
+	  node web/server.js build/web/app --port $${PORT:-8080} --host $${HOST:-0.0.0.0}; \
 	fi
 
 clean:

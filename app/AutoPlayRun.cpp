@@ -78,7 +78,9 @@ void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   auto* observer = host->AddComponent<BattleObserver>();
   observer->AddListener(&log);
   if (trace) observer->AddListener(trace);
-  host->AddComponent<AutoPlayer>()->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
+  auto* player = host->AddComponent<AutoPlayer>();
+  player->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
+  player->SetSkipTaps(line.skipTaps);
   engine::SceneObject::KeepAcrossLoads(*host);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
 }

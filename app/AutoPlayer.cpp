@@ -9,6 +9,7 @@
 #include "app/ButtonPresser.h"
 #include "app/ScreenPoints.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "game/battle/HumanPlayerHandler.h"
@@ -19,6 +20,7 @@
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
 #include "game/presentation/AimView.h"
+#include "game/presentation/TapToSkip.h"
 #include "game/ships/RandomShipPlacer.h"
 #include "game/ships/ShipController.h"
 
@@ -83,9 +85,41 @@ void AutoPlayer::Decide() {
   }
   HumanPlayerHandler* human = handler.Get();
   if (!human || !human->Current()) refused.clear();
+  if (skipTaps && TapForSkip()) return;
   if (WaitForMark(human)) return;
   if (PressScreens() || PlayShop()) return;
   if (human) MarkTarget(*human);
+}
+
+bool AutoPlayer::TapForSkip() {
+  engine::Camera* main = engine::Camera::Main();
+  const engine::CameraBrain* brain = main ? main->GetSceneObject().GetComponent<engine::CameraBrain>() : nullptr;
+  const bool swinging = brain && brain->IsBlending() && brain->BlendWeight() < 0.5f;
+  const PlayerEntity* enemy = TapToSkip::EnemyInTurn();
+  const bool flying = enemy && enemy->Ammoes > 0;
+  if (!swinging) swingTapped = false;
+  if (!flying) volleyTapped = false;
+  if (!main || !((swinging && !swingTapped) || (flying && !volleyTapped))) return false;
+  swingTapped = swingTapped || swinging;
+  volleyTapped = volleyTapped || flying;
+  finger.Tap(SkipPoint(*main));
+  return true;
+}
+
+engine::Vector2 AutoPlayer::SkipPoint(const engine::Camera& main) const {
+  // Over an open enemy cell when one is on screen: where a mark would be most likely.
+  const HumanPlayerHandler* human = handler.Get();
+  SharedData* data = SharedData::Instance();
+  PlayerEntity* enemy = human && human->Current() && data ? data->GetOpositePlayer(human->Current()) : nullptr;
+  if (auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr) {
+    for (const engine::Ref<CellNode>& ref : field->Cells()) {
+      CellNode* cell = ref.Get();
+      if (!cell || !IsOpen(*cell) || cell->IsTargeted()) continue;
+      std::optional<engine::Vector2> point = ScreenPoints::ForCell(*cell);
+      if (point && InView(*point)) return *point;
+    }
+  }
+  return {static_cast<float>(main.PixelWidth()) * 0.5f, static_cast<float>(main.PixelHeight()) * 0.5f};
 }
 
 bool AutoPlayer::WaitForMark(const HumanPlayerHandler* handler) {

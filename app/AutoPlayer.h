@@ -46,6 +46,7 @@ class AimView;
 class CellNode;
 class HumanPlayerHandler;
 namespace engine {
+class Camera;
 class Scene;
 }
 
@@ -65,6 +66,12 @@ class AutoPlayer : public engine::Component {
   // (a purchase once the fleet has grown after a buy press, a merge once it has shrunk
   // after a merge drag); the log outlives the player.
   void Configure(TargetChoice choice, std::uint64_t seed, AttemptLog* tally = nullptr);
+  // With skip taps, before anything else it taps the screen (SkipPoint) once in every
+  // camera swing (while less than half of it is done, so the press still finds it going)
+  // and once in every enemy volley in the air: taps that the game takes as skips, never as
+  // marks, so that a run with them plays as one without (the same trace but for the taps'
+  // own input lines, the frames and the times).
+  void SetSkipTaps(bool on) { skipTaps = on; }
 
  protected:
   void OnCreate() override;
@@ -75,6 +82,10 @@ class AutoPlayer : public engine::Component {
   void HandleSceneLoaded(engine::Scene& scene);
   void Decide();
   bool WaitForMark(const HumanPlayerHandler* handler);
+  bool TapForSkip();
+  // Where a skip tap goes: an open cell of the enemy field in view on the human side's
+  // turn, else the middle of the screen.
+  engine::Vector2 SkipPoint(const engine::Camera& main) const;
   bool PressScreens();
   bool TakeReward();
   // Frames of one full swing of the reward wheel's arrow.
@@ -112,6 +123,9 @@ class AutoPlayer : public engine::Component {
   std::unique_ptr<TargetStrategy> strategy;
   std::optional<PlayerRandom> random;
   int pause = 0;                 // frames before the next decision
+  bool skipTaps = false;
+  bool swingTapped = false;      // the camera swing going on has had its tap
+  bool volleyTapped = false;     // the enemy volley in the air has had its tap
   engine::Ref<CellNode> tapped;  // the cell of the last tap, until it shows the mark
   int tappedFrames = 0;
   std::vector<engine::Ref<CellNode>> refused;  // cells of this turn that did not take a tap

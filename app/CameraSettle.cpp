@@ -1,6 +1,7 @@
 #include "app/CameraSettle.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/SceneObject.h"
 
 namespace salvo {
@@ -22,7 +23,9 @@ void CameraSettle::Watch() {
     return;
   }
   Pose pose = PoseOf(*main);
-  bool same = camera.Get() == main && pose == last;
+  // A blend's first frame leaves the pose where it was: the brain says it has begun.
+  const engine::CameraBrain* brain = main->GetSceneObject().GetComponent<engine::CameraBrain>();
+  bool same = camera.Get() == main && pose == last && !(brain && brain->IsBlending());
   camera = main;
   last = pose;
   still = same ? still + 1 : 0;

@@ -2,7 +2,8 @@
 // CameraSettle: tells when the main camera has come to rest. Watch() is called once per
 // frame, after the frame's camera moves; the camera counts as settled once its pose (world
 // position and rotation) and lens (projection, field of view or size, aspect) have stayed
-// exactly the same for kStillFrames frames in a row. A tap reported now is applied in the
+// exactly the same for kStillFrames frames in a row, and the camera's brain (if any) is not
+// blending between views (the first frame of a blend leaves the pose as it was). A tap reported now is applied in the
 // next frame, before the cameras move again, so on a settled camera it lands where its
 // screen point was computed.
 

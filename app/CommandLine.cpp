@@ -20,7 +20,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 23> kOptions{{
+constexpr std::array<OptionRule, 24> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -34,6 +34,7 @@ constexpr std::array<OptionRule, 23> kOptions{{
     {"--strategy", ValueKind::Strategy, 0},
     {"--fresh", ValueKind::None, 0},
     {"--trace", ValueKind::Text, 0},
+    {"--skip-taps", ValueKind::None, 0},
     {"--ads", ValueKind::Ads, 0},
     {"--dump-prefs", ValueKind::None, 0},
     {"--level", ValueKind::Count, CommandLine::kMaxLevels},
@@ -124,6 +125,7 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--strategy") line.strategy = value == "hunt" ? TargetChoice::Hunt : TargetChoice::Random;
   if (name == "--trace") line.traceFile = value;
   if (name == "--fresh") line.fresh = true;
+  if (name == "--skip-taps") line.skipTaps = true;
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
@@ -159,7 +161,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
-                                                   "--size"};
+                                                   "--size", "--skip-taps"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
                                                  "--autoplay", "--strategy"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
@@ -262,7 +264,7 @@ const char* CommandLine::Usage() {
          "[--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout] "
          "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
-         "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] "
+         "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps] "
          "| salvo --validate-content [--content DIR] "
          "| salvo --balance --seeds 1-100000 [--levels N] [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
          "| salvo --dump-prefs --prefs FILE";

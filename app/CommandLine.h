@@ -10,9 +10,11 @@
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
 //         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--size WxH]
+//         [--skip-taps]
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
 //       scripts the stand-in advertising service's rewarded results (default always);
-//       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920
+//       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
+//       --skip-taps also taps the screen during every camera swing and enemy volley
 //   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
 //       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
 //       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
@@ -67,6 +69,7 @@ struct CommandLine {
   TargetChoice strategy = TargetChoice::Random;
   bool fresh = false;
   std::string traceFile;
+  bool skipTaps = false;  // a tap to skip each camera swing and each enemy volley
   AdsChoice ads = AdsChoice::Always;
 
   // Balance only (with `strategy`, and `levels`: 0 for the whole catalogue).

@@ -17,6 +17,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/PoolIDCollection.h"
@@ -52,6 +53,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<BattleSpeedButtonLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();

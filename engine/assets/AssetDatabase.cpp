@@ -52,9 +52,9 @@ std::string DefaultRoot() {
 }
 
 void Describe(ContentFile& file, const std::string& text, ContentProblems& problems) {
-  std::string error;
-  if (!ParseJson(text, file.json, error)) {
-    problems.Add(file.path, "", error);
+  std::string error, errorPath;
+  if (!ParseJson(text, file.json, error, &errorPath)) {
+    problems.Add(file.path, errorPath, error);
     return;
   }
   if (!file.json.IsObject()) {
@@ -81,6 +81,10 @@ void Index(DatabaseState& s) {
   if (s.indexed) return;
   s.indexed = true;
   if (s.root.empty()) s.root = DefaultRoot();
+  // Content given only in memory (tests) needs no folder.
+  if (s.overlay.empty() && !IsFolder(s.root)) {
+    s.problems.Add(s.root, "", "no such folder: the content folder does not exist or is not a folder");
+  }
   for (const std::string& rel : FilesUnder(s.root, ".json")) {
     std::string text;
     ReadFileText(s.root + "/" + rel, text);

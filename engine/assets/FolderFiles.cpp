@@ -50,4 +50,9 @@ std::string FileStem(std::string_view path) {
   return std::string(name.substr(0, dot));
 }
 
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace engine

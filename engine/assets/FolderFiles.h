@@ -16,6 +16,9 @@ namespace engine {
 // Empty when `root` is no folder.
 std::vector<std::string> FilesUnder(const std::string& root, std::string_view extension);
 
+// Whether `path` names a folder (through links).
+bool IsFolder(const std::string& path);
+
 // The file name of a '/' separated path without its last extension ("ships/Boat.json" ->
 // "Boat", "a/.hidden" -> ".hidden").
 std::string FileStem(std::string_view path);

@@ -70,6 +70,15 @@ class Lexer {
   std::string& StringValue() { return string_; }
   std::int64_t IntegerValue() const { return integer_; }
   double RealValue() const { return real_; }
+  // Whether the number just read has a digit other than 0 before its exponent (so a value
+  // of 0 was rounded from one that is not).
+  bool MantissaNonZero() const {
+    for (char c : read_) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+  }
 
  private:
   int Get();
@@ -320,7 +329,7 @@ class JsonReader {
  public:
   explicit JsonReader(const std::string& text) : lexer_(text) {}
 
-  bool Read(JsonValue& out, std::string& error);
+  bool Read(JsonValue& out, std::string& error, std::string& errorPath);
 
  private:
   Token Next() { return last_ = lexer_.Scan(); }
@@ -332,19 +341,24 @@ class JsonReader {
   bool NextObjectStep(JsonValue& object, bool& closed);
   bool Fail(const char* context, Token expected);
   bool FailOverflow();
+  bool FailUnderflow();
+  bool FailDuplicate(const std::string& key);
+  std::string OpenPath() const;
 
   Lexer lexer_;
   Token last_ = Token::None;
   JsonValue root_;
   std::vector<JsonValue*> open_;
   std::string error_;
+  std::string errorPath_;
 };
 
-bool JsonReader::Read(JsonValue& out, std::string& error) {
+bool JsonReader::Read(JsonValue& out, std::string& error, std::string& errorPath) {
   Next();
   bool read = ReadValues() && (Next() == Token::End || Fail("value", Token::End));
   if (!read) {
     error = error_;
+    errorPath = errorPath_;
     out = JsonValue();
     return false;
   }
@@ -382,7 +396,9 @@ bool JsonReader::ReadValues() {
     bool next = top.IsArray() ? NextArrayStep(closed) : NextObjectStep(top, closed);
     if (!next) return false;
     if (closed) {
-      if (top.IsObject()) top.SortMembers();
+      if (top.IsObject()) {
+        if (auto duplicate = top.SortMembers()) return FailDuplicate(*duplicate);
+      }
       open_.pop_back();
     }
   }
@@ -397,6 +413,7 @@ bool JsonReader::ReadScalar() {
     case Token::Integer: Place(static_cast<long long>(lexer_.IntegerValue())); return true;
     case Token::Real:
       if (!std::isfinite(lexer_.RealValue())) return FailOverflow();
+      if (lexer_.RealValue() == 0.0 && lexer_.MantissaNonZero()) return FailUnderflow();
       Place(lexer_.RealValue());
       return true;
     case Token::Error: return Fail("value", Token::None);
@@ -468,14 +485,39 @@ bool JsonReader::Fail(const char* context, Token expected) {
   return false;
 }
 
+bool JsonReader::FailUnderflow() {
+  error_ = "invalid JSON at byte " + std::to_string(lexer_.Position()) + ": number underflow parsing '" +
+           lexer_.ReadText() + "' (too close to zero for a double; write 0)";
+  return false;
+}
+
+// The path of the innermost open container, as a JSON pointer ("/levels/3").
+std::string JsonReader::OpenPath() const {
+  std::string path;
+  for (std::size_t i = 0; i + 1 < open_.size(); ++i) {
+    const JsonValue& container = *open_[i];
+    path += "/" + (container.IsArray() ? std::to_string(container.items_.size() - 1) : container.keys_.back());
+  }
+  return path;
+}
+
+bool JsonReader::FailDuplicate(const std::string& key) {
+  errorPath_ = OpenPath() + "/" + key;
+  error_ = "duplicate key \"" + key + "\" in one object (each key may appear once)";
+  return false;
+}
+
 bool JsonReader::FailOverflow() {
   error_ = "invalid JSON at byte " + std::to_string(lexer_.Position()) +
            ": [json.exception.out_of_range.406] number overflow parsing '" + lexer_.ReadText() + "'";
   return false;
 }
 
-bool ParseJson(const std::string& text, JsonValue& out, std::string& error) {
-  return JsonReader(text).Read(out, error);
+bool ParseJson(const std::string& text, JsonValue& out, std::string& error, std::string* errorPath) {
+  std::string path;
+  const bool read = JsonReader(text).Read(out, error, path);
+  if (errorPath) *errorPath = path;
+  return read;
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-// Returns false and fills `error` when `text` is not valid JSON; `out` is then null.
-bool ParseJson(const std::string& text, JsonValue& out, std::string& error);
+// Returns false and fills `error` when `text` is not valid JSON; `out` is then null. A key
+// given twice in one object is refused (its path, e.g. "/levels/3/reward", goes to
+// `errorPath` when given), and so is a number too close to zero for a double ("1e-400").
+bool ParseJson(const std::string& text, JsonValue& out, std::string& error, std::string* errorPath = nullptr);
 
 }  // namespace engine

@@ -70,7 +70,7 @@ JsonValue& JsonValue::Set(std::string_view key, JsonValue value) & {
 
 // A merge sort of the member indices: a key taken from the right run only when it is less,
 // so equal keys stay in the order given and the last of each run is the last one given.
-void JsonValue::SortMembers() {
+std::optional<std::string> JsonValue::SortMembers() {
   const std::size_t n = keys_.size();
   std::vector<std::size_t> order(n);
   std::vector<std::size_t> merged(n);
@@ -92,13 +92,18 @@ void JsonValue::SortMembers() {
   std::vector<JsonValue> items;
   keys.reserve(n);
   items.reserve(n);
+  std::optional<std::string> duplicate;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 1 < n && keys_[order[i]] == keys_[order[i + 1]]) continue;
+    if (i + 1 < n && keys_[order[i]] == keys_[order[i + 1]]) {
+      if (!duplicate) duplicate = keys_[order[i]];
+      continue;
+    }
     keys.push_back(std::move(keys_[order[i]]));
     items.push_back(std::move(items_[order[i]]));
   }
   keys_ = std::move(keys);
   items_ = std::move(items);
+  return duplicate;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 // arrays costs memory, never the stack.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,8 +77,9 @@ class JsonValue {
  private:
   friend class JsonReader;
 
-  // Sorts the members by key, keeping the last value given to each key.
-  void SortMembers();
+  // Sorts the members by key, keeping the last value given to each key. Returns a key that
+  // was given more than once (the smallest), if any.
+  std::optional<std::string> SortMembers();
 
   Kind kind_ = Kind::Null;
   union Scalar {

@@ -39,6 +39,8 @@ class CameraBrain : public Component {
 
   VirtualCamera* ActiveVirtualCamera() const { return live_.Get(); }
   bool IsBlending() const { return blending_; }
+  // Ends a blend going on: the next late update writes the live camera's own state.
+  void FinishBlend() { blending_ = false; }
   // 0..1 through the current blend (shaped by the style); 1 when not blending.
   float BlendWeight() const;
 

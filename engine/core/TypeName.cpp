@@ -137,7 +137,46 @@ std::string ShortName(const char* mangled) {
 #endif
 }
 
+// Every "name::" qualifier dropped, template arguments kept:
+// "std::shared_ptr<game::Ship>" -> "shared_ptr<Ship>".
+std::string WithoutQualifiers(const std::string& full) {
+  std::string out;
+  std::size_t wordStart = 0;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    const char c = full[i];
+    if (c == ':' && i + 1 < full.size() && full[i + 1] == ':') {
+      out.erase(wordStart);
+      ++i;
+      continue;
+    }
+    out.push_back(c);
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!word) wordStart = out.size();
+  }
+  return out;
+}
+
+std::string ArgumentsName(const char* mangled) {
+#ifdef __EMSCRIPTEN__
+  // No demangler in the page: a template's arguments are shown in their mangled form.
+  std::string shortName = ShortNameOfMangled(mangled);
+  return std::string_view(mangled).find('I') == std::string_view::npos ? shortName : shortName + " (" + mangled + ")";
+#else
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                             std::free);
+  return WithoutQualifiers(status == 0 && out ? std::string(out.get()) : std::string(mangled));
+#endif
+}
+
 }  // namespace
+
+const std::string& TypeNameWithArguments(const std::type_info& type) {
+  static std::map<std::type_index, std::string> cache;
+  auto it = cache.find(std::type_index(type));
+  if (it != cache.end()) return it->second;
+  return cache.emplace(std::type_index(type), ArgumentsName(type.name())).first->second;
+}
 
 const std::string& ShortTypeName(const std::type_info& type) {
   static std::map<std::type_index, std::string> cache;

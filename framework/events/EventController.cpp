@@ -34,8 +34,24 @@ void EventController::RemoveListener(const ListenerData& data) {
   }
 }
 
+// Holds the delivery lock for one delivery, and releases it however the delivery ends (a
+// handler that throws included), applying the pending changes after the outermost one.
+class EventController::DeliveryLock {
+ public:
+  explicit DeliveryLock(EventController& controller) : controller_(controller) { ++controller_.deliveryDepth_; }
+  ~DeliveryLock() {
+    --controller_.deliveryDepth_;
+    if (!controller_.IsLocked()) controller_.UpdateListeners();
+  }
+  DeliveryLock(const DeliveryLock&) = delete;
+  DeliveryLock& operator=(const DeliveryLock&) = delete;
+
+ private:
+  EventController& controller_;
+};
+
 void EventController::Call(engine::Component* sender, const EventisParam& param) {
-  ++deliveryDepth_;
+  DeliveryLock lock(*this);
   // The list cannot change while locked, so indices and references stay valid throughout.
   for (const ListenerData& record : listeners) {
     if (!record.IsListenerAlive()) {
@@ -46,8 +62,6 @@ void EventController::Call(engine::Component* sender, const EventisParam& param)
     EventisParams args(sender, param);
     record.Callback()->Call(args);
   }
-  --deliveryDepth_;
-  if (!IsLocked()) UpdateListeners();
 }
 
 void EventController::SetIsLocked(bool locked) {

@@ -54,6 +54,7 @@ class EventController {
   bool HasPendingChanges() const { return !updateData.empty(); }
 
  private:
+  class DeliveryLock;
   void UpdateListeners();
   void Apply(const ListenerData& data, UpdateAction action);
   std::vector<ListenerData>::iterator FindListener(const ListenerData& data);

@@ -29,6 +29,8 @@ const engine::Object* EventisParam::ObjectPointer(bool& isObjectPointer, bool& i
 
 const std::string& EventisParam::TypeName() const { return ops_ ? ops_->typeName() : NullName(); }
 
+const std::string& EventisParam::FullTypeName() const { return ops_ ? ops_->fullTypeName() : NullName(); }
+
 std::string EventisParam::Text() const { return ops_ ? ops_->text(ops_->address(storage_)) : NullName(); }
 
 }  // namespace Zarn::Eventis

@@ -43,6 +43,16 @@ const std::string& TypeNameOf() {
   }
 }
 
+// The name with template arguments, where the short names of two types can be equal.
+template <class T>
+const std::string& FullTypeNameOf() {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return TypeNameOf<T>();
+  } else {
+    return engine::TypeNameWithArguments(typeid(T));
+  }
+}
+
 template <class P>
 std::string PointeeText(const P& value) {
   if constexpr (std::is_base_of_v<engine::Object, P>) {
@@ -152,6 +162,8 @@ class EventisParam {
 
   // Short type name of the value, "NULL" when empty.
   const std::string& TypeName() const;
+  // The same with template arguments ("shared_ptr<Ship>"), "NULL" when empty.
+  const std::string& FullTypeName() const;
   // Log text of the value, "NULL" when empty.
   std::string Text() const;
 
@@ -162,6 +174,7 @@ class EventisParam {
     void (*destroy)(void* storage);
     const void* (*address)(const void* storage);
     const std::string& (*typeName)();
+    const std::string& (*fullTypeName)();
     std::string (*text)(const void* value);
     const engine::Object* (*object)(const void* value);  // null unless a pointer to an Object
     bool objectIsConst;
@@ -208,6 +221,7 @@ class EventisParam {
         },
         [](const void* storage) -> const void* { return Address<T>(storage); },
         &ParamDetail::TypeNameOf<T>,
+        &ParamDetail::FullTypeNameOf<T>,
         [](const void* value) { return ParamDetail::TextOf<T>(*static_cast<const T*>(value)); },
         ObjectFunction<T>(),
         ObjectIsConst<T>(),

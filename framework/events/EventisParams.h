@@ -52,7 +52,7 @@ class EventisParams {
         }
       }
     }
-    ReportWrongType(ParamDetail::TypeNameOf<T>());
+    ReportWrongType(ParamDetail::TypeNameOf<T>(), ParamDetail::FullTypeNameOf<T>());
     return T{};
   }
 
@@ -63,7 +63,8 @@ class EventisParams {
   }
 
  private:
-  void ReportWrongType(const std::string& expected) const;
+  // Names the types short, or with their template arguments where the short names agree.
+  void ReportWrongType(const std::string& expected, const std::string& expectedFull) const;
 
   engine::Ref<engine::Component> sender_;
   const EventisParam* param_;

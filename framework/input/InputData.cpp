@@ -13,6 +13,9 @@ InputData InputData::lastInput;
 
 namespace {
 
+// Whether lastInput holds a raised input: a first input at (0, 0) equals the default one.
+bool raisedAny = false;
+
 const char* StateName(EInputState s) {
   switch (s) {
     case EInputState::None: return "None";
@@ -31,7 +34,10 @@ std::string PointText(engine::Vector3 v) {
 
 // lastInput spans scenes but not engine resets (test cases, tools replaying runs).
 bool HookReset() {
-  engine::EngineRuntime::ResetHooks().Add([] { InputData::lastInput = InputData(); });
+  engine::EngineRuntime::ResetHooks().Add([] {
+    InputData::lastInput = InputData();
+    raisedAny = false;
+  });
   return true;
 }
 
@@ -62,8 +68,9 @@ InputData InputData::ProcessInput(EInputState state, engine::Vector3 start, engi
   engine::Vector3 delta = state == EInputState::Start ? engine::Vector3::Zero() : end - start;
   input.distance = delta.Magnitude();
   input.direction = delta.SqrMagnitude() < 1e-10f ? engine::Vector3::Zero() : delta / input.distance;
-  if (input.Equals(lastInput) && state != EInputState::End) return lastInput;
+  if (raisedAny && input.Equals(lastInput) && state != EInputState::End) return lastInput;
   lastInput = input;
+  raisedAny = true;
   EventisOrrinExtension::OnEvent(eventer, EventsInput::OnInput, input);
   return input;
 }

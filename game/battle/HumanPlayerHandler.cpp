@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/core/SceneObject.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/EventsInput.h"
 #include "framework/input/InputData.h"
@@ -75,6 +78,12 @@ void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
     if (input->State() == EInputState::End) ignoringGesture = false;
     return;
   }
+  // A touch that begins while the camera swings stops the swing (TapToSkip) and aims at
+  // nothing: the cells are still moving under the finger.
+  if (input->State() == EInputState::Start && IsCameraSwinging()) {
+    ignoringGesture = true;
+    return;
+  }
   if (!current || static_cast<int>(nodes.size()) >= maxAmmo) return;
   switch (input->State()) {
     case EInputState::End:
@@ -85,6 +94,12 @@ void HumanPlayerHandler::HandleInput(Zarn::Eventis::EventisParams& args) {
     case EInputState::Continue: HandleTouch(Touch::Move, input->EndPoint()); break;
     default: break;
   }
+}
+
+bool HumanPlayerHandler::IsCameraSwinging() {
+  engine::Camera* main = engine::Camera::Main();
+  const engine::CameraBrain* brain = main ? main->GetSceneObject().GetComponent<engine::CameraBrain>() : nullptr;
+  return brain && brain->IsBlending();
 }
 
 bool HumanPlayerHandler::IsPlayersTouch(const Zarn::Eventis::EventisParams& args) {

@@ -15,7 +15,8 @@
 // stage) and any other sender are ignored. Cells are found by a ray from the main camera through the
 // touch's screen point against GameSettings' cell layers; only open, unmarked cells of the
 // current enemy field can be marked. A touch that unmarks a cell cannot mark it again until
-// the finger has been on another cell; a moving finger never unmarks.
+// the finger has been on another cell; a moving finger never unmarks. A touch that begins
+// while the main camera blends between views marks nothing, to its end.
 //
 // Call order: the level controller delivers the shared record (OnInit subscribes to
 // "ON_INPUT"); the turn loop calls StartHandling / EndHandling through BasePlayerHandler.
@@ -53,6 +54,8 @@ class HumanPlayerHandler : public BasePlayerHandler {
   void HandleInput(Zarn::Eventis::EventisParams& args);
   // Whether the input was raised by a touch handler, i.e. by the player's finger.
   static bool IsPlayersTouch(const Zarn::Eventis::EventisParams& args);
+  // Whether the main camera is blending from one view to another.
+  static bool IsCameraSwinging();
 
   // The cell under the screen point (pixels, origin bottom-left), or null.
   CellNode* GetNode(engine::Vector3 point) const;

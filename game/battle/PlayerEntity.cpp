@@ -1,8 +1,10 @@
 #include "game/battle/PlayerEntity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/SharedData.h"
 #include "game/records/PlayerSkinData.h"
@@ -126,6 +128,31 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
     ship->Launch(volley);
     onLaunched.Invoke(this);
   }
+}
+
+bool PlayerEntity::LandVolley() {
+  // Every handed-out projectile is in inFlight; fewer means a ship has still to hand some out.
+  if (Ammoes <= 0 || static_cast<int>(inFlight.size()) < Ammoes) return false;
+  landing.clear();
+  for (const auto& ref : inFlight) {
+    Core::Pool::PoolObject* pooled = ref.Get();
+    auto* ammo = pooled ? pooled->GetSceneObject().GetComponent<BaseAmmoController>() : nullptr;
+    if (!ammo || !ammo->IsLaunched()) return false;
+    landing.emplace_back(ammo);
+  }
+  // By the frame each would have arrived in; those of one frame in the order their flights
+  // are updated, the scene's hierarchy order (a projectile in flight is a top-level object).
+  const float frame = engine::Time::DeltaTime();
+  auto arrival = [frame](const engine::Ref<BaseAmmoController>& ammo) {
+    return std::make_pair(ammo.Get()->FramesLeft(frame), ammo.Get()->GetSceneObject().SiblingIndex());
+  };
+  std::sort(landing.begin(), landing.end(), [&arrival](const auto& a, const auto& b) { return arrival(a) < arrival(b); });
+  // Each landing gives its projectile back and shortens inFlight: the list above is a copy.
+  for (const auto& ref : landing) {
+    if (BaseAmmoController* ammo = ref.Get()) ammo->LandNow();
+  }
+  landing.clear();
+  return true;
 }
 
 void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }

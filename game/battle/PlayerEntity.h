@@ -64,6 +64,10 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   // Fires one projectile per target (world points), targets shared out in order among the
   // available ships, at most each ship's ammoCount; targets beyond that are not fired.
   void Launch(const std::vector<engine::Vector3>& targets);
+  // Lands the volley's projectiles now, in the order they would have arrived, once every
+  // one of them is in the air; while some are still with their launchers (or nothing has
+  // been fired) it does nothing and returns false, to be asked again in a later frame.
+  bool LandVolley();
 
   void AddShips(const std::vector<ShipController*>& ships);
   void RemoveShip(ShipController* ship);
@@ -129,6 +133,7 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   std::vector<engine::Ref<ShipController>> ships;
   std::vector<engine::Ref<Core::Pool::PoolObject>> inFlight;
   std::vector<engine::Vector3> volley;  // one ship's share of Launch's targets, kept for its capacity
+  std::vector<engine::Ref<BaseAmmoController>> landing;  // LandVolley's, kept for its capacity
   bool isReadyEnd = false;
   bool isTurnContinues = false;
   bool isShipPlaced = false;

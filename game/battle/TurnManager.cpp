@@ -41,6 +41,7 @@ void TurnManager::DropQueue() {
 void TurnManager::HandleReadyEnd(ITurnObject* obj) {
   StartRoutine(EndTurn(engine::Ref<ITurnObject>(obj), delays.y));
   obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);
+  if (isTurnsStarted) onTurnEnding.Invoke(obj);
 }
 
 bool TurnManager::AscendingOrder() const { return order && order->AscendingOrder(); }

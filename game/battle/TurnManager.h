@@ -52,6 +52,10 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
 
   engine::Event<TurnSystem::ITurnObject*> onTurnStarted;
   engine::Event<TurnSystem::ITurnObject*> onTurnEnded;
+  // The participant has declared its ready-end; its turn ends after delays.y. Raised while
+  // the loop runs only, so that a listener can get the next turn ready during both waits
+  // (the camera swings to the next side's view).
+  engine::Event<TurnSystem::ITurnObject*> onTurnEnding;
 
  private:
   engine::Routine StartTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);

@@ -18,6 +18,7 @@ void CameraController::OnInit() {
   if (TurnManager* manager = TurnManager::Instance()) {
     turnManager = manager;
     manager->onTurnStarted.Add(this, &CameraController::HandleTurnStarted);
+    manager->onTurnEnding.Add(this, &CameraController::HandleTurnEnding);
   }
   engine::Ref<CameraController> self(this);
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelStart, Zarn::Eventis::EventisEmptyCallback([self] {
@@ -29,7 +30,10 @@ void CameraController::OnInit() {
 }
 
 void CameraController::OnDestroy() {
-  if (TurnManager* manager = turnManager.Get()) manager->onTurnStarted.Remove(this, &CameraController::HandleTurnStarted);
+  if (TurnManager* manager = turnManager.Get()) {
+    manager->onTurnStarted.Remove(this, &CameraController::HandleTurnStarted);
+    manager->onTurnEnding.Remove(this, &CameraController::HandleTurnEnding);
+  }
   turnManager.Reset();
 }
 
@@ -44,5 +48,16 @@ void CameraController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
     SetActive(tacticCamera.Get());
   } else if (player->Type() == EPlayerType::AI) {
     SetActive(landscapeCamera.Get());
+  }
+}
+
+void CameraController::HandleTurnEnding(TurnSystem::ITurnObject* obj) {
+  auto* player = dynamic_cast<PlayerEntity*>(obj);
+  if (!player) return;
+  // A stage holds two sides that take turns: the other side plays next.
+  if (player->Type() == EPlayerType::Human) {
+    SetActive(landscapeCamera.Get());
+  } else if (player->Type() == EPlayerType::AI) {
+    SetActive(tacticCamera.Get());
   }
 }

@@ -5,12 +5,13 @@
 // Phases: mainCamera from initialisation (shared data announced) until "ON_LEVEL_START";
 // landscapeCamera from the level start; during the battle tacticCamera on the human side's
 // turns and landscapeCamera on the computer side's; landscapeCamera again at "ON_LEVEL_END".
+// The swing to the next side's camera begins when a side's volley is over (the turn
+// manager's onTurnEnding), so that it runs during the waits between the turns and the
+// camera has settled, or nearly, when the next turn starts; the turn start picks the same
+// camera again, which changes nothing then.
 //
 // The live camera has priority 1; the one it replaces drops to 0. The brain blends to it.
-// The player may tap while it blends: the brain moves the camera after every update
-// (OnLateUpdate), so the touch handlers' ray casts of a frame, made in the update pass, use
-// the pose the previous frame was drawn with, and a tap marks the cell the player saw
-// under the finger. Nothing waits for the camera to settle.
+// A tap while the camera blends marks nothing: it ends the blend (TapToSkip).
 // Cameras and the brain are scene objects held weakly; a missing one is skipped.
 
 #include "engine/camera/CameraBrain.h"
@@ -39,6 +40,7 @@ class CameraController : public SharedBehaviour {
   void HandleLevelStart();
   void HandleLevelEnd();
   void HandleTurnStarted(TurnSystem::ITurnObject* obj);
+  void HandleTurnEnding(TurnSystem::ITurnObject* obj);
 
  protected:
   void OnInit() override;

@@ -16,9 +16,9 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 }
 
 // A direction within `spread` degrees of world up, uniform in angle about the axis.
-engine::Vector3 DrawDirection(float spread) {
-  float tilt = engine::Random::Range(0.0f, spread) * engine::Mathf::DegToRad;
-  float turn = engine::Random::Range(0.0f, 360.0f) * engine::Mathf::DegToRad;
+engine::Vector3 DrawDirection(ParticleNoise& noise, float spread) {
+  float tilt = noise.Range(0.0f, spread) * engine::Mathf::DegToRad;
+  float turn = noise.Range(0.0f, 360.0f) * engine::Mathf::DegToRad;
   return {std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
 }
 
@@ -67,6 +67,7 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::StartSelf() {
   playing = true;
   startTime = engine::Time::GameTime();
+  noise = ParticleNoise(engine::Random::NextUInt());
   emitDebt = 0.0f;
   ++playCount;
   if (settings.rate <= 0.0f) {
@@ -82,7 +83,7 @@ void ParticleEffect::Emit() {
     p.alive = true;
     p.age = 0.0f;
     p.position = settings.worldSpace ? GetTransform().Position() : engine::Vector3{};
-    p.velocity = DrawDirection(settings.spread) * engine::Random::Range(settings.speed.x, settings.speed.y);
+    p.velocity = DrawDirection(noise, settings.spread) * noise.Range(settings.speed.x, settings.speed.y);
     if (engine::Renderer* r = particles[i].Get()) {
       r->SetEnabled(true);
       Advance(p, *r, 0.0f);

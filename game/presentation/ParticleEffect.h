@@ -16,9 +16,12 @@
 // whose children the particles must then be, so the particles ride along with it (fire on a
 // bobbing ship) and never need the inverse of a parent scaled to nothing (a ship hidden
 // under fog).
-// Directions and speeds are drawn from the engine's random source when a particle is
-// emitted: the same seed gives the same particles. A steady frame allocates nothing.
+// Directions and speeds are drawn when a particle is emitted from the effect's own
+// generator, seeded from the engine's random source once per play: the same seed gives the
+// same particles, and the game's draws never depend on how many particles a play emitted
+// (on how long it ran, which a skipped volley shortens). A steady frame allocates nothing.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +30,22 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Color.h"
+
+// A small generator of its own (xorshift32) for the particles of one play.
+class ParticleNoise {
+ public:
+  explicit ParticleNoise(std::uint32_t seed = 1) : state(seed ? seed : 0x9E3779B9u) {}
+  // Float in [low, high].
+  float Range(float low, float high) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return low + (high - low) * static_cast<float>(state >> 8) * (1.0f / 16777215.0f);
+  }
+
+ private:
+  std::uint32_t state;
+};
 
 struct ParticleSettings {
   int count = 0;           // particles at once at the start of a play when rate is 0
@@ -78,6 +97,7 @@ class ParticleEffect : public engine::Component {
   void ClearParticles();
 
   std::vector<engine::Ref<engine::Renderer>> particles;
+  ParticleNoise noise;
   std::vector<Particle> states;
   float emitDebt = 0.0f;  // particles owed to the rate, carried between frames
   bool playing = false;

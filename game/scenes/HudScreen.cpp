@@ -15,6 +15,7 @@
 #include "game/presentation/UIShipItem.h"
 #include "game/presentation/UIShipsBar.h"
 #include "game/scenes/AuthoredLayout.h"
+#include "game/scenes/BattleSpeedButton.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/ScreenWidgets.h"
 
@@ -126,5 +127,6 @@ UIAmmoBar* HudScreen::Build(engine::SceneObject& canvas, const LevelScreensLayou
   BuildShipsBar(canvas, "OwnShips", EPlayerType::Human, bars.own, bars.ownColor, bars.spacing);
   BuildShipsBar(canvas, "EnemyShips", EPlayerType::AI, bars.enemy, bars.enemyColor, bars.spacing);
   BuildPanHint(canvas, layout);
+  BattleSpeedButton::Build(canvas);
   return BuildShotCounter(canvas, layout);
 }

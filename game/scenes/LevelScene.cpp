@@ -53,6 +53,7 @@
 #include "game/scenes/SettingsPanel.h"
 #include "game/presentation/SoundEffects.h"
 #include "game/presentation/TacticCameraPlacer.h"
+#include "game/presentation/TapToSkip.h"
 #include "game/presentation/UIAmmoBar.h"
 #include "game/ships/CannonBallController.h"
 #include "game/ships/RocketController.h"
@@ -221,6 +222,7 @@ AimView* BuildCamera(const LevelLayout& layout) {
   director->landscapeCamera = ownField;
   director->tacticCamera = enemyField;
   director->brain = brain;
+  eye->AddComponent<TapToSkip>()->brain = brain;
   return AddAimView(*enemyField, *director, layout);
 }
 

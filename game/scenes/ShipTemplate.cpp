@@ -178,7 +178,7 @@ void ShipTemplate::AddMount(engine::SceneObject& root, engine::SceneObject& visu
     AddLyingPart(*look, "Barrel", {0, 0.04f, 0.28f}, 0.5f, 0.09f, "Metal");
     muzzle->GetTransform().SetLocalPosition({0, 0.1f, 0.6f});
     auto* cannon = mount->AddComponent<CannonController>();
-    cannon->rotationDuration = 0.3f;
+    cannon->rotationDuration = 0.2f;
     mounted = cannon;
   }
   mounted->bulletSpot = muzzle;

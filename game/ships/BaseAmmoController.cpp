@@ -66,6 +66,21 @@ void BaseAmmoController::StepFlight(engine::Vector3 point, float progress) {
   Land();
 }
 
+void BaseAmmoController::LandNow() {
+  if (!isLaunched) return;
+  GetTransform().SetPosition(target);
+  Land();
+}
+
+int BaseAmmoController::FramesAt(float percent, float percentIncrease, float frameSeconds) {
+  const float step = percentIncrease * frameSeconds;
+  if (step <= 0.0f) return 0;
+  // The same float sums as the flight's, so that two flights ending in one frame tie.
+  int frames = 0;
+  for (; percent < 1.0f && frames < kMaxFramesLeft; ++frames) percent += step;
+  return frames;
+}
+
 void BaseAmmoController::Land() {
   if (ResolveHit(target)) {
     InvokeHit();

@@ -34,6 +34,13 @@ class BaseAmmoController : public engine::Component {
   void InvokeMiss();
 
   bool IsLaunched() const { return isLaunched; }
+  // Ends a launched flight now with the arrival it would have had (the hit question, the
+  // hit or the miss, the give-back), at the target; does nothing before the launch.
+  void LandNow();
+  // Frames of `frameSeconds` game seconds each until the flight arrives, counted with the
+  // flight's own steps (this frame's included, when its update is still to come); 0 before
+  // the launch.
+  virtual int FramesLeft(float frameSeconds) const { return 0; }
   engine::Vector3 Target() const { return target; }
 
   // Whether a ship at the point took the hit (the resolver deals the damage).
@@ -57,6 +64,10 @@ class BaseAmmoController : public engine::Component {
   float Speed() const;
   // Flight progress per second over a distance: speed / d clamped to [0, 1], 0 for d = 0.
   float Rate(float distance) const;
+  // Frames left of a flight at `percent` going up by `percentIncrease` a second: the steps
+  // `percent += percentIncrease * frameSeconds` until it reaches 1.
+  static constexpr int kMaxFramesLeft = 1 << 20;
+  static int FramesAt(float percent, float percentIncrease, float frameSeconds);
   // Gives the projectile back to the pool once per flight.
   void GiveBack();
   // One step of a shaped flight: moves to `point` facing along the way, and once `progress`

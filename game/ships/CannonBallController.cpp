@@ -23,3 +23,7 @@ void CannonBallController::OnUpdate() {
 }
 
 void CannonBallController::Arrive() { Land(); }
+
+int CannonBallController::FramesLeft(float frameSeconds) const {
+  return isLaunched ? FramesAt(percent, percentIncrease, frameSeconds) : 0;
+}

@@ -12,6 +12,7 @@
 class CannonBallController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
+  int FramesLeft(float frameSeconds) const override;
 
   float Percent() const { return percent; }
 

@@ -36,3 +36,16 @@ void RocketController::FlyArc() {
   lastSpot = q;
   StepFlight(q, percent);
 }
+
+int RocketController::FramesLeft(float frameSeconds) const {
+  if (!isLaunched) return 0;
+  if (currentDistance >= stableDistance) return FramesAt(percent, percentIncrease, frameSeconds);
+  const float step = Speed() * frameSeconds;
+  if (step <= 0.0f) return 0;
+  int frames = 0;
+  float flown = currentDistance;
+  for (; flown < stableDistance && frames < kMaxFramesLeft; ++frames) flown += step;
+  const engine::Transform& transform = GetTransform();
+  const engine::Vector3 legEnd = transform.Position() + transform.Forward() * (flown - currentDistance);
+  return frames + FramesAt(0.0f, Rate(engine::Vector3::Distance(legEnd, destination)), frameSeconds);
+}

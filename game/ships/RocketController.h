@@ -10,6 +10,8 @@
 class RocketController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
+  // On the straight first leg: the rest of it and the whole arc from where it ends.
+  int FramesLeft(float frameSeconds) const override;
 
   engine::AnimationCurve yCurve;
   float stableDistance = 4.0f;  // world units

@@ -24,3 +24,7 @@ void TorpedoController::OnUpdate() {
   lastSpot = q;
   StepFlight(q, percent);
 }
+
+int TorpedoController::FramesLeft(float frameSeconds) const {
+  return isLaunched ? FramesAt(percent, percentIncrease, frameSeconds) : 0;
+}

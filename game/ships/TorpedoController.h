@@ -10,6 +10,7 @@
 class TorpedoController : public BaseAmmoController {
  public:
   void Launch(engine::Vector3 target) override;
+  int FramesLeft(float frameSeconds) const override;
 
   engine::AnimationCurve moveCurve;
   engine::AnimationCurve yCurve;

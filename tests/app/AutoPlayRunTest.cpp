@@ -3,6 +3,7 @@
 // line an object with frame, time and event; the battle's records in it).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -176,15 +177,16 @@ TEST(SalvoCommandTest, ASecondRunContinuesFromTheStoreAndTheDumpShowsIt) {
 TEST(SalvoCommandTest, TheAdsScriptDecidesWhetherTheRewardedPurchasePays) {
   struct Case {
     const char* ads;
-    const char* fleetAfterLevel2;
+    long shipsAfterLevel2;  // the kinds are the seed's draw, the count is the purchase's
   };
-  for (const Case& c : {Case{"always", "Boat1B$Boat1B"}, Case{"never", "Boat1B"}}) {
+  for (const Case& c : {Case{"always", 2}, Case{"never", 1}}) {
     SalvoRun run = RunSalvo(std::string("--headless --autoplay --levels 3 --seed 1 --ads ") + c.ads, "ads");
     ASSERT_EQ(run.status, 0) << c.ads << ": " << run.err;
     std::vector<std::string> lines = Lines(run.out);
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(Field(lines[1], "level"), "2") << lines[1];
-    EXPECT_EQ(Field(lines[1], "fleet"), c.fleetAfterLevel2) << c.ads << ": " << lines[1];
+    const std::string fleet = Field(lines[1], "fleet");
+    EXPECT_EQ(std::count(fleet.begin(), fleet.end(), '$') + 1, c.shipsAfterLevel2) << c.ads << ": " << lines[1];
   }
 }
 

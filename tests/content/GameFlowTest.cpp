@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/platform/Input.h"
 #include "engine/prefs/MemoryStore.h"
 #include "framework/events/EventisOrrinExtension.h"
@@ -105,6 +106,9 @@ TEST_F(GameFlowTest, TheFirstBattleIsPlayedWithTapsOnTheEnemyField) {
   ASSERT_NE(camera, nullptr);
   int shots = human->AmmoCount();
   ASSERT_GT(shots, 0);
+  // A tap during the camera's swing only ends the swing: the player aims at a still view.
+  auto* brain = camera->GetSceneObject().GetComponent<engine::CameraBrain>();
+  ASSERT_TRUE(engine::FrameLoop::RunUntil([&] { return !brain || !brain->IsBlending(); }, 60 * 5));
   for (int i = 0; i < shots; ++i) {
     engine::Vector3 p = camera->WorldToScreenPoint(enemyField->Cells()[static_cast<std::size_t>(i)]->Position());
     engine::Input::PointerDown(0, {p.x, p.y});

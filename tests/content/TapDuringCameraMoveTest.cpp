@@ -1,8 +1,9 @@
-// A tap made while the camera swings to the enemy's field marks the cell that was under the
-// finger in the frame the player saw, although that cell has moved away from the finger by
-// the time the camera's next pose is drawn.
+// A tap made while the camera swings to the enemy's field ends the swing and marks nothing,
+// not even the cell that was under the finger in the frame the player saw; once the camera
+// stands still, a tap there marks that cell.
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Input.h"
@@ -55,7 +56,7 @@ class TapDuringCameraMoveTest : public LevelStartFixture {
   }
 };
 
-TEST_F(TapDuringCameraMoveTest, ATapWhileTheCameraBlendsMarksTheCellShownUnderTheFinger) {
+TEST_F(TapDuringCameraMoveTest, ATapWhileTheCameraBlendsEndsTheSwingAndMarksNothing) {
   StartRunAtLevel(4);  // past the lessons: a plain level, Fight opens the battle
   if (HasFatalFailure()) return;
   Press("StartButton");
@@ -73,11 +74,22 @@ TEST_F(TapDuringCameraMoveTest, ATapWhileTheCameraBlendsMarksTheCellShownUnderTh
   const engine::Vector2 finger = ScreenOf(cell->Position());
   engine::Input::PointerDown(0, finger);
   Frames(1);
-  EXPECT_TRUE(cell->IsTargeted()) << "the tap did not mark the cell the frame showed under the finger";
-  EXPECT_TRUE(brain->IsBlending());
-  EXPECT_NE(CellUnder(finger), cell) << "the camera did not move the cell away within the frame: the case proves nothing";
+  EXPECT_FALSE(cell->IsTargeted()) << "the skip tap marked the cell under the finger";
+  EXPECT_FALSE(brain->IsBlending()) << "the tap did not end the swing";
   engine::Input::PointerUp(0, finger);
+  Frames(2);
+  EXPECT_FALSE(cell->IsTargeted());
+  const engine::VirtualCamera* live = brain->ActiveVirtualCamera();
+  ASSERT_NE(live, nullptr);
+  EXPECT_LT((engine::Camera::Main()->GetTransform().Position() - live->State().position).Magnitude(), 1e-4f)
+      << "the camera is not at the view it was swinging to";
+
+  const engine::Vector2 settled = ScreenOf(cell->Position());
+  engine::Input::PointerDown(0, settled);
   Frames(1);
+  engine::Input::PointerUp(0, settled);
+  Frames(1);
+  EXPECT_TRUE(cell->IsTargeted()) << "a tap on the still view did not mark the cell";
 }
 
 }  // namespace

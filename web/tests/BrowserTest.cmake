@@ -4,11 +4,14 @@
 # web preset, where the salvo target writes the page.
 find_program(SALVO_NPM npm)
 find_program(SALVO_NODE NAMES node nodejs REQUIRED)
+set(salvo_web_tests ${SALVO_ROOT}/web/tests)
+# The page's server, on a folder of its own: needs node only.
+add_test(NAME web_server COMMAND ${SALVO_NODE} ${salvo_web_tests}/server-test.js)
+set_tests_properties(web_server PROPERTIES LABELS web TIMEOUT 300)
 if(NOT SALVO_NPM)
   message(WARNING "npm not found: the browser tests are left out (scripts/setup.sh installs it)")
   return()
 endif()
-set(salvo_web_tests ${SALVO_ROOT}/web/tests)
 add_test(NAME browser_npm_ci
   COMMAND ${CMAKE_COMMAND} -DNPM=${SALVO_NPM} -DDIR=${salvo_web_tests} -P ${salvo_web_tests}/NpmCi.cmake)
 set_tests_properties(browser_npm_ci PROPERTIES FIXTURES_SETUP browser_packages LABELS browser TIMEOUT 600)

@@ -176,6 +176,15 @@ TEST_F(ContentTest, MissingRequiredFileAndDuplicateNamesAreReported) {
   EXPECT_EQ(problems.Lines()[1], "content: /: missing file: no asset of type ShipKind");
 }
 
+TEST_F(ContentTest, AContentFolderThatIsNotThereIsSaidFirst) {
+  for (const std::string root : {"/nonexistent-content-root", SALVO_TEST_CONTENT_DIR "/Project/LayerTable.json"}) {
+    AssetDatabase::SetContentRoot(root);
+    ContentProblems problems = AssetDatabase::Validate({"ShipKind"});
+    ASSERT_FALSE(problems.Empty());
+    EXPECT_EQ(problems.Lines()[0], root + ": /: no such folder: the content folder does not exist or is not a folder");
+  }
+}
+
 TEST_F(ContentTest, ContentFolderOnDiskIsIndexed) {
   // The shipped content folder is read from disk; it must at least index without problems
   // of its own making (unknown types are fine here: this test registers only two).

@@ -53,15 +53,37 @@ TEST(JsonTextTest, ErrorsNameTheByteAndWhatWasWrong) {
       {R"("\uD800x")", "invalid JSON at byte 8: '\"\\uD800x'"},
       {"\"\xC3(\"", "invalid JSON at byte 3: '\"\xC3('"},
       {"[1e400]", "invalid JSON at byte 6: [json.exception.out_of_range.406] number overflow parsing '1e400'"},
+      {"[1e-400]", "invalid JSON at byte 7: number underflow parsing '1e-400' (too close to zero for a double; write 0)"},
+      {R"({"reward": 20, "reward": 99999})", "duplicate key \"reward\" in one object (each key may appear once)"},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.text), c.error) << c.text;
 }
 
+TEST(JsonTextTest, ADuplicateKeyIsRefusedWithItsPath) {
+  const struct {
+    std::string text;
+    const char* path;
+  } cases[] = {
+      {R"({"a": 1, "a": 1})", "/a"},
+      {R"({"levels": [{"x": 1}, {"reward": 20, "name": "A1", "reward": 99999}]})", "/levels/1/reward"},
+      {R"({"outer": {"inner": {"": 1, "": 2}}})", "/outer/inner/"},
+  };
+  for (const auto& c : cases) {
+    JsonValue value;
+    std::string error, path;
+    EXPECT_FALSE(engine::ParseJson(c.text, value, error, &path)) << c.text;
+    EXPECT_EQ(path, c.path) << c.text;
+  }
+  // The same keys in different objects, and 0 written any way, are fine.
+  EXPECT_EQ(Parsed(R"([{"a": 1}, {"a": 2}])").Size(), 2u);
+  EXPECT_EQ(Parsed("[0e-400, 0.000, -0e5]").Size(), 3u);
+}
+
 TEST(JsonTextTest, ValuesReadAsTheTextSays) {
-  JsonValue v = Parsed("\xEF\xBB\xBF" R"( {"b": [1, -0, 2.5, -0.0, 1e2, 99999999999999999999], "a": "x\u00e9\ud83d\ude00\n",
+  JsonValue v = Parsed("\xEF\xBB\xBF" R"( {"c": [1, -0, 2.5, -0.0, 1e2, 99999999999999999999], "a": "x\u00e9\ud83d\ude00\n",
       "t": true, "f": false, "n": null, "b": {"kept": "last"}} )");
   ASSERT_TRUE(v.IsObject());
-  EXPECT_EQ(v.Keys(), (std::vector<std::string>{"a", "b", "f", "n", "t"}));  // sorted, one per key
+  EXPECT_EQ(v.Keys(), (std::vector<std::string>{"a", "b", "c", "f", "n", "t"}));  // sorted
   EXPECT_EQ(v.Find("a")->Text(), "x\xC3\xA9\xF0\x9F\x98\x80\n");
   EXPECT_EQ(v.Find("b")->Find("kept")->Text(), "last");
   EXPECT_TRUE(v.Find("t")->Boolean());

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,66 @@ TEST(CallbackListTest, ChangesMadeWhileInvokingApplyToTheNextInvocation) {
   got.clear();
   list.Invoke();
   EXPECT_EQ(got, (std::vector<std::string>{"added"}));
+}
+
+// The web build compiles without exceptions.
+#if defined(__cpp_exceptions)
+TEST(CallbackListTest, AThrowingCallbackLeavesTheListReady) {
+  CallbackList<> list;
+  int calls = 0;
+  list.Add([&] {
+    ++calls;
+    if (calls > 1) return;
+    list.Add([&] { calls += 10; });
+    throw std::runtime_error("reaction failed");
+  });
+  EXPECT_THROW(list.Invoke(), std::runtime_error);
+  // The addition made before the throw is applied, and an addition now goes in at once.
+  list.Add([&] { calls += 100; });
+  EXPECT_EQ(list.Count(), 3u);
+  list.Invoke();
+  EXPECT_EQ(calls, 112);
+}
+#endif
+
+TEST(CallbackListTest, AnInvocationNestedAfterAClearCallsNothing) {
+  CallbackList<> list;
+  std::vector<std::string> got;
+  bool nested = false;
+  list.Add([&] {
+    got.push_back("outer");
+    if (nested) return;
+    nested = true;
+    list.Clear();
+    list.Invoke();
+  });
+  list.Add([&] { got.push_back("second"); });
+  list.Invoke();
+  EXPECT_EQ(got, (std::vector<std::string>{"outer", "second"}));
+  EXPECT_TRUE(list.Empty());
+}
+
+TEST(CallbackListTest, ACallbackMayDestroyItsOwnList) {
+  // The callbacks capture state that must stay alive until they return; an address
+  // sanitizer build reports any read of the freed list.
+  auto* list = new CallbackList<int>();
+  std::vector<int> got;
+  std::string tag = "kept alive";
+  bool nested = false;
+  list->Add([&, tag](int v) {
+    if (nested) return;
+    nested = true;
+    list->Invoke(v + 1);  // the nested call's second callback destroys the list under both
+    got.push_back(static_cast<int>(tag.size()));
+  });
+  list->Add([&](int v) {
+    got.push_back(v);
+    delete list;
+    list = nullptr;
+  });
+  list->Invoke(1);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_EQ(got, (std::vector<int>{2, 10}));
 }
 
 }  // namespace

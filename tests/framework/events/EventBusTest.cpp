@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/Scene.h"
 #include "framework/events/EventisHelper.h"
@@ -283,5 +284,21 @@ TEST_F(EventBusTest, SubscriberComponentRelaysToItsHandlersAndSenderRaisesWithIt
   EXPECT_EQ(relayed, 1);
   EXPECT_EQ(seenSender, button);
 }
+
+// The web build compiles without exceptions.
+#if defined(__cpp_exceptions)
+TEST_F(EventBusTest, AThrowingHandlerLeavesItsEventUnlocked) {
+  Recorder* a = Make("A");
+  Recorder* b = Make("B");
+  EventisOrrinExtension::Subscribe(a, "EV", [] { throw std::runtime_error("handler failed"); });
+  EXPECT_THROW(Raise("EV"), std::runtime_error);
+  EXPECT_FALSE(Controller("EV")->IsLocked());
+  // Changes take effect at once again: an unsubscribed listener is no longer called.
+  EventisOrrinExtension::Unsubscribe(a, "EV", [] {});
+  Listen(b, "EV");
+  EXPECT_EQ(Raise("EV"), (Names{"B"}));
+  EXPECT_FALSE(Controller("EV")->HasPendingChanges());
+}
+#endif
 
 }  // namespace

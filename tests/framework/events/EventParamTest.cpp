@@ -1,4 +1,5 @@
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Function.h"
@@ -108,6 +109,22 @@ class GetParamAsTest : public EventsTest {
 TEST_F(GetParamAsTest, ParameterOfAnotherTypeLogsBothTypesAndGivesTheEmptyValue) {
   EXPECT_EQ(ReadAs<int>(std::string("five")), 0);
   EXPECT_EQ(log.Count(LogLevel::Error, "EVENTIS: parameter of type string is not int"), 1);
+}
+
+TEST_F(GetParamAsTest, TypesWithTheSameShortNameAreToldApartByTheirArguments) {
+  EXPECT_EQ(ReadAs<std::shared_ptr<int>>(std::make_shared<float>(1.0f)), nullptr);
+#ifdef __EMSCRIPTEN__
+  // The page has no demangler: the arguments show in their mangled form, but they show.
+  ASSERT_FALSE(log.Lines().empty());
+  const std::string& line = log.Lines().back().text;
+  const std::string prefix = "EVENTIS: parameter of type ", middle = " is not ";
+  ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+  const std::size_t at = line.find(middle);
+  ASSERT_NE(at, std::string::npos) << line;
+  EXPECT_NE(line.substr(prefix.size(), at - prefix.size()), line.substr(at + middle.size())) << line;
+#else
+  EXPECT_EQ(log.Count(LogLevel::Error, "EVENTIS: parameter of type shared_ptr<float> is not shared_ptr<int>"), 1);
+#endif
 }
 
 TEST_F(GetParamAsTest, AbsentParameterFailsForValueTypes) {

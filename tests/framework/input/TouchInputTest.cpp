@@ -129,6 +129,13 @@ TEST_F(TouchInputTest, SimulatedInputsShareTheDuplicateFilter) {
   EXPECT_FALSE(a == InputData(S::Start, {1.2f, 1, 0}, {2, 2, 0}));
 }
 
+TEST_F(TouchInputTest, TheFirstInputOfARunIsRaisedAtTheOrigin) {
+  // A finger down on the screen's corner: both points are (0, 0), as in the default input.
+  engine::Input::PointerDown(0, {0, 0});
+  Frames(2);
+  EXPECT_EQ(States(), (std::vector<S>{S::Start}));
+}
+
 struct Target : engine::Component {};
 
 TEST_F(TouchInputTest, TouchRaycastHitsThroughTheMainCamera) {

@@ -232,6 +232,28 @@ TEST_F(TurnManagerTest, StoppingWhileAnEndIsPendingDropsTheEnd) {
   EXPECT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started"}));
 }
 
+// The ending is announced at the ready-end itself, a whole end delay before the end, so that
+// the next turn can be got ready meanwhile; a stopped loop has no next turn to announce.
+TEST_F(TurnManagerTest, AReadyEndAnnouncesTheEndingOnlyWhileTheLoopRuns) {
+  Init({0.1f, 0.5f});
+  manager->onTurnEnding.Add([this](ITurnObject* o) { Record("ending", o); });
+  manager->StartTurn({human, enemy});
+  Seconds(0.25);
+  const auto frame = Time::FrameCount();
+  human->RaiseReadyEnd();
+  ASSERT_EQ(Count("Human.ending"), 1);
+  EXPECT_EQ(Last("Human.ending").frame, frame);
+  EXPECT_TRUE(Last("Human.ending").turnContinues);
+  Seconds(1.0);
+  EXPECT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started", "Human.ending", "Human.EndTurn",
+                                              "Human.ended", "Enemy.StartTurn", "Enemy.started"}));
+  manager->EndTurn();
+  enemy->RaiseReadyEnd();
+  Seconds(1.0);
+  EXPECT_EQ(Count("Enemy.ending"), 0);
+  EXPECT_EQ(Count("Enemy.ended"), 1);
+}
+
 TEST_F(TurnManagerTest, AStoppedTurnStillEndsOnReadyEndAndARestartServesTheQueuedSideFirst) {
   Init({0.1f, 0.2f});
   manager->StartTurn({human, enemy});

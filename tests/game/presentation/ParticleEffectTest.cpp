@@ -120,3 +120,21 @@ TEST_F(ParticleEffectTest, AWorldSpaceTrailStaysBehindItsMovingEmitter) {
 }
 
 }  // namespace
+
+// The game's random source gives one draw per play, however long the play emits: a volley
+// that lands sooner (a skipped flight) leaves the battle's later draws as they were.
+TEST_F(ParticleEffectTest, APlayTakesOneGameDrawHoweverLongItEmits) {
+  ParticleSettings smoke;
+  smoke.rate = 30;
+  smoke.lifetime = 0.3f;
+  auto drawsAfter = [this, &smoke](int frames) {
+    particles.clear();
+    engine::Random::Seed(7);
+    ParticleEffect* effect = MakeEffect({0, 0, 0}, 12, smoke);
+    effect->loop = true;
+    effect->Play();
+    Frames(frames);
+    return engine::Random::NextUInt();
+  };
+  EXPECT_EQ(drawsAfter(2), drawsAfter(90));
+}

@@ -1,0 +1,44 @@
+#include "game/presentation/UIBattleSpeedButton.h"
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "framework/events/EventisOrrinExtension.h"
+#include "game/presentation/PlayerOptions.h"
+#include "game/presentation/UISettingsPanel.h"
+#include "game/records/EventsGame.h"
+
+using Zarn::Eventis::EventisEmptyCallback;
+
+void UIBattleSpeedButton::OnCreate() {
+  battleSpeed = PlayerOptions::BattleSpeed();
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { Show(true); }));
+  EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { Show(false); }));
+  Show(false);
+  Refresh();
+}
+
+void UIBattleSpeedButton::OnUpdate() { Refresh(); }
+
+std::string UIBattleSpeedButton::SpeedText(std::int32_t speed) { return std::to_string(speed) + "x"; }
+
+void UIBattleSpeedButton::NextSpeed() {
+  if (UISettingsPanel* panel = engine::FindComponent<UISettingsPanel>()) {
+    panel->NextSpeed();
+  } else if (Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get()) {
+    const std::int32_t now = PlayerOptions::SpeedOf(value);
+    value->SetValue(now >= PlayerOptions::MaxBattleSpeed ? PlayerOptions::MinBattleSpeed : now + 1);
+  }
+  Refresh();
+}
+
+void UIBattleSpeedButton::Show(bool shown) {
+  if (engine::SceneObject* b = button.Get()) b->SetActive(shown);
+}
+
+void UIBattleSpeedButton::Refresh() {
+  const std::int32_t speed = PlayerOptions::SpeedOf(battleSpeed.Get());
+  if (speed == shownSpeed) return;
+  shownSpeed = speed;
+  if (engine::Text* text = label.Get()) text->text = SpeedText(speed);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// BattleSpeedButtonLayout: the fast-forward button of the battle screen (BattleSpeedButton),
+// authored as content/Game/Layout/BattleSpeedButton.json:
+//   {"type": "BattleSpeedButtonLayout", "name": "BattleSpeedButton",
+//    "button": <widget>, "icon": <caption>, "label": <title>}
+// `button` is the pressable panel on the screen canvas; `icon` (a glyph of the icon font,
+// written as its code point) and `label` (the speed, "1x" to "3x", set while playing) sit in
+// it. Every value is optional; the member initialisers are the defaults.
+
+#include "engine/assets/Asset.h"
+#include "game/scenes/ScreenLayouts.h"
+#include "game/scenes/WidgetLayout.h"
+
+class BattleSpeedButtonLayout : public engine::Asset {
+ public:
+  static constexpr const char* AssetName = "BattleSpeedButton";
+
+  void Read(engine::ContentReader& reader) override;
+
+  // Top right, left of the pause button, in the band of bars the aim view keeps clear.
+  WidgetLayout button{.anchor = {1, 1}, .position = {-215, -220}, .size = {130, 110}, .color = screen_colors::kPanel};
+  WidgetLayout icon{.anchor = {0.3f, 0.5f}, .size = {60, 60}, .text = "\uf04e", .fontSize = 40};
+  WidgetLayout label{.anchor = {0.7f, 0.5f}, .size = {70, 80}, .fontSize = 44};
+};
