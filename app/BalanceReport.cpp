@@ -238,8 +238,8 @@ std::string CollectionTable(const BalanceFigures& f) {
 }
 
 constexpr const char* kStyle =
-    "body{font:14px sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0}"
-    "td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}th{background:#eef;font-weight:600}"
+    "body{font:14px sans-serif;margin:24px;color:#222}table{border-collapse:collapse;margin:12px 0;font-size:12px}"
+    "td,th{border:1px solid #ccc;padding:2px 6px;text-align:right}th{background:#eef;font-weight:600}"
     "td.bad{background:#f4cccc}svg{width:100%;max-width:960px;display:block;margin:18px 0}"
     ".t{font-size:14px;font-weight:600}.a{font-size:10px;text-anchor:end;fill:#555}"
     ".l{font-size:10px;text-anchor:middle}.k{font-size:11px}.g{stroke:#ddd}"
