@@ -61,7 +61,7 @@ void AutoPlayer::HandleSceneLoaded(engine::Scene&) { sceneChanged = true; }
 
 void AutoPlayer::AfterFrame() {
   camera.Watch();
-  if (finger.IsIdle()) Decide();
+  if (finger.IsIdle() && Enabled()) Decide();  // disabled: finishes its gesture, starts none
   finger.Step();
 }
 

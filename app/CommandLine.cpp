@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShotMoment.h"
+
 namespace salvo {
 
 namespace {
 
-enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size };
+enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size, Moment };
 
 struct OptionRule {
   std::string_view name;
@@ -20,7 +22,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 24> kOptions{{
+constexpr std::array<OptionRule, 26> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -44,6 +46,8 @@ constexpr std::array<OptionRule, 24> kOptions{{
     {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds},
     {"--jobs", ValueKind::Count, CommandLine::kMaxJobs},
     {"--out", ValueKind::Text, 0},
+    {"--screenshot-at", ValueKind::Moment, 0},
+    {"--press", ValueKind::Text, 0},
     {"--help", ValueKind::None, 0},
 }};
 
@@ -107,6 +111,9 @@ std::string CheckValue(const OptionRule& option, std::string_view value) {
                std::to_string(CommandLine::kMaxWindowSide) + ", not " + Quoted(value);
       }
       break;
+    case ValueKind::Moment:
+      if (!ShotMoment::Parse(value)) return name + " is NAME[:ARG][+FRAMES], not " + Quoted(value);
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -132,6 +139,8 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--seeds") line.seeds = static_cast<int>(number);
   if (name == "--jobs") line.jobs = static_cast<int>(number);
   if (name == "--out") line.outDir = value;
+  if (name == "--screenshot-at") line.screenshotAt = value;
+  if (name == "--press") line.press = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -163,7 +172,7 @@ bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
                                                    "--size", "--skip-taps"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
-                                                 "--autoplay", "--strategy"};
+                                                 "--autoplay", "--strategy", "--screenshot-at", "--press"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
@@ -204,7 +213,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
-                         name == "--print-layout") &&
+                         name == "--print-layout" || name == "--screenshot-at" || name == "--press") &&
                         mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs;
       if (windowOnly) return std::string(name) + " is for the window and does not go with --headless";
       if (mode == RunMode::Window && Has(given, "--autoplay")) {
@@ -219,6 +228,9 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
   if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
+  if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
+    return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";
+  }
   return "";
 }
 
@@ -262,6 +274,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
          "[--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout] "
+         "[--screenshot-at MOMENT] [--press BUTTON] "
          "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
          "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps] "

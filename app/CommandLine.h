@@ -2,10 +2,13 @@
 // The options of the game's executable. One of these modes:
 //   salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]
 //         [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]
+//         [--screenshot-at MOMENT] [--press BUTTON]
 //       the game in a window (see GameWindow.h): --frames N stops after N frames of the
 //       simulated clock, --screenshot saves the last frame drawn, --level N starts a new
 //       profile in memory at level N (not with --prefs), --size sets the window, --autoplay
-//       lets the auto-player play it, --print-layout writes where buttons and cells are
+//       lets the auto-player play it, --print-layout writes where buttons and cells are,
+//       --screenshot-at ends the run at a moment of the game (ShotMoment; needs --screenshot
+//       and --frames), --press taps the named button once, when it can first be pressed
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
@@ -63,6 +66,8 @@ struct CommandLine {
   bool sizeGiven = false;  // --size was given (the headless screen keeps its default otherwise)
   bool printLayout = false;
   bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
+  std::string screenshotAt;  // a ShotMoment, or empty
+  std::string press;         // a button's object name, or empty
 
   // Auto-player only.
   int levels = kDefaultLevels;

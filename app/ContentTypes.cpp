@@ -11,12 +11,16 @@
 #include "game/records/AmmoData.h"
 #include "game/records/FieldData.h"
 #include "game/records/GameSettings.h"
+#include "game/scenes/CalloutsLayout.h"
 #include "game/scenes/CellLayout.h"
 #include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/LooksLayout.h"
+#include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
+#include "game/scenes/TitleScreenLayout.h"
 #include "game/scenes/BattleSpeedButtonLayout.h"
 #include "game/records/LevelSettings.h"
 #include "game/records/PlayerSkinData.h"
@@ -52,8 +56,12 @@ void RegisterContentTypes() {
   // Optional: the scene builders fall back to the layouts' built-in values.
   AssetTypes::Register<LevelLayout>();
   AssetTypes::Register<LevelScreensLayout>();
+  AssetTypes::Register<LooksLayout>();
   AssetTypes::Register<SettingsPanelLayout>();
+  AssetTypes::Register<TitleScreenLayout>();
+  AssetTypes::Register<CalloutsLayout>();
   AssetTypes::Register<BattleSpeedButtonLayout>();
+  AssetTypes::Register<AnnouncementsLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();

@@ -1,6 +1,8 @@
 // salvo_view: opens a window on a demo scene made in code (coloured boxes, a sphere and a
-// cylinder on a water grid under a camera, a canvas with a bar, a radial fill and the text
-// "Salvo") to check the renderer by eye.
+// cylinder on a water grid under a camera, a mist-covered box, a canvas with a rounded,
+// outlined and shadowed panel, the title "Salvo" in the display font with an outline, a row
+// of icons, a pressed and a disabled button, a rounded bar, a radial fill and a wheel of
+// ring segments) to check the renderer by eye.
 //   salvo_view [--frames N] [--screenshot out.png] [--font path.ttf]
 // With --frames it quits after N frames; with --screenshot it writes the last frame's back
 // buffer as a PNG first.
@@ -17,10 +19,12 @@
 #include "engine/platform/window/RunWindowed.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RingSegment.h"
 #include "engine/ui/Text.h"
 #include "engine/water/SceneWater.h"
 
@@ -77,26 +81,69 @@ void BuildDemoScene() {
   AddShape("Buoy", "Sphere", "Buoy", {0.5f, 0.3f, -3}, {1, 1, 1}, 0);
   AddShape("Tower", "Cylinder", "Stone", {5, 1.5f, -1}, {1, 3, 1}, 0);
   AddShape("Mystery", "Box", "NoSuchMaterial", {-6, 0.5f, 5}, {1, 1, 1}, 45);
+  for (int i = 0; i < 3; ++i) AddShape("Cover", "Box", "Fog", {-1.05f + 1.05f * i, 0.3f, 6}, {1, 0.3f, 1}, 0);
 
   SceneObject* canvasObject = SceneObject::Create("Canvas");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->referenceResolution = {1080, 1920};
   canvasObject->AddComponent<RectTransform>();
 
-  RectTransform* panel = AddWidget(canvasObject, "Panel", {0.5f, 1}, {0, -140}, {900, 200});
-  panel->GetSceneObject().AddComponent<Image>()->color = {0.05f, 0.1f, 0.2f, 1};
-  panel->GetSceneObject().AddComponent<CanvasGroup>()->alpha = 0.75f;
-  RectTransform* title = AddWidget(&panel->GetSceneObject(), "Title", {0.5f, 0.5f}, {0, 0}, {900, 200});
+  ImageLook raised;
+  raised.cornerRadius = 36;
+  raised.outlineWidth = 6;
+  raised.outlineColor = {1, 1, 1, 0.9f};
+  raised.shadowOffset = {0, -14};
+  raised.shadowSoftness = 18;
+  raised.shadowColor = {0, 0, 0, 0.45f};
+  raised.gradient = 0.7f;
+
+  RectTransform* panel = AddWidget(canvasObject, "Panel", {0.5f, 1}, {0, -160}, {900, 240});
+  auto* panelImage = panel->GetSceneObject().AddComponent<Image>();
+  panelImage->color = {0.1f, 0.25f, 0.5f, 1};
+  panelImage->look = raised;
+  panel->GetSceneObject().AddComponent<CanvasGroup>()->alpha = 0.9f;
+  RectTransform* title = AddWidget(&panel->GetSceneObject(), "Title", {0.5f, 0.5f}, {0, 30}, {900, 160});
   auto* text = title->GetSceneObject().AddComponent<Text>();
   text->text = "Salvo";
-  text->fontSize = 120;
+  text->font = fonts::kDisplay;
+  text->fontSize = 140;
+  text->outlineWidth = 6;
+  text->outlineColor = {0.02f, 0.05f, 0.15f, 1};
   text->alignment = TextAlignment::MiddleCenter;
+  RectTransform* icons = AddWidget(&panel->GetSceneObject(), "Icons", {0.5f, 0.5f}, {0, -70}, {900, 80});
+  auto* iconText = icons->GetSceneObject().AddComponent<Text>();
+  iconText->text = "\uf0a6 \uf005 \uf1e2 \uf25a x3 Caf\u00e9";
+  iconText->font = fonts::kIcons;
+  iconText->fontSize = 64;
+  iconText->color = {1.0f, 0.85f, 0.2f, 1};
+  iconText->outlineWidth = 4;
+  iconText->alignment = TextAlignment::MiddleCenter;
 
-  RectTransform* bar = AddWidget(canvasObject, "Bar", {0.5f, 0}, {-150, 160}, {600, 60});
+  const char* labels[2] = {"Pressed", "Disabled"};
+  for (int i = 0; i < 2; ++i) {
+    RectTransform* rt = AddWidget(canvasObject, labels[i], {0.5f, 0}, {-250.0f + 500.0f * i, 420}, {420, 150});
+    auto* image = rt->GetSceneObject().AddComponent<Image>();
+    image->color = {0.2f, 0.7f, 0.3f, 1};
+    image->look = raised;
+    auto* button = rt->GetSceneObject().AddComponent<Button>();
+    if (i == 0) button->PointerDown();
+    if (i == 1) button->interactable = false;
+    RectTransform* label = AddWidget(&rt->GetSceneObject(), "Label", {0.5f, 0.5f}, {0, 0}, {420, 150});
+    auto* labelText = label->GetSceneObject().AddComponent<Text>();
+    labelText->text = labels[i];
+    labelText->font = fonts::kDisplay;
+    labelText->fontSize = 80;
+    labelText->alignment = TextAlignment::MiddleCenter;
+  }
+
+  RectTransform* bar = AddWidget(canvasObject, "Bar", {0.5f, 0}, {-150, 160}, {600, 70});
   auto* fill = bar->GetSceneObject().AddComponent<Image>();
   fill->color = {0.95f, 0.75f, 0.1f, 1};
   fill->type = ImageType::Filled;
   fill->SetFillAmount(0.6f);
+  fill->look.cornerRadius = 35;
+  fill->look.outlineWidth = 5;
+  fill->look.outlineColor = {0.4f, 0.2f, 0.0f, 1};
 
   RectTransform* dial = AddWidget(canvasObject, "Dial", {0.5f, 0}, {350, 160}, {160, 160});
   auto* radial = dial->GetSceneObject().AddComponent<Image>();
@@ -105,6 +152,19 @@ void BuildDemoScene() {
   radial->fillMethod = FillMethod::Radial360;
   radial->fillOrigin = FillOrigin::Top;
   radial->SetFillAmount(0.7f);
+  radial->look.cornerRadius = 80;
+
+  const Color zones[5] = {{0.9f, 0.3f, 0.3f, 1}, {0.95f, 0.7f, 0.2f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.95f, 0.7f, 0.2f, 1}, {0.9f, 0.3f, 0.3f, 1}};
+  for (int i = 0; i < 5; ++i) {
+    RectTransform* rt = AddWidget(canvasObject, "Zone", {0.5f, 0.5f}, {0, -120}, {900, 900});
+    auto* zone = rt->GetSceneObject().AddComponent<RingSegment>();
+    zone->innerRadius = 0.55f;
+    zone->startDegrees = -90.0f + 36.0f * i;
+    zone->endDegrees = zone->startDegrees + 36.0f;
+    zone->color = zones[i];
+    zone->outlineWidth = 6;
+    zone->outlineColor = {1, 1, 1, 1};
+  }
 }
 
 MaterialColors DemoColors() {
@@ -113,6 +173,8 @@ MaterialColors DemoColors() {
   colors.Set("HullRed", {0.8f, 0.2f, 0.15f, 1});
   colors.Set("Buoy", {1.0f, 0.55f, 0.0f, 1});
   colors.Set("Stone", {0.85f, 0.82f, 0.75f, 1});
+  colors.Set("Fog", {0.86f, 0.9f, 0.94f, 1});
+  colors.SetSurface("Fog", MaterialSurface::Mist);
   return colors;
 }
 
@@ -123,8 +185,8 @@ int main(int argc, char** argv) {
   Window window;
   WindowSettings settings;
   settings.title = "Salvo view";
-  settings.width = 800;
-  settings.height = 600;
+  settings.width = 540;
+  settings.height = 960;
   if (!window.Open(settings)) return 1;
 
   GlRendererSettings renderSettings;

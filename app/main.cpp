@@ -73,6 +73,8 @@ salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
   run.strategy = options.strategy;
   run.seed = options.seed.value_or(salvo::CommandLine::kDefaultAutoPlaySeed);
   run.printLayout = options.printLayout;
+  run.screenshotAt = options.screenshotAt;
+  run.press = options.press;
   return run;
 }
 

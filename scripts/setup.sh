@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   emscripten node-acorn nodejs
   clang libfuzzer-14-dev
-  fonts-dejavu-core xvfb xauth xdotool
+  fonts-dejavu-core fonts-bebas-neue fonts-font-awesome xvfb xauth xdotool
   fonttools chromium
 )
 # Some node builds bring npm along; Debian's comes apart.

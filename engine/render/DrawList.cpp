@@ -13,6 +13,7 @@ void DrawList::Clear() {
   water.cells = 0;
   quads.clear();
   texts.clear();
+  rings.clear();
   ui.clear();
 }
 

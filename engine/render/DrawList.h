@@ -16,6 +16,7 @@
 #include "engine/camera/Matrix4x4.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/BuiltInMeshes.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/ui/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -26,6 +27,7 @@ namespace engine {
 
 struct MeshDraw {
   BuiltInMesh mesh = BuiltInMesh::Box;
+  MaterialSurface surface = MaterialSurface::Flat;
   // Unit mesh -> world: the object's pose times the fit of the unit mesh into the local box.
   Matrix4x4 world;
   Color color;
@@ -48,6 +50,8 @@ struct WaterGrid {
   Vector3 DisplacedVertex(int x, int z) const { return RestVertex(x, z) + waves.ShaderDisplacement(RestVertex(x, z)); }
 };
 
+// An image. Its look's lengths (corner radius, outline, shadow offset and softness) are in
+// pixels here, scaled from the canvas's units like the rect.
 struct UiQuad {
   Rect rect;  // the whole widget, pixels
   Color color;  // alpha includes the canvas groups
@@ -56,22 +60,40 @@ struct UiQuad {
   FillOrigin fillOrigin = FillOrigin::Left;
   bool fillClockwise = true;
   float fillAmount = 1.0f;
+  ImageLook look;
   int canvasOrder = 0;
 };
 
 struct TextRun {
   std::string_view text;
+  std::string_view font;  // Text::font
   Rect rect;  // pixels
   Color color;
   float pixelSize = 14.0f;  // font size in pixels
   TextAlignment alignment = TextAlignment::UpperLeft;
+  float outlineWidth = 0.0f;  // pixels
+  Color outlineColor = Color::Black();
   int canvasOrder = 0;
 };
 
-// One UI element in drawing order: a quad or a text run.
+// A ring segment (RingSegment.h): radii and outline in pixels, angles in degrees clockwise
+// from straight up on the screen.
+struct UiRing {
+  Vector2 centre;  // pixels
+  float outerRadius = 0.0f;
+  float innerRadius = 0.0f;
+  float startDegrees = 0.0f;
+  float endDegrees = 360.0f;
+  Color color;
+  float outlineWidth = 0.0f;
+  Color outlineColor = Color::Clear();
+  int canvasOrder = 0;
+};
+
+// One UI element in drawing order: a quad, a text run or a ring segment.
 struct UiElement {
-  enum class Kind { Quad, Text } kind = Kind::Quad;
-  int index = 0;  // into quads or texts
+  enum class Kind { Quad, Text, Ring } kind = Kind::Quad;
+  int index = 0;  // into quads, texts or rings
 };
 
 struct DrawList {
@@ -84,7 +106,9 @@ struct DrawList {
   WaterGrid water;  // cells 0: no water
   std::vector<UiQuad> quads;
   std::vector<TextRun> texts;
+  std::vector<UiRing> rings;
   std::vector<UiElement> ui;
+  float time = 0.0f;  // game seconds, for surfaces that move (MaterialSurface::Mist)
   int screenWidth = 0;
   int screenHeight = 0;
 

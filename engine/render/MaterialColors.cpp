@@ -7,7 +7,14 @@
 namespace engine {
 
 void MaterialColors::Add(const MaterialLibrary& library) {
-  for (const MaterialEntry& e : library.materials) colors_[e.name] = e.color;
+  for (const MaterialEntry& e : library.materials) {
+    colors_[e.name] = e.color;
+    if (e.surface == MaterialSurface::Flat) {
+      surfaces_.erase(e.name);
+    } else {
+      surfaces_[e.name] = e.surface;
+    }
+  }
   generation_ = NextGeneration();
 }
 
@@ -28,6 +35,11 @@ Color MaterialColors::Lookup(const std::string& name) {
 Color MaterialColors::LookupOr(const std::string& name, Color otherwise) const {
   auto it = colors_.find(name);
   return it == colors_.end() ? otherwise : it->second;
+}
+
+MaterialSurface MaterialColors::SurfaceOf(const std::string& name) const {
+  auto it = surfaces_.find(name);
+  return it == surfaces_.end() ? MaterialSurface::Flat : it->second;
 }
 
 MaterialColors MaterialColors::FromContent() {

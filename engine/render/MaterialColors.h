@@ -3,17 +3,17 @@
 // assets (later libraries override earlier ones) or set directly. An empty name is the
 // default material and reads the fallback colour quietly; an unknown name reads the
 // fallback colour (a neutral grey) and logs one warning per name for the lookup's lifetime.
+// Each material also keeps its surface (flat unless its library entry names another).
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 
+#include "engine/render/MaterialLibrary.h"
 #include "engine/ui/Color.h"
 
 namespace engine {
-
-class MaterialLibrary;
 
 class MaterialColors {
  public:
@@ -24,7 +24,13 @@ class MaterialColors {
     colors_[name] = color;
     generation_ = NextGeneration();
   }
+  void SetSurface(const std::string& name, MaterialSurface surface) {
+    surfaces_[name] = surface;
+    generation_ = NextGeneration();
+  }
   bool Has(const std::string& name) const { return colors_.count(name) != 0; }
+  // Flat for an unknown material.
+  MaterialSurface SurfaceOf(const std::string& name) const;
 
   // The colour of `name`; the fallback when unknown (warns once per name).
   Color Lookup(const std::string& name);
@@ -41,6 +47,7 @@ class MaterialColors {
 
  private:
   std::map<std::string, Color> colors_;
+  std::map<std::string, MaterialSurface> surfaces_;  // the materials that are not flat
   std::set<std::string> warned_;
   static std::uint64_t NextGeneration();
   std::uint64_t generation_ = NextGeneration();

@@ -32,6 +32,19 @@ bool ReadColor(ContentReader& reader, Color& out) {
   return true;
 }
 
+void ReadSurface(ContentReader& reader, MaterialSurface& out) {
+  if (!reader.Has("surface")) return;
+  std::string name;
+  reader.Read("surface", name);
+  if (name == "flat") {
+    out = MaterialSurface::Flat;
+  } else if (name == "mist") {
+    out = MaterialSurface::Mist;
+  } else {
+    reader.Problem("surface", "a surface is \"flat\" or \"mist\"");
+  }
+}
+
 }  // namespace
 
 void MaterialLibrary::Read(ContentReader& reader) {
@@ -39,6 +52,7 @@ void MaterialLibrary::Read(ContentReader& reader) {
     MaterialEntry e;
     r.Read("name", e.name);
     ReadColor(r, e.color);
+    ReadSurface(r, e.surface);
     r.Finish();
     materials.push_back(std::move(e));
   });

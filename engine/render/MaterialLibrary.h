@@ -2,8 +2,10 @@
 // MaterialLibrary: an authored table of flat material colours, looked up by material name
 // (Renderer::material and its slots, RenderSettings::Skybox()). Content form:
 //   {"type": "MaterialLibrary", "materials": [{"name": "HullBlue", "color": [0.1, 0.3, 0.8, 1]}]}
-// A colour is three or four channels in 0..1 (alpha defaults to 1). Leaves out textures,
-// shaders and per-material lighting.
+// A colour is three or four channels in 0..1 (alpha defaults to 1). An entry may name a
+// surface: "flat" (the default, the colour lit as it is) or "mist" (a drifting cloud over
+// the colour, lighter on top, with a darker rim along the mesh's edges). Leaves out
+// textures and per-material lighting.
 
 #include <string>
 #include <vector>
@@ -13,9 +15,12 @@
 
 namespace engine {
 
+enum class MaterialSurface { Flat, Mist };
+
 struct MaterialEntry {
   std::string name;
   Color color = Color::White();
+  MaterialSurface surface = MaterialSurface::Flat;
 };
 
 class MaterialLibrary : public Asset {

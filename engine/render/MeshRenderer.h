@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/BuiltInMeshes.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshDescription.h"
 #include "engine/render/Renderer.h"
 
@@ -34,6 +35,7 @@ class MeshRenderer : public Renderer {
     std::uint64_t generation = 0;
     std::string name;
     Color color;
+    MaterialSurface surface = MaterialSurface::Flat;
   };
   ColorMemo& MaterialMemo() const { return memo_; }
 

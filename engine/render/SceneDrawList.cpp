@@ -7,12 +7,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ButtonLook.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderables.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RingSegment.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/water/SceneWater.h"
@@ -42,14 +46,15 @@ Matrix4x4 MeshMatrix(const MeshRenderer& renderer, const Transform::WorldFrame& 
   return m;
 }
 
-Color MaterialColor(MaterialColors& colors, const MeshRenderer& r) {
+const MeshRenderer::ColorMemo& MaterialOf(MaterialColors& colors, const MeshRenderer& r) {
   MeshRenderer::ColorMemo& memo = r.MaterialMemo();
   if (memo.generation != colors.Generation() || memo.name != r.material) {
     memo.generation = colors.Generation();
     memo.name = r.material;
     memo.color = colors.Lookup(r.material);
+    memo.surface = colors.SurfaceOf(r.material);
   }
-  return memo.color;
+  return memo;
 }
 
 void AddMeshes(DrawList& list, MaterialColors& colors, const std::vector<MeshRenderer*>& renderers) {
@@ -58,7 +63,9 @@ void AddMeshes(DrawList& list, MaterialColors& colors, const std::vector<MeshRen
     MeshDraw draw;
     draw.mesh = r->BuiltInKind();
     draw.world = MeshMatrix(*r, r->GetTransform().LocalToWorld());
-    draw.color = r->HasInstanceColor() ? r->InstanceColor() : MaterialColor(colors, *r);
+    const MeshRenderer::ColorMemo& material = MaterialOf(colors, *r);
+    draw.color = r->HasInstanceColor() ? r->InstanceColor() : material.color;
+    draw.surface = material.surface;
     draw.objectName = r->GetSceneObject().Name();
     list.meshes.push_back(draw);
   }
@@ -108,43 +115,110 @@ struct CanvasView {
   }
 };
 
-void AddImage(DrawList& list, const Image& image, const CanvasView& view) {
+// The canvas groups' share of a graphic's drawn alpha (Graphic::EffectiveColor's).
+float GroupAlpha(const Graphic& graphic) { return CanvasGroup::EffectiveAlpha(graphic.GetSceneObject()); }
+
+Color Faded(Color c, float groupAlpha) { return c.WithAlpha(c.a * groupAlpha); }
+
+// An image's look in pixels, at `pixelsPerUnit` and the button's scale; its colours tinted.
+ImageLook LookInPixels(const ImageLook& look, float pixelsPerUnit, const ButtonLook& button, float groupAlpha) {
+  const float s = pixelsPerUnit * button.scale;
+  ImageLook out = look;
+  out.cornerRadius = look.cornerRadius * s;
+  out.outlineWidth = look.outlineWidth * s;
+  out.shadowOffset = {look.shadowOffset.x * s, look.shadowOffset.y * s};
+  out.shadowSoftness = look.shadowSoftness * s;
+  out.outlineColor = button.Tint(Faded(look.outlineColor, groupAlpha));
+  out.shadowColor = button.Tint(Faded(look.shadowColor, groupAlpha));
+  return out;
+}
+
+
+void AddImage(DrawList& list, const Image& image, const CanvasView& view, const ButtonLook& button) {
   RectTransform* rt = image.GetRectTransform();
   UiQuad q;
   if (!rt || !view.ScreenRectOf(*rt, q.rect)) return;
-  q.color = image.EffectiveColor();
+  const float pixelsPerUnit = view.PixelsPerUnit(*rt, q.rect);
+  q.rect = button.Place(q.rect);
+  const float groupAlpha = GroupAlpha(image);
+  q.color = button.Tint(Faded(image.color, groupAlpha));
   q.filled = image.type == ImageType::Filled;
   q.fillMethod = image.fillMethod;
   q.fillOrigin = image.fillOrigin;
   q.fillClockwise = image.fillClockwise;
   q.fillAmount = q.filled ? image.FillAmount() : 1.0f;
+  q.look = LookInPixels(image.look, pixelsPerUnit, button, groupAlpha);
   q.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Quad, static_cast<int>(list.quads.size())});
   list.quads.push_back(q);
 }
 
-void AddText(DrawList& list, const Text& text, const CanvasView& view) {
+void AddText(DrawList& list, const Text& text, const CanvasView& view, const ButtonLook& button) {
   RectTransform* rt = text.GetRectTransform();
   TextRun run;
   if (!rt || text.text.empty() || !view.ScreenRectOf(*rt, run.rect)) return;
+  const float pixelsPerUnit = view.PixelsPerUnit(*rt, run.rect) * button.scale;
+  run.rect = button.Place(run.rect);
   run.text = text.text;
-  run.color = text.EffectiveColor();
-  run.pixelSize = static_cast<float>(text.fontSize) * view.PixelsPerUnit(*rt, run.rect);
+  run.font = text.font;
+  const float groupAlpha = GroupAlpha(text);
+  run.color = button.Tint(Faded(text.color, groupAlpha));
+  run.pixelSize = static_cast<float>(text.fontSize) * pixelsPerUnit;
   run.alignment = text.alignment;
+  run.outlineWidth = text.outlineWidth * pixelsPerUnit;
+  run.outlineColor = button.Tint(Faded(text.outlineColor, groupAlpha));
   run.canvasOrder = view.canvas->sortOrder;
   list.ui.push_back({UiElement::Kind::Text, static_cast<int>(list.texts.size())});
   list.texts.push_back(run);
 }
 
+void AddRing(DrawList& list, const RingSegment& segment, const CanvasView& view, const ButtonLook& button) {
+  RectTransform* rt = segment.GetRectTransform();
+  Rect rect;
+  if (!rt || !view.ScreenRectOf(*rt, rect)) return;
+  const float pixelsPerUnit = view.PixelsPerUnit(*rt, rect) * button.scale;
+  rect = button.Place(rect);
+  UiRing ring;
+  ring.centre = rect.Center();
+  ring.outerRadius = 0.5f * std::min(rect.width, rect.height);
+  ring.innerRadius = ring.outerRadius * std::clamp(segment.innerRadius, 0.0f, 1.0f);
+  ring.startDegrees = segment.startDegrees;
+  ring.endDegrees = segment.endDegrees;
+  const float groupAlpha = GroupAlpha(segment);
+  ring.color = button.Tint(Faded(segment.color, groupAlpha));
+  ring.outlineWidth = segment.outlineWidth * pixelsPerUnit;
+  ring.outlineColor = button.Tint(Faded(segment.outlineColor, groupAlpha));
+  ring.canvasOrder = view.canvas->sortOrder;
+  list.ui.push_back({UiElement::Kind::Ring, static_cast<int>(list.rings.size())});
+  list.rings.push_back(ring);
+}
+
+// The state look of the widget's button (none without one, or when its rectangle is not in
+// front of the camera).
+ButtonLook LookOf(const Button* button, const CanvasView& view) {
+  if (!button) return {};
+  RectTransform* rt = button->GetSceneObject().GetComponent<RectTransform>();
+  Rect rect;
+  if (!rt || !view.ScreenRectOf(*rt, rect)) return {};
+  return ButtonLook::Of(*button, rect);
+}
+
 void AddWidgets(DrawList& list, const SceneRenderables& scene, const SceneRenderables::RootCanvas& root,
                 const CanvasView& view) {
+  // A button's widgets come one after another (depth first): its look is found once.
+  const Button* lookedAt = nullptr;
+  ButtonLook button;
   for (std::size_t i = 0; i < root.widgetCount; ++i) {
     const SceneRenderables::Widget& w = scene.widgets[root.firstWidget + i];
     if (!w.component->Enabled()) continue;
-    if (w.kind == SceneRenderables::Widget::Kind::Image) {
-      AddImage(list, *static_cast<const Image*>(w.component), view);
-    } else {
-      AddText(list, *static_cast<const Text*>(w.component), view);
+    if (w.button != lookedAt || i == 0) {
+      lookedAt = w.button;
+      button = LookOf(w.button, view);
+    }
+    switch (w.kind) {
+      case SceneRenderables::Widget::Kind::Image: AddImage(list, *static_cast<const Image*>(w.component), view, button); break;
+      case SceneRenderables::Widget::Kind::Text: AddText(list, *static_cast<const Text*>(w.component), view, button); break;
+      case SceneRenderables::Widget::Kind::Ring: AddRing(list, *static_cast<const RingSegment*>(w.component), view, button); break;
     }
   }
 }
@@ -216,6 +290,7 @@ void BuildDrawList(DrawList& list, MaterialColors& colors, const DrawListOptions
   list.screenHeight = Screen::Height();
   list.sky = SkyColor(colors, options);
   list.lightDirection = options.lightDirection;
+  list.time = Time::GameTime();
   Camera* camera = Camera::Main();
   if (camera) {
     list.hasCamera = true;

@@ -13,8 +13,11 @@
 //     around its four world corners seen through the camera (none when a corner is nearer
 //     than the near clip plane), text sized by that rectangle's pixels per canvas unit;
 //   - every enabled screen-space root Canvas on an active object, in ascending sortOrder
-//     (ties in hierarchy order): its enabled Images (quads) and Texts with text (runs) on
-//     active objects, depth first. Widgets without a RectTransform are skipped.
+//     (ties in hierarchy order): its enabled Images (quads, with their looks), Texts with
+//     text (runs) and RingSegments (rings) on active objects, depth first. Widgets without
+//     a RectTransform are skipped. A widget's lengths in canvas units (look, outline, font
+//     size) become pixels at the canvas's scale, and a widget under a Button is drawn in the
+//     button's state (ButtonLook.h: pressed scaled and tinted, disabled tinted).
 // SkinnedMeshRenderers are not drawn yet. Which components those are is kept from frame to
 // frame while the hierarchy stands still (SceneRenderables.h); their flags, poses, colours
 // and texts are read anew every time. World matrices come from the transforms' kept frames

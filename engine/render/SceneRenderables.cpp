@@ -6,8 +6,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RingSegment.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -29,28 +31,39 @@ Store& TheStore() {
   return store;
 }
 
-// Exact type checks: nothing derives from MeshRenderer, Canvas, Image or Text, and a type
+// Exact type checks: nothing derives from MeshRenderer, Canvas, Button or the widgets, and a type
 // test is far cheaper than a cast that searches the class graph of every component.
 struct Gatherer {
   SceneRenderables& out;
 
-  void Widgets(SceneObject& object) {
+  static Button* ButtonOn(SceneObject& object, Button* enclosing) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+      Component* c = object.ComponentAt(i);
+      if (typeid(*c) == typeid(Button)) return static_cast<Button*>(c);
+    }
+    return enclosing;
+  }
+
+  void Widgets(SceneObject& object, Button* enclosing) {
     if (!object.ActiveInHierarchy()) return;
+    Button* button = ButtonOn(object, enclosing);
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
       Component* c = object.ComponentAt(i);
       const std::type_info& type = typeid(*c);
       if (type == typeid(Image)) {
-        out.widgets.push_back({SceneRenderables::Widget::Kind::Image, c});
+        out.widgets.push_back({SceneRenderables::Widget::Kind::Image, c, button});
       } else if (type == typeid(Text)) {
-        out.widgets.push_back({SceneRenderables::Widget::Kind::Text, c});
+        out.widgets.push_back({SceneRenderables::Widget::Kind::Text, c, button});
+      } else if (type == typeid(RingSegment)) {
+        out.widgets.push_back({SceneRenderables::Widget::Kind::Ring, c, button});
       }
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Widgets(*object.Child(i));
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Widgets(*object.Child(i), button);
   }
 
   void RootCanvas(SceneObject& object, Canvas& canvas) {
     SceneRenderables::RootCanvas entry{&canvas, out.widgets.size(), 0};
-    Widgets(object);
+    Widgets(object, nullptr);
     entry.widgetCount = out.widgets.size() - entry.firstWidget;
     out.canvases.push_back(entry);
   }

@@ -3,8 +3,9 @@
 // in hierarchy order (scenes in load order, roots in order, depth first):
 //   - meshes: every MeshRenderer on an active object;
 //   - canvases: every root Canvas on an active object (the top-most Canvas among its object's
-//     ancestors, Canvas::RootCanvasOf), each with the Images and Texts on active objects of
-//     its subtree, depth first, in `widgets`.
+//     ancestors, Canvas::RootCanvasOf), each with the Images, Texts and RingSegments on active
+//     objects of its subtree, depth first, in `widgets`, each with the nearest Button on its
+//     own object or above it inside the canvas (whose state changes how it is drawn).
 // The lists hold what the hierarchy decides; what a component decides for itself (enabled,
 // a mesh set, a canvas's mode and sort order, a widget's text) can change without the
 // hierarchy moving, so the walk still reads those flags every frame.
@@ -21,14 +22,16 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Component;
 class MeshRenderer;
 
 struct SceneRenderables {
   struct Widget {
-    enum class Kind { Image, Text } kind = Kind::Image;
+    enum class Kind { Image, Text, Ring } kind = Kind::Image;
     Component* component = nullptr;
+    Button* button = nullptr;  // the nearest enclosing button, or null
   };
   struct RootCanvas {
     Canvas* canvas = nullptr;

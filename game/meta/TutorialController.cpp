@@ -9,7 +9,12 @@ void TutorialController::OnCreate() {
   stageID = Zarn::HandyPrefs::PrefsInt::Create(StageKey, 0);
   if (!stageID) return;
   const int due = stageID->Value();
-  if (due < 0 || due >= static_cast<int>(stages.size())) return;
+  if (due < 0 || due >= static_cast<int>(stages.size())) {
+    for (const engine::Ref<engine::SceneObject>& panel : prompts) {
+      if (panel) engine::SceneObject::Destroy(panel.Get());
+    }
+    return;
+  }
   if (TutorialStage* stage = stages[static_cast<std::size_t>(due)].Get()) stage->GetSceneObject().SetActive(true);
   engine::Ref<TutorialController> self(this);
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd,

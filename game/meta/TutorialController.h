@@ -4,7 +4,9 @@
 // At creation it reads "TUTORIALSTAGE" (default 0). Below the number of stages it activates
 // the object of stages[TUTORIALSTAGE] and watches "ON_LEVEL_END": a win raises the index by
 // one, a loss leaves it (the same stage comes back next time). At or past the end the
-// tutorial is over and nothing is watched. Stage objects start inactive (authored).
+// tutorial is over and nothing is watched. Stage objects start inactive (authored). With no
+// stage due, the lessons' prompt panels (`prompts`) are destroyed, so the room the aim view
+// keeps for one under the field is given back.
 
 #include <vector>
 
@@ -19,6 +21,7 @@ class TutorialController : public engine::Component {
   static constexpr const char* StageKey = "TUTORIALSTAGE";
 
   std::vector<engine::Ref<TutorialStage>> stages;
+  std::vector<engine::Ref<engine::SceneObject>> prompts;
 
   Zarn::HandyPrefs::PrefsInt* StageID() const { return stageID.Get(); }
 

@@ -32,6 +32,7 @@ engine::Vector3 TutorialStage::ScreenPosition(engine::Vector3 world) {
 
 void TutorialStage::ShowHand(bool show) {
   if (engine::RectTransform* hand = handle.Get()) hand->GetSceneObject().SetActive(show);
+  if (engine::SceneObject* panel = prompt.Get()) panel->SetActive(show);
 }
 
 void TutorialStage::PlaceHand(engine::Vector2 canvasPoint) {

@@ -7,7 +7,8 @@
 // OnStageInit() only when its object is active and the flag is still false.
 //
 // The pointing hand `handle` is a rectangle of a screen canvas; its positions are canvas
-// units relative to the canvas centre.
+// units relative to the canvas centre. The lesson's prompt (`prompt`, a panel with its text)
+// shows exactly while the stage's hand is shown.
 
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/prefs/PrefsBool.h"
 #include "game/battle/SharedBehaviour.h"
@@ -23,6 +25,7 @@
 class TutorialStage : public SharedBehaviour {
  public:
   engine::Ref<engine::RectTransform> handle;
+  engine::Ref<engine::SceneObject> prompt;
 
   Zarn::HandyPrefs::PrefsBool* Passed() const { return passed.Get(); }
   bool HandShown() const;

@@ -58,7 +58,9 @@ void UIShipBuyButton::OnInit() {
   isClicked = PrefsBool::Create(ClickedKey(), false);
   if (engine::Text* label = costLabel.Get()) label->text = std::to_string(cost);
   SetInteractable(PurchaseAllowed());
-  if (engine::SceneObject* marker = adBtn.Get()) marker->SetActive(Balance() < cost);
+  const bool fromAdvertisement = Balance() < cost;
+  if (engine::SceneObject* marker = adBtn.Get()) marker->SetActive(fromAdvertisement);
+  if (engine::SceneObject* price = priceTag.Get()) price->SetActive(!fromAdvertisement);
   engine::Ref<UIShipBuyButton> self(this);
   if (engine::Button* widget = button.Get()) widget->onClick.Add([self] {
       if (UIShipBuyButton* buy = self.Get()) buy->HandleBuy();

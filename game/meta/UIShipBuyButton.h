@@ -40,6 +40,7 @@ class UIShipBuyButton : public SharedBehaviour {
   engine::Ref<engine::Text> costLabel;
   engine::Ref<engine::Button> button;
   engine::Ref<engine::SceneObject> adBtn;  // shown when the balance was below cost at set-up
+  engine::Ref<engine::SceneObject> priceTag;  // the price and its coin: shown exactly when adBtn is not
   bool disableOnPress = false;              // one purchase per level position
   engine::Event<bool> onClicked;            // every press: whether coins were paid
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/loader/LoaderSettings.h"
 #include "game/meta/UIStage.h"
 
@@ -25,6 +26,7 @@ void UIStagesBar::OnCreate() {
       continue;
     }
     stage->SetIsCompleted(i < done);
+    if (engine::Text* number = stage->number.Get()) number->text = std::to_string(i + 1);
     stages.emplace_back(stage);
   }
 }

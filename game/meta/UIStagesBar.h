@@ -2,7 +2,8 @@
 // UIStagesBar: at creation, one stage per scene of the catalogue's current collection, made
 // under stageParent in scene order: the last from lastStagePrefab, the others from
 // stagePrefab (templates whose root carries a UIStage). Stages before the current scene
-// index are marked completed, the others not.
+// index are marked completed, the others not. A stage with a number label shows its place,
+// counted from 1.
 //
 // A template that is not registered, or whose root has no UIStage, is reported and its
 // stage left out; the bar goes on with the rest.

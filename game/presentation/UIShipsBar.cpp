@@ -22,6 +22,10 @@ void UIShipsBar::OnEnable() {
   if (IsInited()) Rebuild();
 }
 
+void UIShipsBar::OnUpdate() {
+  if (player && IsStale()) Fill(player.Get());
+}
+
 void UIShipsBar::Rebuild() {
   ClearChildren();
   if (!sharedData) return;
@@ -51,12 +55,34 @@ void UIShipsBar::Fill(PlayerEntity* side) {
   HideUnused(used);
 }
 
-bool UIShipsBar::ShowItem(ShipController& ship, std::size_t position) {
+int UIShipsBar::PrefabOf(const ShipController& ship) const {
   auto* scale = ship.GetSceneObject().GetComponent<GridScale>();
   const engine::Vector2Int footprint = scale ? scale->GetScale() : engine::Vector2Int{};
   const int index = footprint.x * footprint.y - 1;
-  if (index < 0 || index >= static_cast<int>(itemPrefabs.size())) {
-    engine::Log::Warning("Ships bar has no item for a ship of " + std::to_string(index + 1) + " cells");
+  return index >= 0 && index < static_cast<int>(itemPrefabs.size()) ? index : -1;
+}
+
+bool UIShipsBar::IsStale() const {
+  std::size_t shown = 0;
+  for (ShipController* ship : player->EachShip()) {
+    if (PrefabOf(*ship) < 0) continue;  // never shown; Fill warned once
+    if (shown >= kept.size()) return true;
+    const UIShipItem* icon = kept[shown].item.Get();
+    if (!icon || icon->Ship() != ship || !icon->GetSceneObject().ActiveSelf()) return true;
+    ++shown;
+  }
+  for (std::size_t i = shown; i < kept.size(); ++i) {
+    if (kept[i].item && kept[i].item->GetSceneObject().ActiveSelf()) return true;
+  }
+  return false;
+}
+
+bool UIShipsBar::ShowItem(ShipController& ship, std::size_t position) {
+  const int index = PrefabOf(ship);
+  if (index < 0) {
+    auto* scale = ship.GetSceneObject().GetComponent<GridScale>();
+    const engine::Vector2Int footprint = scale ? scale->GetScale() : engine::Vector2Int{};
+    engine::Log::Warning("Ships bar has no item for a ship of " + std::to_string(footprint.x * footprint.y) + " cells");
     return false;
   }
   // Items before `position` already show this fill's earlier ships; any later one of the

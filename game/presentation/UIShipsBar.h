@@ -11,7 +11,10 @@
 // as the bar's first children, from itemPrefabs[width * depth - 1] (the ship's GridScale
 // footprint in cells), initialised afresh with the ship and `color`. Icons are kept across
 // fills: an icon of the same template is re-pointed at the new ship, a new one is made only
-// when none is free, and the icons left over are deactivated.
+// when none is free, and the icons left over are deactivated. Each frame the bar compares its
+// icons with the followed side's ships and fills again when they differ, so a ship bought,
+// merged or given by a lesson shows the moment it joins the side (not only at the fight's
+// placing).
 
 #include <string>
 #include <vector>
@@ -41,6 +44,7 @@ class UIShipsBar : public SharedBehaviour {
  protected:
   void OnInit() override;
   void OnEnable() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -49,6 +53,10 @@ class UIShipsBar : public SharedBehaviour {
     int prefab = 0;                // its index in itemPrefabs
   };
 
+  // The itemPrefabs index of the ship's icon; -1 when the bar has none for its size.
+  int PrefabOf(const ShipController& ship) const;
+  // The shown icons are not the side's ships, in order.
+  bool IsStale() const;
   void ClearChildren();
   // Shows `ship` with the icon at `position` among the kept ones; false when it has no icon.
   bool ShowItem(ShipController& ship, std::size_t position);

@@ -26,6 +26,7 @@ void BattleSpeedButton::Build(engine::SceneObject& canvas) {
       AuthoredLayout<BattleSpeedButtonLayout>::Find(BattleSpeedButtonLayout::AssetName);
   engine::SceneObject* button = ImageWidget(canvas, ButtonName, layout.button);
   auto* press = button->AddComponent<engine::Button>();
+  ApplyLook(*press, layout.button.look);
   Caption(*button, "FastForwardIcon", layout.icon, engine::fonts::kIcons);
   engine::Text* label = Caption(*button, "FastForwardLabel", layout.label, engine::fonts::kDisplay);
 

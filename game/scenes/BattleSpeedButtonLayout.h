@@ -7,6 +7,8 @@
 // written as its code point) and `label` (the speed, "1x" to "3x", set while playing) sit in
 // it. Every value is optional; the member initialisers are the defaults.
 
+#include <vector>
+
 #include "engine/assets/Asset.h"
 #include "game/scenes/ScreenLayouts.h"
 #include "game/scenes/WidgetLayout.h"
@@ -16,9 +18,15 @@ class BattleSpeedButtonLayout : public engine::Asset {
   static constexpr const char* AssetName = "BattleSpeedButton";
 
   void Read(engine::ContentReader& reader) override;
+  // Every look the file names is one of Looks.
+  void Validate(engine::ContentProblems& problems) const override;
 
   // Top right, left of the pause button, in the band of bars the aim view keeps clear.
-  WidgetLayout button{.anchor = {1, 1}, .position = {-215, -220}, .size = {130, 110}, .color = screen_colors::kPanel};
+  WidgetLayout button{.anchor = {1, 1}, .position = {-215, -220}, .size = {130, 110}, .color = screen_colors::kPanel,
+                      .look = "chip"};
   WidgetLayout icon{.anchor = {0.3f, 0.5f}, .size = {60, 60}, .text = "\uf04e", .fontSize = 40};
   WidgetLayout label{.anchor = {0.7f, 0.5f}, .size = {70, 80}, .fontSize = 44};
+
+ private:
+  std::vector<LookUse> lookUses_;
 };

@@ -6,9 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RingSegment.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/UIRulette.h"
 #include "game/presentation/OnLevelEnd.h"
+#include "game/presentation/UIFitScreen.h"
 #include "game/presentation/UIWheelPointer.h"
 #include "game/records/EventsGame.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -27,25 +29,65 @@ void ShowOnEvent(engine::CallbackList<>& list, engine::SceneObject& screen) {
   });
 }
 
-// The label's text and the multiplier ("x3") at the middle angle of every zone, inside the
-// pointer's circle.
-void BuildZoneLabels(engine::SceneObject& dial, const EndScreensLayout& layout, const MonetizationSettings& coins) {
-  for (const engine::Vector3& zone : coins.wheelZones) {
-    WidgetLayout place = layout.zoneLabel;
-    place.anchor = {0.5f, 0.5f};
-    place.position = UIWheelPointer::PointAt((zone.x + zone.y) * 0.5f, layout.pointerRadius * 0.62f);
-    place.text = layout.zoneLabel.text + std::to_string(static_cast<int>(zone.z));
-    Label(*Widget(dial, "Zone", place), place);
-  }
+// A ring segment filling its parent (the dial): outer radius half the dial's side.
+engine::RingSegment* Segment(engine::SceneObject& dial, const char* name, engine::Color color, float inner) {
+  auto* segment = Stretch(dial, name)->AddComponent<engine::RingSegment>();
+  segment->color = color;
+  segment->innerRadius = inner;
+  segment->raycastTarget = false;
+  return segment;
 }
 
-// The arrow UIRulette turns sits at the dial's centre; the pointer shows where it points.
+// A disc of the layout's size and colour at `position` from the dial's centre.
+engine::RingSegment* Disc(engine::SceneObject& dial, const char* name, const WidgetLayout& layout) {
+  WidgetLayout place = layout;
+  place.anchor = {0.5f, 0.5f};
+  auto* disc = Widget(dial, name, place)->AddComponent<engine::RingSegment>();
+  disc->color = layout.color;
+  disc->innerRadius = 0.0f;
+  disc->raycastTarget = false;
+  return disc;
+}
+
+// One coloured segment per zone, its label ("x3") in the middle of the segment. Zones are
+// dial angles (counter-clockwise); segments count clockwise, so a zone (from, to) is the
+// segment (-to, -from).
+void BuildZones(engine::SceneObject& dial, const EndScreensLayout& layout, const MonetizationSettings& coins,
+                UIWheelPointer& pointer) {
+  const WheelZonesLayout& look = layout.zones;
+  const float labelRadius = layout.dial.size.y * 0.25f * (1.0f + look.innerRadius);
+  for (std::size_t i = 0; i < coins.wheelZones.size(); ++i) {
+    const engine::Vector3& zone = coins.wheelZones[i];
+    engine::RingSegment* segment = Segment(dial, "Zone", look.colors[i % look.colors.size()], look.innerRadius);
+    segment->startDegrees = UIWheelPointer::SegmentDegrees(zone.y);
+    segment->endDegrees = segment->startDegrees + (zone.y - zone.x);
+    segment->outlineWidth = look.outlineWidth;
+    segment->outlineColor = look.outlineColor;
+    pointer.zones.emplace_back(segment);
+    WidgetLayout place = layout.zoneLabel;
+    place.anchor = {0.5f, 0.5f};
+    place.position = UIWheelPointer::PointAt((zone.x + zone.y) * 0.5f, labelRadius);
+    place.text = layout.zoneLabel.text + std::to_string(static_cast<int>(zone.z));
+    Caption(segment->GetSceneObject(), "ZoneLabel", place)->raycastTarget = false;
+  }
+  pointer.zoneAngles = coins.wheelZones;
+  pointer.litBrighten = look.litBrighten;
+  pointer.litOutlineWidth = look.litOutlineWidth;
+  pointer.litOutlineColor = look.litOutlineColor;
+}
+
+// The arrow UIRulette turns sits at the dial's centre; the needle, its hub and the pointer at
+// its tip show where it points.
 engine::Transform* BuildDial(engine::SceneObject& panel, const EndScreensLayout& layout, const MonetizationSettings* coins) {
-  engine::SceneObject* dial = &Decoration(panel, "Dial", layout.dial)->GetSceneObject();
-  if (coins) BuildZoneLabels(*dial, layout, *coins);
+  engine::SceneObject* dial = Widget(panel, "Dial", layout.dial);
   engine::SceneObject* arrow = Widget(*dial, "Arrow", WidgetLayout{});
-  engine::Image* tip = Decoration(*dial, "Pointer", layout.pointer);
+  engine::RingSegment* tip = Disc(*dial, "Pointer", layout.pointer);
   auto* pointer = tip->GetSceneObject().AddComponent<UIWheelPointer>();
+  if (coins) BuildZones(*dial, layout, *coins, *pointer);
+  pointer->needle = Segment(*dial, "Needle", layout.needle.color, 0.0f);
+  pointer->needleWidth = layout.needleWidth;
+  Disc(*dial, "Hub", layout.hub);
+  tip->GetSceneObject().SetSiblingIndex(dial->ChildCount() - 1);  // the tip over the needle
   pointer->dial = &arrow->GetTransform();
   pointer->radius = layout.pointerRadius;
   return &arrow->GetTransform();
@@ -57,6 +99,20 @@ void SetSwing(UIRulette& wheel, const MonetizationSettings& coins) {
   wheel.curve = engine::Ease::InOutSine;
   wheel.duration = coins.wheelSwingSeconds;
   wheel.delay = coins.wheelBonusDelay;
+}
+
+// The advertisement's icon, then the label beside it.
+engine::Button* BonusButton(engine::SceneObject& panel, const EndScreensLayout& layout) {
+  engine::SceneObject* bonus = ImageWidget(panel, "Bonus", layout.bonusButton);
+  auto* button = bonus->AddComponent<engine::Button>();
+  ApplyLook(*button, layout.bonusButton.look);
+  Caption(*bonus, "BonusAdMark", layout.adIcon);
+  WidgetLayout label = layout.bonusButton;
+  label.anchor = layout.bonusLabel.anchor;
+  label.position = layout.bonusLabel.position;
+  label.size = layout.bonusLabel.size;
+  Caption(*bonus, "Label", label);
+  return button;
 }
 
 // Without MonetizationSettings (content that lacks it does not pass the start-up check) the
@@ -73,14 +129,13 @@ void BuildWheel(engine::SceneObject& screen, engine::SceneObject& panel, const E
     engine::Log::Warning(kNoWheelSettings);
   }
   wheel->getDefaultReward = ButtonWidget(panel, "Next", layout.nextButton);
-  engine::Button* bonus = ButtonWidget(panel, "Bonus", layout.bonusButton);
-  Decoration(bonus->GetSceneObject(), "BonusAdMark", layout.adMark);
-  wheel->getBonusReward = bonus;
+  wheel->getBonusReward = BonusButton(panel, layout);
 }
 
 engine::SceneObject* BuildWin(engine::SceneObject& host, const EndScreensLayout& layout) {
   engine::SceneObject* screen = Stretch(host, "WinScreen");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", layout.winPanel);
+  panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*panel, "Title", layout.winTitle), layout.winTitle);
   BuildWheel(*screen, *panel, layout);
   screen->SetActive(false);
@@ -90,7 +145,9 @@ engine::SceneObject* BuildWin(engine::SceneObject& host, const EndScreensLayout&
 engine::SceneObject* BuildLose(engine::SceneObject& host, const EndScreensLayout& layout) {
   engine::SceneObject* screen = Stretch(host, "LoseScreen");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", layout.losePanel);
+  panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*panel, "Title", layout.loseTitle), layout.loseTitle);
+  Caption(*panel, "LoseHint", layout.loseHint);
   EventButton(*panel, "Retry", layout.retryButton, EventsGame::OnRestartPressed);
   screen->SetActive(false);
   return screen;

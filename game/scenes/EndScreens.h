@@ -2,10 +2,11 @@
 // EndScreens: what the player sees when a level's battle is decided, shown `delay` real
 // seconds after "ON_LEVEL_END" by a level-end trigger (OnLevelEnd) on the screens' "LevelEnd"
 // object:
-//   - a win: "WinScreen" with the reward wheel (UIRulette): the level's reward, the dial with
-//     its zones' multipliers and the swinging pointer, "Next" (the plain reward, then the
-//     next level) and "Bonus" (a rewarded advertisement for the multiplied reward);
-//   - a loss: "LoseScreen" with "Retry" ("ON_LVLRESTART_PRESSED").
+//   - a win: "WinScreen" with the reward wheel (UIRulette): the level's reward, the arc of
+//     its zones (ring segments with their multipliers, the one under the needle lit) and the
+//     swinging needle (UIWheelPointer), "Next" (the plain reward, then the next level) and
+//     "Bonus" (a rewarded advertisement for the multiplied reward, with its icon);
+//   - a loss: "LoseScreen" with a one-line hint and "Retry" ("ON_LVLRESTART_PRESSED").
 // The wheel's swing and zones come from MonetizationSettings.
 
 class LevelScreensLayout;

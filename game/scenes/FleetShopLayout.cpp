@@ -17,6 +17,7 @@ void ReadText(engine::ContentReader& reader, const char* key, std::string& out) 
 }  // namespace
 
 void FleetShopLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   scrapButton.Read(reader, "scrapButton", WidgetParts::Labelled);
   ReadText(reader, "scrapChoose", scrapChoose);
   ReadText(reader, "scrapConfirm", scrapConfirm);
@@ -27,3 +28,5 @@ void FleetShopLayout::Read(engine::ContentReader& reader) {
   ReadText(reader, "skinWorn", skinWorn);
   ReadText(reader, "skinConfirm", skinConfirm);
 }
+
+void FleetShopLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }

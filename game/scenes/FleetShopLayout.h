@@ -10,6 +10,7 @@
 // optional; the member initialisers are the defaults.
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "game/scenes/ScreenLayouts.h"
@@ -20,17 +21,22 @@ class FleetShopLayout : public engine::Asset {
   static constexpr const char* AssetName = "FleetShop";
 
   void Read(engine::ContentReader& reader) override;
+  // Every look the file names is one of Looks.
+  void Validate(engine::ContentProblems& problems) const override;
 
-  WidgetLayout scrapButton{.anchor = {0.5f, 0.045f}, .position = {-260, 0}, .size = {420, 90},
-                           .color = {0.55f, 0.3f, 0.25f, 1}, .text = "Scrap", .fontSize = 48};
+  WidgetLayout scrapButton{.anchor = {0.5f, 0.042f}, .position = {-260, 0}, .size = {420, 120},
+                           .color = {0.55f, 0.3f, 0.25f, 1}, .look = "button.danger", .text = "Scrap", .fontSize = 48};
   std::string scrapChoose = "Tap a ship";
   std::string scrapConfirm = "Scrap +";
-  WidgetLayout skinButton{.anchor = {0.5f, 0.045f}, .position = {130, 0}, .size = {320, 90},
-                          .color = screen_colors::kPanel, .fontSize = 44};
-  WidgetLayout skinSwatch{.anchor = {0, 0.5f}, .position = {40, 0}, .size = {50, 50}};
-  WidgetLayout skinNext{.anchor = {0.5f, 0.045f}, .position = {350, 0}, .size = {100, 90},
-                        .color = screen_colors::kPanel, .text = ">", .fontSize = 56};
+  WidgetLayout skinButton{.anchor = {0.5f, 0.042f}, .position = {130, 0}, .size = {320, 120},
+                          .color = screen_colors::kPanel, .look = "button.option", .fontSize = 44};
+  WidgetLayout skinSwatch{.anchor = {0, 0.5f}, .position = {40, 0}, .size = {50, 50}, .look = "icon.ship"};
+  WidgetLayout skinNext{.anchor = {0.5f, 0.042f}, .position = {350, 0}, .size = {110, 120},
+                        .color = screen_colors::kPanel, .look = "button.option", .text = ">", .fontSize = 56};
   std::string skinOwned = "Wear ";
   std::string skinWorn = "Worn: ";
   std::string skinConfirm = "Pay ";
+
+ private:
+  std::vector<LookUse> lookUses_;
 };

@@ -14,6 +14,7 @@ namespace {
 void BuildScrap(engine::SceneObject& shop, const FleetShopLayout& layout) {
   engine::SceneObject* scrap = ImageWidget(shop, "ScrapButton", layout.scrapButton);
   auto* button = scrap->AddComponent<engine::Button>();
+  ApplyLook(*button, layout.scrapButton.look);
   scrap->AddComponent<engine::CanvasGroup>();
   auto* logic = scrap->AddComponent<UIShipScrapButton>();
   logic->button = button;

@@ -16,6 +16,9 @@
 #include "game/presentation/UIShipsBar.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/BattleSpeedButton.h"
+#include "game/scenes/CalloutScreen.h"
+#include "game/scenes/CalloutsLayout.h"
+#include "game/scenes/CaptionWidget.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/ScreenWidgets.h"
 
@@ -24,6 +27,7 @@ using namespace screen_widgets;
 namespace {
 
 const LevelScreensLayout& Layout() { return AuthoredLayout<LevelScreensLayout>::Find(LevelScreensLayout::AssetName); }
+const CalloutsLayout& Labels() { return AuthoredLayout<CalloutsLayout>::Find(CalloutsLayout::AssetName); }
 
 engine::RectTransform* RootRect(engine::SceneObject& root, engine::Vector2 size) {
   auto* rect = root.AddComponent<engine::RectTransform>();
@@ -31,14 +35,34 @@ engine::RectTransform* RootRect(engine::SceneObject& root, engine::Vector2 size)
   return rect;
 }
 
-// A stage marker: its own colour, and a "Done" fill shown once the stage is finished.
-void BuildStage(engine::SceneObject& root, const WidgetLayout& look) {
+// A stage marker: its own colour, a "Done" fill shown once the stage is finished, and over
+// both its number (written by the bar) or, on the last stage, the trophy.
+void BuildStage(engine::SceneObject& root, const WidgetLayout& look, bool last) {
   const StagesBarLayout& bar = Layout().stagesBar;
+  const StageLabelsLayout& labels = Labels().stages;
   RootRect(root, look.size);
-  root.AddComponent<engine::Image>()->color = look.color;
-  engine::SceneObject* done = Stretch(root, "Done");
-  done->AddComponent<engine::Image>()->color = bar.done.color;
-  root.AddComponent<UIStage>()->completed = done;
+  auto* marker = root.AddComponent<engine::Image>();
+  marker->color = look.color;
+  ApplyLook(*marker, look.look);
+  auto* stage = root.AddComponent<UIStage>();
+  stage->completed = &Cover(root, "Done", bar.done.color)->GetSceneObject();
+  if (last) {
+    caption_widget::Caption(root, "Trophy", labels.lastIcon);
+  } else {
+    stage->number = caption_widget::Caption(root, "Number", labels.number);
+  }
+}
+
+// The dark gaps that split a ship's icon into its decks.
+void AddDeckGaps(engine::SceneObject& icon, int decks, float deckWidth) {
+  const WidgetLayout& gap = Labels().fleets.deckGap;
+  for (int i = 1; i < decks; ++i) {
+    WidgetLayout place = gap;
+    place.anchor = {0, 0.5f};
+    place.position = {deckWidth * static_cast<float>(i), 0};
+    place.size = {gap.size.x, gap.size.y > 0 ? gap.size.y : Layout().shipsBars.icon.size.y};
+    Decoration(icon, "Gap", place);
+  }
 }
 
 // A ship's icon, one icon width per deck; the ships bar tints it and shows "Sunk" when the
@@ -46,10 +70,9 @@ void BuildStage(engine::SceneObject& root, const WidgetLayout& look) {
 void BuildShipIcon(engine::SceneObject& root, int decks) {
   const ShipsBarsLayout& bars = Layout().shipsBars;
   RootRect(root, {bars.icon.size.x * static_cast<float>(decks), bars.icon.size.y});
-  root.AddComponent<engine::Image>();
-  engine::SceneObject* sunk = Stretch(root, "Sunk");
-  sunk->AddComponent<engine::Image>()->color = bars.sunk.color;
-  root.AddComponent<UIShipItem>()->destroyedImage = sunk->GetComponent<engine::Image>();
+  ApplyLook(*root.AddComponent<engine::Image>(), bars.icon.look);
+  AddDeckGaps(root, decks, bars.icon.size.x);
+  root.AddComponent<UIShipItem>()->destroyedImage = Cover(root, "Sunk", bars.sunk.color);
 }
 
 std::string ShipIconName(int decks) { return HudScreen::ShipIconTemplatePrefix + std::to_string(decks); }
@@ -65,12 +88,17 @@ void BuildLevelNumber(engine::SceneObject& canvas, const LevelScreensLayout& lay
   Label(*panel, layout.levelNumber)->GetSceneObject().AddComponent<UILevelNumber>();
 }
 
-// A side's health: a dark track with a fill that shrinks as the side's ships take hits.
+// A side's health: a dark track with a fill that shrinks as the side's ships take hits, the
+// side's icon and name at its left end.
 void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType side, const WidgetLayout& layout) {
+  const HealthBarLabelsLayout& labels = Labels().healthBars;
+  const bool own = side == EPlayerType::Human;
   engine::SceneObject* bar = ImageWidget(canvas, name, layout);
   auto* health = bar->AddComponent<UIPlayerHealthBar>();
   health->target = side;
   health->foreground = Fill(*bar, "Fill", layout.fillColor);
+  caption_widget::Caption(*bar, "Icon", own ? labels.ownIcon : labels.enemyIcon);
+  caption_widget::Caption(*bar, "Side", own ? labels.ownLabel : labels.enemyLabel);
 }
 
 void BuildStagesBar(engine::SceneObject& canvas, const StagesBarLayout& layout) {
@@ -82,8 +110,14 @@ void BuildStagesBar(engine::SceneObject& canvas, const StagesBarLayout& layout) 
   stages->stageParent = &bar->GetTransform();
 }
 
+// The caption is a sibling of the bar: everything below the bar is the bar's to rebuild.
 void BuildShipsBar(engine::SceneObject& canvas, const char* name, EPlayerType side, const WidgetLayout& place,
                    engine::Color color, float spacing) {
+  const FleetLabelsLayout& labels = Labels().fleets;
+  WidgetLayout caption = side == EPlayerType::Human ? labels.ownCaption : labels.enemyCaption;
+  caption.anchor = place.anchor;
+  caption.position = place.position + caption.position + engine::Vector2{0, place.size.y * 0.5f};
+  caption_widget::Caption(canvas, std::string(name) + "Caption", caption);
   engine::SceneObject* bar = Widget(canvas, name, place);
   bar->AddComponent<UIRowLayout>()->spacing = spacing;
   auto* ships = bar->AddComponent<UIShipsBar>();
@@ -110,14 +144,16 @@ void BuildPanHint(engine::SceneObject& canvas, const LevelScreensLayout& layout)
 }  // namespace
 
 void HudScreen::RegisterTemplates() {
-  engine::Templates::Register(StageTemplate, [](engine::SceneObject& root) { BuildStage(root, Layout().stagesBar.stage); });
-  engine::Templates::Register(LastStageTemplate, [](engine::SceneObject& root) { BuildStage(root, Layout().stagesBar.lastStage); });
+  engine::Templates::Register(StageTemplate, [](engine::SceneObject& root) { BuildStage(root, Layout().stagesBar.stage, false); });
+  engine::Templates::Register(LastStageTemplate,
+                              [](engine::SceneObject& root) { BuildStage(root, Layout().stagesBar.lastStage, true); });
   for (int decks = 1; decks <= LongestShip; ++decks) {
     engine::Templates::Register(ShipIconName(decks), [decks](engine::SceneObject& root) { BuildShipIcon(root, decks); });
   }
 }
 
 UIAmmoBar* HudScreen::Build(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  CalloutScreen::BuildCallouts(canvas);
   BuildCoins(canvas, layout);
   BuildLevelNumber(canvas, layout);
   BuildHealthBar(canvas, "EnemyHealth", EPlayerType::AI, layout.enemyHealth);
@@ -128,5 +164,7 @@ UIAmmoBar* HudScreen::Build(engine::SceneObject& canvas, const LevelScreensLayou
   BuildShipsBar(canvas, "EnemyShips", EPlayerType::AI, bars.enemy, bars.enemyColor, bars.spacing);
   BuildPanHint(canvas, layout);
   BattleSpeedButton::Build(canvas);
-  return BuildShotCounter(canvas, layout);
+  UIAmmoBar* shots = BuildShotCounter(canvas, layout);
+  CalloutScreen::BuildBanner(canvas);
+  return shots;
 }

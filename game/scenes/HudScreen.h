@@ -1,8 +1,11 @@
 #pragma once
 // HudScreen: the level's standing displays on the screen canvas: the coin balance, the level
-// number, both sides' health bars, the stages bar of the current collection, the ships bar
-// of each side, the shot counter (hidden until the player's turn) and the pan hint (shown by
-// the aim view). Their templates (one
+// number, both sides' health bars (each with its side's icon and name), the stages bar of the
+// current collection (numbered, the last with a trophy), the ships bar of each side under its
+// caption (a ship's icon split into its decks), the shot counter (hidden until the player's
+// turn) and the pan hint (shown by the aim view); the battle's floating words below them and
+// its banner above them (CalloutScreen). Label texts and icons come from the CalloutsLayout
+// asset "Callouts". Their templates (one
 // stage, the last stage, a ship icon per ship length) are registered by RegisterTemplates()
 // and read LevelScreensLayout when they are made.
 

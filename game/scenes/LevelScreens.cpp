@@ -12,6 +12,7 @@
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/ScreenWidgets.h"
 #include "game/scenes/ShopScreen.h"
+#include "game/scenes/TitleScreen.h"
 #include "game/scenes/TutorialScreen.h"
 
 namespace {
@@ -25,8 +26,13 @@ engine::SceneObject* BuildCanvas(const LevelScreensLayout& layout) {
   return canvas;
 }
 
-// The press starts the level and the button is not needed again in it.
+// The press starts the level and the button is not needed again in it. The run's first
+// level starts from the title screen's Play instead.
 void BuildStart(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
+  if (TitleScreen::TakeTurn()) {
+    TitleScreen::Build(canvas);
+    return;
+  }
   engine::Button* start = screen_widgets::EventButton(canvas, "StartButton", layout.startButton, EventsGame::OnStartLVLPressed);
   engine::Ref<engine::SceneObject> button(&start->GetSceneObject());
   start->onClick.Add([button] {

@@ -5,7 +5,8 @@
 //   - the standing displays (HudScreen): coins, level number, health bars, stages bar,
 //     ships bars, shot counter;
 //   - the shop (ShopScreen) and the coin toss (CoinTossScreen);
-//   - the start button (raises "ON_LVLSTART_PRESSED" and hides);
+//   - the start button (raises "ON_LVLSTART_PRESSED" and hides), or on the run's first
+//     level the title screen (TitleScreen), whose Play does the same;
 //   - the end screens (EndScreens): the win screen with the reward wheel, the lose screen;
 //   - the tutorial (TutorialScreen), whose hands are drawn over everything.
 

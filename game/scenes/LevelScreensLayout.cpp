@@ -4,6 +4,7 @@
 #include "game/scenes/LayoutReading.h"
 
 void LevelScreensLayout::Read(engine::ContentReader& reader) {
+  LookUseRecorder recorder(lookUses_);
   ReadCanvas(reader);
   coins.Read(reader, "coins", WidgetParts::Labelled);
   levelNumber.Read(reader, "levelNumber", WidgetParts::Counter);
@@ -21,11 +22,18 @@ void LevelScreensLayout::Read(engine::ContentReader& reader) {
   shipHealth.Read(reader, "shipHealth");
 }
 
+void LevelScreensLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }
+
 void LevelScreensLayout::ReadShop(engine::ContentReader& reader) {
   reader.ReadObject("shop", [this](engine::ContentReader& r) {
     fightButton.Read(r, "fightButton", WidgetParts::Labelled);
-    buyButton.Read(r, "buyButton", WidgetParts::Counter);
-    adMark.Read(r, "adMark", WidgetParts::Panel);
+    buyButton.Read(r, "buyButton", WidgetParts::Panel);
+    buyShipIcon.Read(r, "shipIcon", WidgetParts::Caption);
+    buyPrice.Read(r, "price", WidgetParts::Title);
+    buyCoinIcon.Read(r, "coinIcon", WidgetParts::Caption);
+    adMark.Read(r, "adMark", WidgetParts::Rectangle);
+    adIcon.Read(r, "adIcon", WidgetParts::Caption);
+    adFree.Read(r, "free", WidgetParts::Caption);
     r.Finish();
   });
 }

@@ -18,9 +18,12 @@ void ShipHealthBar::AddTo(engine::SceneObject& shipVisual) {
   holder->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;  // an untouched ship shows no bar
   holder->AddComponent<UIWorldSpaceCanvas>()->lookAtCamera = true;
   engine::SceneObject* back = screen_widgets::Stretch(*holder, "Back");
-  back->AddComponent<engine::Image>()->color = look.bar.color;
+  auto* track = back->AddComponent<engine::Image>();
+  track->color = look.bar.color;
+  screen_widgets::ApplyLook(*track, look.bar.look);
+  const engine::ImageLook shape = screen_widgets::InnerShape(track->look);
   auto* bar = holder->AddComponent<UIHealthBar>();
-  bar->middleground = screen_widgets::Fill(*holder, "Trail", look.trail.color);
-  bar->foreground = screen_widgets::Fill(*holder, "Fill", look.fill.color);
+  bar->middleground = screen_widgets::Fill(*holder, "Trail", look.trail.color, shape);
+  bar->foreground = screen_widgets::Fill(*holder, "Fill", look.fill.color, shape);
   bar->duration = look.seconds;
 }

@@ -16,7 +16,7 @@ namespace {
 // The buttons fade out with their canvas group while they cannot be pressed.
 engine::SceneObject* FadingButton(engine::SceneObject& shop, const char* name, const WidgetLayout& layout) {
   engine::SceneObject* o = ImageWidget(shop, name, layout);
-  o->AddComponent<engine::Button>();
+  ApplyLook(*o->AddComponent<engine::Button>(), layout.look);
   o->AddComponent<engine::CanvasGroup>();
   return o;
 }
@@ -31,9 +31,15 @@ UIFightButton* BuildFight(engine::SceneObject& shop, const WidgetLayout& layout)
 
 UIShipBuyButton* BuildBuy(engine::SceneObject& shop, const LevelScreensLayout& layout) {
   engine::SceneObject* buy = FadingButton(shop, "BuyButton", layout.buyButton);
-  engine::Text* cost = Label(*buy, layout.buyButton);
-  engine::SceneObject* ad = &Decoration(*buy, "AdMark", layout.adMark)->GetSceneObject();
+  Caption(*buy, "ShipIcon", layout.buyShipIcon);
+  engine::SceneObject* price = Stretch(*buy, "PriceTag");
+  engine::Text* cost = Caption(*price, "Price", layout.buyPrice);
+  Caption(*price, "CoinIcon", layout.buyCoinIcon);
+  engine::SceneObject* ad = Widget(*buy, "AdMark", layout.adMark);
+  Caption(*ad, "AdIcon", layout.adIcon);
+  Caption(*ad, "Free", layout.adFree);
   auto* logic = buy->AddComponent<UIShipBuyButton>();
+  logic->priceTag = price;
   const MonetizationSettings* coins = MonetizationSettings::Instance();
   logic->cost = coins ? coins->shipCost : 0;
   logic->disableOnPress = coins ? coins->oneShipPerLevel : true;

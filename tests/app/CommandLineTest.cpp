@@ -65,6 +65,10 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--balance", "--seeds", "3", "--headless"}, "--headless does not go with --balance"},
       {{"--seeds", "3"}, "--seeds needs --balance"},
       {{"--headless", "--autoplay", "--jobs", "2"}, "--jobs needs --balance"},
+      {{"--screenshot-at", "ON_AMMO_HIT+x", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
+      {{"--screenshot-at", ":1+4", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
+      {{"--screenshot-at", "stage:2", "--frames", "9"}, "--screenshot-at needs --screenshot FILE and --frames N"},
+      {{"--headless", "--autoplay", "--press", "StartButton"}, "--press is for the window"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -85,6 +89,11 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(window.seed, 18446744073709551615ull);
   EXPECT_EQ(window.frames, 10000000);
   EXPECT_EQ(window.screenshot, "s.png");
+  CommandLine moment = ParseWords({"--screenshot-at", "ON_LEVEL_END:false+120", "--screenshot", "s.png", "--frames",
+                                   "9000", "--press", "SettingsButton"});
+  EXPECT_EQ(moment.error, "");
+  EXPECT_EQ(moment.screenshotAt, "ON_LEVEL_END:false+120");
+  EXPECT_EQ(moment.press, "SettingsButton");
 
   CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
                                      "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl",

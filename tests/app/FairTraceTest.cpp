@@ -3,6 +3,9 @@
 // at, a wreck's or a wreck's ring) when the volley was fired, and no hit on a wreck.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -125,14 +128,21 @@ class Referee {
 };
 
 TEST(FairTraceTest, TheWholeCatalogueIsPlayedWithoutTouchingShipsShotsAtClosedCellsOrHitsOnWrecks) {
-  const SalvoRun run =
-      RunSalvo("--headless --autoplay --levels 21 --strategy hunt --seed 5 --trace " + TempPath("fair_trace.jsonl"), "fair_trace");
+  // Named by the process: runs of this test side by side (other build folders) keep apart.
+  const std::string name = "fair_trace_" + std::to_string(getpid());
+  const std::string trace = TempPath(name + ".jsonl");
+  const SalvoRun run = RunSalvo("--headless --autoplay --levels 21 --strategy hunt --seed 5 --trace " + trace, name);
   // A run that spends its attempts before the last level (the dice or the level) still
   // played fair.
   ASSERT_TRUE(run.status == 0 || run.err.find("levels won in") != std::string::npos) << run.err;
   Referee referee;
-  std::istringstream lines(ReadFile(TempPath("fair_trace.jsonl")));
-  for (std::string line; std::getline(lines, line);) referee.Read(nlohmann::json::parse(line));
+  std::istringstream lines(ReadFile(trace));
+  for (std::string line; std::getline(lines, line);) {
+    const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(record.is_object()) << line;
+    referee.Read(record);
+  }
+  std::remove(trace.c_str());
   EXPECT_GT(referee.placements, 40);
   EXPECT_EQ(referee.problems, std::vector<std::string>{});
 }

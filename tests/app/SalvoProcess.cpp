@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,7 +10,10 @@
 
 namespace app_test {
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + "salvo_app_test_" + name; }
+// Named by the test process too: two checkouts' test runs on one machine share TempDir().
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "salvo_app_test_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -146,9 +146,13 @@ void PlayerJourneyTest::BuyWithCoinsAtTheShipAddingLesson() {
   EXPECT_TRUE(Shown("BuyHand"));
   EXPECT_FALSE(Interactable("FightButton"));
   EXPECT_FALSE(Shown("AdMark")) << "60 coins pay for a ship";
+  EXPECT_TRUE(Shown("PriceTag"));
+  EXPECT_EQ(TextOf("Price"), "60");
   Press("BuyButton");
   EXPECT_EQ(StoredInt("CURRENCY"), 0);
   EXPECT_EQ(FleetDecks(), (std::vector<int>{1, 1}));
+  Frames(1);
+  EXPECT_EQ(Icons("OwnShips"), 2u) << "the bought ship shows in the bar before the fight";
   EXPECT_EQ(StoredFleet(), FleetIds());
   EXPECT_TRUE(StoredFlag("TUT_SHIPADD"));
   EXPECT_TRUE(BoughtAtThisLevel());
@@ -182,6 +186,8 @@ void PlayerJourneyTest::MergeAndBuyThroughAdvertisementsAtTheMergingLesson() {
   EXPECT_EQ(StoredFleet(), FleetIds());
   ASSERT_TRUE(Until([this] { return FleetDecks() == std::vector<int>{1, 1} && Shown("Hand"); })) << "the player's turn";
   EXPECT_FALSE(Interactable("FightButton"));
+  Frames(1);
+  EXPECT_EQ(Icons("OwnShips"), 2u) << "the lesson's new pair shows in the bar";
 
   SettleCamera();
   std::vector<ShipController*> pair = Human().Ships();
@@ -189,10 +195,12 @@ void PlayerJourneyTest::MergeAndBuyThroughAdvertisementsAtTheMergingLesson() {
   ASSERT_TRUE(Until([this] { return FleetDecks() == std::vector<int>{2}; }, 30)) << "the player's drag merges";
   EXPECT_EQ(StoredFleet(), FleetIds());
   Frames(1);
+  EXPECT_EQ(Icons("OwnShips"), 1u) << "the merged ship replaces its pair in the bar";
   EXPECT_FALSE(Shown("MergingLesson"));
   EXPECT_TRUE(Interactable("FightButton"));
 
   EXPECT_TRUE(Shown("AdMark")) << "30 coins do not pay for a ship";
+  EXPECT_FALSE(Shown("PriceTag")) << "the advertisement's ship says Free instead of a price";
   ads->SetRewardedScript(engine::RewardedScript::Never);
   Press("BuyButton");
   Frames(2);
@@ -307,6 +315,7 @@ TEST_F(PlayerJourneyTest, ALostLevelIsPlayedAgainOnRetryWithNothingGainedOrLost)
   ASSERT_TRUE(PlayBattle(Aim::AtWater));
   ASSERT_TRUE(WaitForEndScreen(false));
   EXPECT_FALSE(Shown("WinScreen"));
+  EXPECT_EQ(TextOf("LoseHint"), "Buy or merge ships, then try again");
   const std::vector<std::string> failed = AnalyticsEvents("level_failed");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_NE(failed[0].find("\"level\":21"), std::string::npos) << failed[0];

@@ -1,9 +1,12 @@
-// Writes the game's font cut down to the characters it can show: printable ASCII (what the
-// font atlas bakes) and every other character of the content's texts, read from every JSON
-// file under the content folder (so a text added there keeps its glyphs). Hinting and layout
-// tables go: the atlas rasterises outlines only.
+// Writes one of the game's fonts cut down to the characters it can show: printable ASCII
+// (what the code writes: numbers, names) and every other character of the content's texts,
+// read from every JSON file under the content folder (so a text added there keeps its
+// glyphs). With --content-only the ASCII range is left out unless the content uses it (the
+// icon font: its icons are private-use code points the content writes). Characters the font
+// lacks are dropped by the subsetter. Hinting and layout tables go: the atlas rasterises
+// outlines only. TrueType and OpenType (CFF) fonts alike.
 //
-//   node subset-font.js <pyftsubset> <font.ttf> <content dir> <out.ttf>
+//   node subset-font.js <pyftsubset> <font> <content dir> <out> [--content-only]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -28,9 +31,9 @@ function collectStrings(value, out) {
   }
 }
 
-function codePoints(contentDir) {
+function codePoints(contentDir, contentOnly) {
   const points = new Set();
-  for (let c = 0x20; c <= 0x7e; ++c) points.add(c);
+  if (!contentOnly) for (let c = 0x20; c <= 0x7e; ++c) points.add(c);
   for (const file of jsonFiles(contentDir)) {
     let parsed;
     try {
@@ -40,18 +43,24 @@ function codePoints(contentDir) {
     }
     const strings = [];
     collectStrings(parsed, strings);
-    for (const s of strings) for (const ch of s) if (ch.codePointAt(0) >= 0x20) points.add(ch.codePointAt(0));
+    for (const s of strings) {
+      for (const ch of s) {
+        const c = ch.codePointAt(0);
+        // An icon font's only ASCII glyph worth keeping is the space between icons.
+        if (c >= 0x20 && (!contentOnly || c > 0x7e || c === 0x20)) points.add(c);
+      }
+    }
   }
   return [...points].sort((a, b) => a - b);
 }
 
 function main() {
-  const [pyftsubset, font, contentDir, out] = process.argv.slice(2);
-  if (!out) {
-    console.error('usage: node subset-font.js <pyftsubset> <font.ttf> <content dir> <out.ttf>');
+  const [pyftsubset, font, contentDir, out, flag] = process.argv.slice(2);
+  if (!out || (flag !== undefined && flag !== '--content-only')) {
+    console.error('usage: node subset-font.js <pyftsubset> <font> <content dir> <out> [--content-only]');
     process.exit(64);
   }
-  const unicodes = codePoints(contentDir).map((c) => 'U+' + c.toString(16).padStart(4, '0')).join(',');
+  const unicodes = codePoints(contentDir, flag === '--content-only').map((c) => 'U+' + c.toString(16).padStart(4, '0')).join(',');
   fs.mkdirSync(path.dirname(out), { recursive: true });
   execFileSync(pyftsubset, [font, '--unicodes=' + unicodes, '--output-file=' + out, '--no-hinting',
     '--desubroutinize', '--layout-features=', '--drop-tables+=GSUB,GPOS,GDEF,kern,FFTM',

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -17,21 +18,24 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WaterCells.h"
-#include "engine/render/gl/FontAtlas.h"
+#include "engine/render/FontAtlas.h"
+#include "engine/render/UiVertices.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
 namespace {
 
-// Attribute slots shared by every program.
-constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
-constexpr int kUiFloats = 8;  // x, y, u, v, r, g, b, a
+// Attribute slots shared by every program (the mesh's aLocal and the interface's aShape
+// share slot 3: no program has both).
+constexpr GLuint kPosition = 0, kUv = 1, kColor = 2, kLocal = 3, kShape = 3, kOutlineColor = 4, kStyle = 5;
 
-// A mesh corner as the frame's batch holds it: world position and colour (8-bit channels).
+// A mesh corner as the frame's batch holds it: world position, colour (8-bit channels), its
+// place in the unit mesh (-127..127 across it) and whether its surface is mist (127) or not.
 struct MeshVertex {
   float x, y, z;
   std::uint8_t rgba[4];
+  std::int8_t local[4];
 };
 
 GLuint CompileShader(GLenum kind, const std::string& source) {
@@ -61,6 +65,10 @@ GLuint LinkProgram(const std::string& vertex, const std::string& fragment) {
   glBindAttribLocation(program, kPosition, "aPosition");
   glBindAttribLocation(program, kUv, "aUv");
   glBindAttribLocation(program, kColor, "aColor");
+  glBindAttribLocation(program, kLocal, "aLocal");
+  glBindAttribLocation(program, kShape, "aShape");
+  glBindAttribLocation(program, kOutlineColor, "aOutlineColor");
+  glBindAttribLocation(program, kStyle, "aStyle");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);
@@ -135,11 +143,11 @@ struct WorldView {
 
 std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// A unit mesh coordinate (-0.5..0.5) as a normalised signed byte across the mesh.
+std::int8_t LocalByte(float v) { return static_cast<std::int8_t>(std::lround(std::clamp(v * 2.0f, -1.0f, 1.0f) * 127.0f)); }
+
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-void Append(std::vector<float>& out, Color c) {
-  out.insert(out.end(), {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)});
-}
 
 // A frame's data into a buffer the previous frame may still be drawing from: the storage is
 // orphaned first (new storage of the same size), so the driver need not wait for the GPU
@@ -155,7 +163,7 @@ void Upload(GLenum target, const std::vector<T>& data, GLsizeiptr& capacity) {
 // A program's uniform locations, looked up once.
 struct Uniforms {
   GLint viewProjection = -1, eye = -1, light = -1, origin = -1, waveA = -1, waveB = -1, waveCount = -1, crest = -1,
-        crestLimit = -1, color = -1, screen = -1, atlas = -1;
+        crestLimit = -1, color = -1, screen = -1, atlas = -1, time = -1;
 
   static Uniforms Of(GLuint program) {
     Uniforms u;
@@ -172,6 +180,7 @@ struct Uniforms {
     u.color = at("uColor");
     u.screen = at("uScreen");
     u.atlas = at("uAtlas");
+    u.time = at("uTime");
     return u;
   }
 };
@@ -213,12 +222,11 @@ struct GlRenderer::Resources {
   std::vector<Vector3> worldCorners;  // of the mesh being batched
   std::vector<std::int32_t> cornerSlots;  // its corners' places in meshVertices, or -1
   std::vector<GLuint> meshIndices;
-  std::vector<float> uiVertices;
-  std::vector<float> skyVertices;
+  std::vector<UiVertex> uiVertices;
+  std::vector<UiVertex> skyVertices;
   // What the UI and sky buffers hold: a frame that builds the same vertices uploads nothing.
-  std::vector<float> drawnUi, drawnSky;
-  std::vector<Vector2> fill;
-  std::vector<GlyphQuad> glyphs;
+  std::vector<UiVertex> drawnUi, drawnSky;
+  UiVertexScratch uiScratch;
 
   ~Resources() {
     glDeleteBuffers(1, &meshVbo);
@@ -248,7 +256,9 @@ struct GlRenderer::Resources {
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<const void*>(offsetof(MeshVertex, rgba)));
+    glEnableVertexAttribArray(kLocal);
+    glVertexAttribPointer(kLocal, 4, GL_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<const void*>(offsetof(MeshVertex, local)));
     glGenVertexArrays(1, &waterVao);
     glGenBuffers(1, &waterVbo);
     glGenBuffers(1, &waterIbo);
@@ -262,21 +272,27 @@ struct GlRenderer::Resources {
     glBindVertexArray(0);
   }
 
-  // A vertex array of kUiFloats-float vertices (the UI program's) over a new buffer.
+  // A vertex array of UiVertex (the UI program's) over a new buffer.
   static void MakeUiVertexArray(GLuint& vao, GLuint& vbo) {
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    const GLsizei stride = kUiFloats * sizeof(float);
-    glEnableVertexAttribArray(kPosition);
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(kUv);
-    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kColor, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+    auto attribute = [](GLuint slot, GLint size, GLenum type, std::size_t offset) {
+      glEnableVertexAttribArray(slot);
+      glVertexAttribPointer(slot, size, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 2, GL_FLOAT, offsetof(UiVertex, x));
+    attribute(kUv, 2, GL_FLOAT, offsetof(UiVertex, u));
+    attribute(kShape, 4, GL_FLOAT, offsetof(UiVertex, shape));
+    attribute(kStyle, 3, GL_FLOAT, offsetof(UiVertex, outlineWidth));
+    attribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+    attribute(kOutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, outlineColor));
   }
 
+  // The atlas texture, empty at first: glyphs are written in as texts ask for them
+  // (UploadNewGlyphs).
   void UploadAtlas() {
     if (!font.Loaded()) return;
     glGenTextures(1, &atlasTexture);
@@ -302,6 +318,16 @@ struct GlRenderer::Resources {
     waterIndices = static_cast<GLsizei>(visibleWater.Indices().size());
   }
 
+  // The atlas rows that glyphs baked since the last upload went to.
+  void UploadNewGlyphs() {
+    int first = 0, rows = 0;
+    if (atlasTexture == 0 || !font.TakeChangedRows(first, rows)) return;
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, FontAtlas::kSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+                    font.Bitmap().data() + static_cast<std::size_t>(first) * FontAtlas::kSize);
+  }
+
   void AddToBatch(const MeshDraw& d, const Vector3& eye);
   void DrawMeshes(const DrawList& list, const WorldView& view);
   void DrawWater(const DrawList& list, const WorldView& view);
@@ -320,8 +346,12 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
   skyVertices.clear();
   const float corners[6][2] = {{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}};
   for (const auto& c : corners) {
-    skyVertices.insert(skyVertices.end(), {c[0], c[1], -1.0f, -1.0f});
-    Append(skyVertices, c[1] > 0.0f ? top : haze);
+    UiVertex v;
+    v.x = c[0];
+    v.y = c[1];
+    v.SetColor(c[1] > 0.0f ? top : haze);
+    v.kind = static_cast<float>(UiShape::Solid);
+    skyVertices.push_back(v);
   }
   glUseProgram(uiProgram);
   glDisable(GL_DEPTH_TEST);
@@ -330,7 +360,7 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
   glBindVertexArray(skyVao);
   if (skyVertices != drawnSky) {
     glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyVertices.size() * sizeof(float)), skyVertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skyVertices.size() * sizeof(UiVertex)), skyVertices.data(), GL_DYNAMIC_DRAW);
     drawnSky = skyVertices;
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
@@ -346,12 +376,15 @@ void GlRenderer::Resources::AddToBatch(const MeshDraw& d, const Vector3& eye) {
   for (const Vector3& corner : shape.corners) worldCorners.push_back(d.world.MultiplyPoint3x4(corner));
   cornerSlots.assign(shape.corners.size(), -1);
   const std::uint8_t rgba[4] = {Channel(d.color.r), Channel(d.color.g), Channel(d.color.b), Channel(d.color.a)};
+  const std::int8_t surface = d.surface == MaterialSurface::Mist ? 127 : 0;
   auto slot = [&](GLuint corner) {
     std::int32_t& at = cornerSlots[corner];
     if (at < 0) {
       at = static_cast<std::int32_t>(meshVertices.size());
       const Vector3& p = worldCorners[corner];
-      meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]}});
+      const Vector3& unit = shape.corners[corner];
+      meshVertices.push_back({p.x, p.y, p.z, {rgba[0], rgba[1], rgba[2], rgba[3]},
+                              {LocalByte(unit.x), LocalByte(unit.y), LocalByte(unit.z), surface}});
     }
     return static_cast<GLuint>(at);
   };
@@ -382,6 +415,7 @@ void GlRenderer::Resources::DrawMeshes(const DrawList& list, const WorldView& vi
   glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, view.viewProjection.m);
   glUniform3f(mesh.eye, view.eye.x, view.eye.y, view.eye.z);
   glUniform3f(mesh.light, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+  glUniform1f(mesh.time, list.time);
   glBindVertexArray(meshVao);
   glBindBuffer(GL_ARRAY_BUFFER, meshVbo);
   Upload(GL_ARRAY_BUFFER, meshVertices, meshVertexCapacity);
@@ -418,32 +452,8 @@ void GlRenderer::Resources::DrawWater(const DrawList& list, const WorldView& vie
   ++drawCalls;
 }
 
-// Quads carry a negative texture coordinate: the shader then covers them fully.
 void GlRenderer::Resources::DrawUi(const DrawList& list) {
-  uiVertices.clear();
-  for (const UiElement& e : list.ui) {
-    if (e.kind == UiElement::Kind::Quad) {
-      const UiQuad& q = list.quads[static_cast<std::size_t>(e.index)];
-      fill.clear();
-      AppendFillTriangles(q, fill);
-      for (Vector2 v : fill) {
-        uiVertices.insert(uiVertices.end(), {v.x, v.y, -1.0f, -1.0f});
-        Append(uiVertices, q.color);
-      }
-    } else {
-      const TextRun& t = list.texts[static_cast<std::size_t>(e.index)];
-      glyphs.clear();
-      font.Layout(t.text, t.pixelSize, t.rect, t.alignment, glyphs);
-      for (const GlyphQuad& g : glyphs) {
-        const float corners[6][4] = {{g.x0, g.y0, g.u0, g.v0}, {g.x1, g.y0, g.u1, g.v0}, {g.x1, g.y1, g.u1, g.v1},
-                                     {g.x0, g.y0, g.u0, g.v0}, {g.x1, g.y1, g.u1, g.v1}, {g.x0, g.y1, g.u0, g.v1}};
-        for (const auto& c : corners) {
-          uiVertices.insert(uiVertices.end(), c, c + 4);
-          Append(uiVertices, t.color);
-        }
-      }
-    }
-  }
+  BuildUiVertices(list, font, uiVertices, uiScratch);
   if (uiVertices.empty()) return;
   glUseProgram(uiProgram);
   glDisable(GL_DEPTH_TEST);
@@ -453,13 +463,14 @@ void GlRenderer::Resources::DrawUi(const DrawList& list) {
   glUniform1i(ui.atlas, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlasTexture);
+  UploadNewGlyphs();
   glBindVertexArray(uiVao);
   if (uiVertices != drawnUi) {
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     Upload(GL_ARRAY_BUFFER, uiVertices, uiCapacity);
     drawnUi = uiVertices;
   }
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size() / kUiFloats));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiVertices.size()));
   ++drawCalls;
 }
 
@@ -479,7 +490,9 @@ bool GlRenderer::Initialize(const GlRendererSettings& settings, MaterialColors c
   gl_->water = Uniforms::Of(gl_->waterProgram);
   gl_->ui = Uniforms::Of(gl_->uiProgram);
   gl_->UploadMeshes();
-  gl_->font.Load(settings.fontPath);
+  gl_->font.AddFace(fonts::kBody, settings.fontPath);
+  gl_->font.AddFace(fonts::kDisplay, settings.displayFontPath);
+  gl_->font.AddFace(fonts::kIcons, settings.iconFontPath);
   gl_->UploadAtlas();
   gl_->ready = true;
   return true;

@@ -9,6 +9,10 @@
 // from screen-space derivatives of the world position under one directional light.
 // With a camera, the sky is a gradient over the clear colour, darker at the top of the screen
 // and hazier at the bottom, from the list's sky colour.
+// A mesh whose material's surface is mist (MaterialSurface::Mist, the fog covers) is shaded
+// as drifting mist in the same batch, moving with the list's game time.
+// The interface's shapes (rounded, outlined and shadowed images, ring segments, text in
+// distance-field glyphs with outlines) are drawn by the UI shader from UiVertices.h.
 // Draw calls: one for the sky (with a camera), one for every mesh of the frame (their corners carried into the world on the
 // CPU, with their colours, in one vertex buffer), one for the water and one for the whole
 // user interface (quads and text runs in one vertex buffer, in drawing order). The
@@ -30,9 +34,13 @@
 
 namespace engine {
 
+// The fonts Text draws in, by Text::font (the names in engine::fonts): TrueType or OpenType
+// files. A missing file draws nothing in that font (one warning); a missing body font leaves
+// the first font found in its place.
 struct GlRendererSettings {
-  // TrueType font for Text; a missing file draws no text (one warning).
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string displayFontPath = "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf";
+  std::string iconFontPath = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
   DrawListOptions drawList;
 };
 
@@ -54,7 +62,7 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Compiles the shaders, uploads the built-in meshes and bakes the font. False (with an
+  // Compiles the shaders, uploads the built-in meshes and opens the fonts. False (with an
   // error line) when a shader fails; the renderer then draws nothing.
   bool Initialize(const GlRendererSettings& settings, MaterialColors colors);
 

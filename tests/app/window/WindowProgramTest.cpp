@@ -9,6 +9,7 @@
 // The program tells the test where to click with its layout report (--print-layout).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -102,7 +103,8 @@ class WindowProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
-    folder = fs::path(::testing::TempDir()) / "salvo_window_test";
+    // One folder per test process: two checkouts' test runs on one machine share TempDir().
+    folder = fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }

@@ -15,10 +15,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneDrawList.h"
 #include "engine/render/SceneRenderables.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RingSegment.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/water/SceneWater.h"
@@ -276,6 +278,91 @@ TEST_F(DrawListUiTest, TextRunsScaleWithTheCanvasAndKeepDrawingOrder) {
   EXPECT_EQ(list.quads[list.ui[2].index].canvasOrder, 5);
 }
 
+// An image's look, a text's outline and a ring's radii are canvas units: drawn at the
+// canvas's scale (2 here), with the canvas groups' alpha on every colour.
+TEST_F(DrawListUiTest, LooksOutlinesAndRingsAreScaledWithTheCanvas) {
+  auto* panel = Widget<Image>("panel", canvasObject, {10, 20}, {100, 50});
+  panel->look.cornerRadius = 8;
+  panel->look.outlineWidth = 2;
+  panel->look.outlineColor = {1, 1, 1, 1};
+  panel->look.shadowOffset = {0, -3};
+  panel->look.shadowSoftness = 4;
+  panel->look.shadowColor = {0, 0, 0, 0.5f};
+  panel->look.gradient = 0.8f;
+  panel->GetSceneObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  auto* label = Widget<Text>("label", canvasObject, {0, 0}, {40, 10});
+  label->text = "Sunk!";
+  label->font = fonts::kDisplay;
+  label->outlineWidth = 1.5f;
+  label->outlineColor = {0, 0, 0, 1};
+  auto* zone = Widget<RingSegment>("zone", canvasObject, {100, 100}, {80, 60});
+  zone->innerRadius = 0.5f;
+  zone->startDegrees = -30;
+  zone->endDegrees = 30;
+  zone->outlineWidth = 1;
+
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.quads.size(), 1u);
+  const ImageLook& look = list.quads[0].look;
+  EXPECT_FLOAT_EQ(look.cornerRadius, 16.0f);
+  EXPECT_FLOAT_EQ(look.outlineWidth, 4.0f);
+  EXPECT_EQ(look.shadowOffset, (Vector2{0, -6}));
+  EXPECT_FLOAT_EQ(look.shadowSoftness, 8.0f);
+  EXPECT_FLOAT_EQ(look.shadowColor.a, 0.25f);
+  EXPECT_FLOAT_EQ(look.outlineColor.a, 0.5f);
+  EXPECT_FLOAT_EQ(look.gradient, 0.8f);
+  ASSERT_EQ(list.texts.size(), 1u);
+  EXPECT_EQ(list.texts[0].font, "display");
+  EXPECT_FLOAT_EQ(list.texts[0].outlineWidth, 3.0f);
+  ASSERT_EQ(list.rings.size(), 1u);
+  const UiRing& ring = list.rings[0];
+  EXPECT_EQ(ring.centre, (Vector2{280, 260}));
+  EXPECT_FLOAT_EQ(ring.outerRadius, 60.0f);  // half the shorter side
+  EXPECT_FLOAT_EQ(ring.innerRadius, 30.0f);
+  EXPECT_FLOAT_EQ(ring.startDegrees, -30.0f);
+  EXPECT_FLOAT_EQ(ring.outlineWidth, 2.0f);
+  ASSERT_EQ(list.ui.size(), 3u);
+  EXPECT_EQ(list.ui[2].kind, UiElement::Kind::Ring);
+}
+
+// A pressed button's widgets (on its object and below) shrink about the button's centre and
+// darken; a disabled one's are tinted; a button's state reaches no widget outside it.
+TEST_F(DrawListUiTest, ButtonsStatesScaleAndTintTheirWidgets) {
+  auto* face = Widget<Image>("button", canvasObject, {0, 0}, {100, 40});
+  face->look.cornerRadius = 10;
+  auto* button = face->GetSceneObject().AddComponent<Button>();
+  button->pressedScale = 0.9f;
+  button->pressedTint = {0.8f, 0.8f, 0.8f, 1};
+  auto* label = Widget<Text>("label", &face->GetSceneObject(), {60, 0}, {20, 20});
+  label->text = "Buy";
+  label->fontSize = 10;
+  auto* beside = Widget<Image>("beside", canvasObject, {200, 0}, {10, 10});
+  (void)beside;
+
+  DrawList list = BuildDrawList(colors);
+  EXPECT_EQ(list.quads[0].rect, (Rect{0, 0, 200, 80}));
+  EXPECT_EQ(list.quads[0].color, Color::White());
+
+  button->PointerDown();
+  BuildDrawList(list, colors);
+  // The button's centre is (100, 40) on the screen.
+  EXPECT_EQ(list.quads[0].rect, (Rect{10, 4, 180, 72}));
+  EXPECT_FLOAT_EQ(list.quads[0].look.cornerRadius, 18.0f);
+  EXPECT_EQ(list.quads[0].color, (Color{0.8f, 0.8f, 0.8f, 1}));
+  ASSERT_EQ(list.texts.size(), 1u);
+  EXPECT_FLOAT_EQ(list.texts[0].rect.x, 100.0f + (120.0f - 100.0f) * 0.9f);
+  EXPECT_FLOAT_EQ(list.texts[0].pixelSize, 18.0f);
+  EXPECT_EQ(list.quads[1].rect, (Rect{400, 0, 20, 20}));
+  EXPECT_EQ(list.quads[1].color, Color::White());
+
+  button->PointerUp();
+  button->interactable = false;
+  BuildDrawList(list, colors);
+  EXPECT_EQ(list.quads[0].rect, (Rect{0, 0, 200, 80}));
+  EXPECT_EQ(list.quads[0].color, button->disabledTint);
+  EXPECT_EQ(list.texts[0].color, button->disabledTint);
+}
+
 // Widgets and canvases built frame after frame follow additions, flags and sort orders.
 TEST_F(DrawListUiTest, InterfaceBuiltFrameAfterFrameFollowsTheCanvases) {
   SceneObject* overlay = SceneObject::Create("overlay");
@@ -406,19 +493,41 @@ TEST_F(DrawListTest, MaterialLibraryReadsColoursAndReportsBadOnes) {
       {"name": "HullBlue", "color": [0.1, 0.3, 0.8, 1]},
       {"name": "Foam", "color": [0.9, 0.9, 1.0]},
       {"name": "Bad", "color": [1, 2, 0]},
-      {"name": "Short", "color": [1, 0]}]})");
+      {"name": "Short", "color": [1, 0]},
+      {"name": "Fog", "color": [0.9, 0.9, 0.95], "surface": "mist"},
+      {"name": "Glass", "surface": "glass"}]})");
   auto libraries = AssetDatabase::LoadAll<MaterialLibrary>();
   ASSERT_EQ(libraries.size(), 1u);
   const MaterialLibrary& lib = *libraries[0];
-  ASSERT_EQ(lib.materials.size(), 4u);
+  ASSERT_EQ(lib.materials.size(), 6u);
+  EXPECT_EQ(lib.Find("Fog")->surface, MaterialSurface::Mist);
+  EXPECT_EQ(lib.Find("Foam")->surface, MaterialSurface::Flat);
   EXPECT_EQ(lib.Find("HullBlue")->color, (Color{0.1f, 0.3f, 0.8f, 1.0f}));
   EXPECT_EQ(lib.Find("Foam")->color, (Color{0.9f, 0.9f, 1.0f, 1.0f}));
   EXPECT_EQ(lib.Find("Bad")->color, Color::White());
   EXPECT_EQ(lib.Find("Nope"), nullptr);
-  EXPECT_GE(AssetDatabase::Problems().Count(), 2u);
+  EXPECT_GE(AssetDatabase::Problems().Count(), 3u);  // two colours, one surface
 
   MaterialColors fromContent = MaterialColors::FromContent();
   EXPECT_EQ(fromContent.Lookup("Foam"), (Color{0.9f, 0.9f, 1.0f, 1.0f}));
+  EXPECT_EQ(fromContent.SurfaceOf("Fog"), MaterialSurface::Mist);
+  EXPECT_EQ(fromContent.SurfaceOf("Foam"), MaterialSurface::Flat);
+}
+
+// A mesh carries its material's surface, and follows it when the material changes.
+TEST_F(DrawListTest, MeshesCarryTheirMaterialsSurface) {
+  AddCamera();
+  colors.Set("Fog", {0.9f, 0.9f, 0.95f, 1.0f});
+  colors.SetSurface("Fog", MaterialSurface::Mist);
+  MeshRenderer* cover = AddMesh("cover", "Box", "Fog");
+  AddMesh("hull", "Box", "Hull");
+  DrawList list = BuildDrawList(colors);
+  ASSERT_EQ(list.meshes.size(), 2u);
+  EXPECT_EQ(list.meshes[0].surface, MaterialSurface::Mist);
+  EXPECT_EQ(list.meshes[1].surface, MaterialSurface::Flat);
+  cover->material = "Hull";
+  BuildDrawList(list, colors);
+  EXPECT_EQ(list.meshes[0].surface, MaterialSurface::Flat);
 }
 
 }  // namespace

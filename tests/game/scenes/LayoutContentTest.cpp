@@ -14,9 +14,11 @@
 #include "engine/ui/Text.h"
 #include "game/battle/LevelController.h"
 #include "game/scenes/CellLayout.h"
+#include "game/scenes/FleetShopLayout.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
+#include "game/scenes/LooksLayout.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -133,6 +135,8 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
   engine::AssetTypes::Register<LevelLayout>();
   engine::AssetTypes::Register<LevelScreensLayout>();
   engine::AssetTypes::Register<CellLayout>();
+  engine::AssetTypes::Register<FleetShopLayout>();
+  engine::AssetTypes::Register<LooksLayout>();
   engine::AssetDatabase::AddFile(GetParam().file, GetParam().text);
   engine::ContentProblems problems = engine::AssetDatabase::Validate();
   EXPECT_EQ(problems.Lines(), (std::vector<std::string>{GetParam().problem}));
@@ -141,35 +145,53 @@ TEST_P(LayoutValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
 constexpr const char* kScreens = "Layout/LevelScreens.json";
 constexpr const char* kLevel = "Layout/LevelLayout.json";
 constexpr const char* kCells = "Layout/CellLayout.json";
+constexpr const char* kFleetShop = "Layout/FleetShop.json";
+constexpr const char* kLooks = "Layout/Looks.json";
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutValidationTest,
     ::testing::Values(
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "startButton": {"size": [-5, 170]}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "startButton": {"size": [-5, 170], "look": "button.primary"}})",
                  "Layout/LevelScreens.json: /startButton/size/0: value -5 is below 0 (a size cannot be negative)"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "coins": {"anchor": [1, 1.2]}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "coins": {"anchor": [1, 1.2], "look": "chip"}})",
                  "Layout/LevelScreens.json: /coins/anchor/1: value 1.2 is outside 0..1 (a fraction of the parent's rectangle)"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"lose": {"retryButton": {"color": [1, 0.2, 1.5]}}}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"lose": {"retryButton": {"color": [1, 0.2, 1.5], "look": "button.danger"}}}})",
                  "Layout/LevelScreens.json: /levelEnd/lose/retryButton/color/2: value 1.5 is outside 0..1 (a colour channel)"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "ownHealth": {"fillColor": [1, 1]}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "ownHealth": {"look": "bar", "fillColor": [1, 1]}})",
                  "Layout/LevelScreens.json: /ownHealth/fillColor: a colour needs 3 or 4 channels, found 2"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shop": {"fightButton": {"text": ""}}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shop": {"fightButton": {"look": "button.primary", "text": ""}}})",
                  "Layout/LevelScreens.json: /shop/fightButton/text: a text is needed here"},
         // The counter's text is written while playing, so the file cannot give one.
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shotCounter": {"text": "3"}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shotCounter": {"look": "chip", "text": "3"}})",
                  "Layout/LevelScreens.json: /shotCounter/text: unknown field"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"title": {"fontSize": 0}}}})",
                  "Layout/LevelScreens.json: /levelEnd/win/title/fontSize: value 0 is outside 1..512"},
         // A zone's label is a text alone, without an image of its own.
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"zoneLabel": {"color": [1, 1, 1]}}}})",
                  "Layout/LevelScreens.json: /levelEnd/win/zoneLabel/color: unknown field"},
-        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shipHealth": {"bar": {"size": [1.4, -0.2]}}})",
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "shipHealth": {"bar": {"size": [1.4, -0.2], "look": "bar.world"}}})",
                  "Layout/LevelScreens.json: /shipHealth/bar/size/1: value -0.2 is below 0 (a size cannot be negative)"},
+        // An image without a look would be drawn as a bare square.
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "coins": {"size": [260, 110]}})",
+                 "Layout/LevelScreens.json: /coins/look: a widget with an image needs a look (a name of Looks)"},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"panel": {"look": "glass"}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/win/panel/look: unknown look \"glass\""},
+        BadValue{kScreens, R"({"type": "LevelScreensLayout", "levelEnd": {"win": {"title": {"font": "serif"}}}})",
+                 "Layout/LevelScreens.json: /levelEnd/win/title/font: unknown font \"serif\" (body, display or icons)"},
+        BadValue{kLooks, R"({"type": "LooksLayout", "looks": [{"name": "chip", "cornerRadius": -4}]})",
+                 "Layout/Looks.json: /looks/0/cornerRadius: value -4 is outside 0..10000"},
+        BadValue{kLooks, R"({"type": "LooksLayout", "looks": [{"name": "chip"}, {"name": "chip"}]})",
+                 "Layout/Looks.json: /looks/1/name: a second look named \"chip\""},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "tutorial": {"pulseScale": 0}})",
                  "Layout/LevelScreens.json: /tutorial/pulseScale: value 0 is outside 0.1..10"},
         BadValue{kScreens, R"({"type": "LevelScreensLayout", "canvas": {"referenceResolution": [0, 1920]}})",
                  "Layout/LevelScreens.json: /canvas/referenceResolution: the reference screen needs at least 1 pixel "
                  "on both axes, found 0 x 1920"},
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "scrapConfirm": ""})",
+                 "Layout/FleetShop.json: /scrapConfirm: a label needs its text"},
+        // The offer's label is written while playing.
+        BadValue{kFleetShop, R"({"type": "FleetShopLayout", "skinButton": {"look": "button.option", "text": "Blue"}})",
+                 "Layout/FleetShop.json: /skinButton/text: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"overview": {"positon": [0, 26, 16]}}})",
                  "Layout/LevelLayout.json: /cameras/overview/positon: unknown field"},
         BadValue{kLevel, R"({"type": "LevelLayout", "cameras": {"blendTime": -1}})",

@@ -88,15 +88,15 @@ TEST_P(SettingsPanelValidationTest, AnUnusableValueIsOneProblemWithItsPath) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, SettingsPanelValidationTest,
     ::testing::Values(
-        BadValue{R"({"type": "SettingsPanelLayout", "sound": {"text": ""}})",
+        BadValue{R"({"type": "SettingsPanelLayout", "sound": {"look": "button.option", "text": ""}})",
                  "Layout/SettingsPanel.json: /sound/text: a text is needed here"},
         BadValue{R"({"type": "SettingsPanelLayout", "shade": {"color": [0, 0]}})",
                  "Layout/SettingsPanel.json: /shade/color: a colour needs 3 or 4 channels, found 2"},
         BadValue{R"({"type": "SettingsPanelLayout", "shade": {"size": [10, 10]}})",
                  "Layout/SettingsPanel.json: /shade/size: unknown field"},
-        BadValue{R"({"type": "SettingsPanelLayout", "panel": {"text": "Pause"}})",
+        BadValue{R"({"type": "SettingsPanelLayout", "panel": {"look": "panel", "text": "Pause"}})",
                  "Layout/SettingsPanel.json: /panel/text: unknown field"},
-        BadValue{R"({"type": "SettingsPanelLayout", "resume": {"anchor": [0.5, -0.1]}})",
+        BadValue{R"({"type": "SettingsPanelLayout", "resume": {"anchor": [0.5, -0.1], "look": "button.primary"}})",
                  "Layout/SettingsPanel.json: /resume/anchor/1: value -0.1 is outside 0..1 (a fraction of the parent's rectangle)"},
         BadValue{R"({"type": "SettingsPanelLayout", "speeed": {}})",
                  "Layout/SettingsPanel.json: /speeed: unknown field"}));
