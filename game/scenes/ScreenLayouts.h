@@ -74,8 +74,8 @@ struct TutorialLayout {
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
   WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
-  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.7f}, .size = {900, 110}, .color = screen_colors::kPanel, .look = "chip",
-                             .text = "Drag a ship onto an equal one", .fontSize = 50, .font = engine::fonts::kBody};
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.64f}, .size = {900, 90}, .color = screen_colors::kPanel, .look = "chip",
+                             .text = "Drag a ship onto an equal one", .fontSize = 46, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
   float mergeDelay = 2.0f;        // real seconds before the demonstration and the player's turn
