@@ -24,7 +24,7 @@ struct OptionRule {
   std::string_view does;    // the help's line
 };
 
-constexpr std::array<OptionRule, 22> kOptions{{
+constexpr std::array<OptionRule, 26> kOptions{{
     {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
     {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
     {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
@@ -44,6 +44,10 @@ constexpr std::array<OptionRule, 22> kOptions{{
     {"--level", ValueKind::Count, CommandLine::kMaxLevels, "N", "window: start a new profile, kept in memory, at level N"},
     {"--size", ValueKind::Size, 0, "WxH", "the window's size, or the auto-player's screen, in pixels"},
     {"--print-layout", ValueKind::None, 0, "", "window: report where buttons and cells can be clicked"},
+    {"--balance", ValueKind::None, 0, "", "play the catalogue on many seeds and write the balance report"},
+    {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds, "N", "balance: the number of seeds to play (1-100000)"},
+    {"--jobs", ValueKind::Count, CommandLine::kMaxJobs, "N", "balance: the runs played side by side (1-256)"},
+    {"--out", ValueKind::Text, 0, "DIR", "balance: write the report to DIR (default build/balance)"},
     {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
     {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
     {"--help", ValueKind::None, 0, "", "print this help and exit"},
@@ -134,6 +138,9 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
+  if (name == "--seeds") line.seeds = static_cast<int>(number);
+  if (name == "--jobs") line.jobs = static_cast<int>(number);
+  if (name == "--out") line.outDir = value;
   if (name == "--screenshot-at") line.screenshotAt = value;
   if (name == "--press") line.press = value;
   if (name == "--size") {
@@ -155,6 +162,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--help")) return RunMode::Help;
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
   if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
+  if (Has(given, "--balance")) return RunMode::Balance;
   if (Has(given, "--autoplay") && Has(given, "--headless")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
@@ -172,6 +180,9 @@ bool Accepts(RunMode mode, std::string_view name) {
     case RunMode::Help: return name == "--help";
     case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
     case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
+    case RunMode::Balance:
+      return name == "--balance" || name == "--seeds" || name == "--levels" || name == "--strategy" || name == "--jobs" ||
+             name == "--out" || name == "--content";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || in(kWindow);
@@ -186,6 +197,8 @@ std::string ModeRule(RunMode mode, std::string_view name) {
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
     case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
+    case RunMode::Balance:
+      return std::string(name) + " does not go with --balance (only --seeds, --levels, --strategy, --jobs, --out and --content do)";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
   }
@@ -193,6 +206,12 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 }
 
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
+  for (std::string_view balanceOnly : {"--seeds", "--jobs", "--out"}) {
+    if (mode != RunMode::Balance && Has(given, balanceOnly) && mode != RunMode::Help &&
+        mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs) {
+      return std::string(balanceOnly) + " needs --balance";
+    }
+  }
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
@@ -210,6 +229,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
+  if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
   if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
     return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";
   }
@@ -247,6 +267,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   }
   line.mode = ModeOf(given);
   line.error = CheckModes(given, line.mode);
+  // The balance report is the hunting player's unless asked otherwise.
+  if (line.mode == RunMode::Balance && !Has(given, "--strategy")) line.strategy = TargetChoice::Hunt;
+  if (line.mode == RunMode::Balance && !Has(given, "--levels")) line.levels = 0;  // the whole catalogue
   return line;
 }
 

@@ -18,6 +18,9 @@
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
 //       --skip-taps also taps the screen during every camera swing and enemy volley
+//   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
+//       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
+//       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -33,7 +36,7 @@
 
 namespace salvo {
 
-enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Help };
+enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Balance, Help };
 enum class AdsChoice { Always, Never, Alternate };
 enum class TargetChoice { Random, Hunt };
 
@@ -45,6 +48,9 @@ struct CommandLine {
   static constexpr int kMaxWindowSide = 8192;
   static constexpr int kDefaultLevels = 5;
   static constexpr std::uint64_t kDefaultAutoPlaySeed = 1;
+  static constexpr int kMaxSeeds = 100'000;
+  static constexpr int kMaxJobs = 256;
+  static constexpr const char* kDefaultBalanceDir = "build/balance";
 
   RunMode mode = RunMode::Window;
   std::string contentDir;
@@ -70,6 +76,11 @@ struct CommandLine {
   std::string traceFile;
   bool skipTaps = false;  // a tap to skip each camera swing and each enemy volley
   AdsChoice ads = AdsChoice::Always;
+
+  // Balance only (with `strategy`, and `levels`: 0 for the whole catalogue).
+  int seeds = 0;
+  int jobs = 0;  // 0: the machine's cores
+  std::string outDir;  // empty: kDefaultBalanceDir
 
   std::string error;  // empty when the line is good
 

@@ -28,9 +28,12 @@
 #include "app/WebTestHooks.h"
 #endif
 #ifndef __EMSCRIPTEN__
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/AutoPlayRun.h"
+#include "app/BalanceRun.h"
 #include "app/PrefsDump.h"
 #endif
 
@@ -42,6 +45,16 @@ bool IsFolder(const std::string& path) {
 }
 
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+
+#ifndef __EMSCRIPTEN__
+// This executable, for the balance mode's workers: the running file itself where the system
+// names it, else the path it was started by.
+std::string SelfPath(const char* started) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(started) : self.string();
+}
+#endif
 
 bool ContentIsValid() {
   std::string report;
@@ -157,12 +170,17 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     case salvo::RunMode::AutoPlay:
     case salvo::RunMode::DumpPrefs:
-      Print(stderr, std::string("salvo: ") + (options.mode == salvo::RunMode::AutoPlay ? "--headless --autoplay" : "--dump-prefs") +
+    case salvo::RunMode::Balance:
+      Print(stderr, std::string("salvo: ") +
+                        (options.mode == salvo::RunMode::AutoPlay  ? "--headless --autoplay"
+                         : options.mode == salvo::RunMode::Balance ? "--balance"
+                                                                   : "--dump-prefs") +
                         " is not part of the web build\n");
       return salvo::CommandLine::kUsageStatus;
 #else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
+    case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
 #endif
     default:
 #if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
