@@ -282,6 +282,8 @@ const char* CommandLine::Usage() {
          "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"
          "             [--size WxH]\n"
          "       salvo --validate-content [--content DIR]\n"
+         "       salvo --balance --seeds N [--levels N] [--strategy hunt|random] [--jobs N] [--out DIR]\n"
+         "             [--content DIR]\n"
          "       salvo --dump-prefs --prefs FILE\n"
          "       salvo --help";
 }
