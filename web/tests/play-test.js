@@ -196,7 +196,8 @@ function watchCover(game) {
       } else if (!last || s.frame >= last.frame + SETTLE_FRAMES || rects(s) !== rects(last)) {
         last = s;
       }
-      await new Promise((done) => setTimeout(done, 150));
+      // Often enough to catch the enemy's short turns standing still on a loaded machine.
+      await new Promise((done) => setTimeout(done, 40));
     }
   })();
   return {
