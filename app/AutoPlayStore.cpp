@@ -23,6 +23,7 @@ const char* ProblemText(engine::SqliteStore::OpenProblem problem) {
     case P::Unreadable: return "not readable by this user";
     case P::NotAFile: return "not a regular file";
     case P::Unavailable: return "on a device that failed or is full";
+    case P::HeldByAnotherGame: return "held by another running game";
   }
   return "unusable";
 }
