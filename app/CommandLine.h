@@ -69,6 +69,11 @@ struct CommandLine {
   std::string error;  // empty when the line is good
 
   static CommandLine Parse(int argc, const char* const* argv);
+  // Why a file this run would write (--trace, --screenshot) is the preference store itself or
+  // one of the files beside it (its log, its lock), by device and inode when both exist and by
+  // resolved path otherwise; empty when none is. Checked before anything is written: the
+  // program exits with kUsageStatus.
+  std::string OutputOverStore() const;
   // The one-line usage text (no trailing newline).
   static const char* Usage();
 };

@@ -278,8 +278,9 @@ SqliteStore::Attempt SqliteStore::Begin(const std::string& path) {
   }
   Attempt attempt{std::unique_ptr<SqliteStore>(new SqliteStore(path, db))};
   attempt.store->lockFd_ = lock;
-  attempt.store->identity_ = IdentityOf(path);
   attempt.problem = attempt.store->Prepare(attempt.progressRead);
+  // SQLite makes a new file at its first write, in Prepare.
+  attempt.store->identity_ = IdentityOf(path);
   attempt.noSpace = attempt.problem != OpenProblem::None && IsNoSpace(sqlite3_errcode(db), db);
   // A file made a moment ago is never set aside: whatever failed, failed in making it.
   if (!existed && attempt.problem == OpenProblem::Damaged) attempt.problem = OpenProblem::Missing;
@@ -312,6 +313,7 @@ std::unique_ptr<MemoryStore> SqliteStore::ReadRows(const std::string& path, Open
     return nullptr;
   }
   SqliteStore reader(path, db);
+  reader.memoryOnly_ = true;  // a reader writes nothing, now or when it closes
   sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
   bool hasTable = false;
   problem = reader.CheckContents(hasTable);
@@ -470,6 +472,7 @@ bool SqliteStore::ReopenForWriting() {
     bool hasTable = false;
     if (CheckContents(hasTable) == OpenProblem::None && TakeWriteLock() == OpenProblem::None &&
         MakeReady() == OpenProblem::None) {
+      if (identity_ == Identity{}) identity_ = IdentityOf(path_);
       // What the file held is in cache_ already, with this run's changes over it.
       pendingDeleteAll_ = true;
       for (const auto& [key, value] : cache_.Values()) pending_.insert(key);
@@ -505,7 +508,7 @@ bool StepOnce(sqlite3_stmt* statement) {
 }  // namespace
 
 bool SqliteStore::WritePending() {
-  if (pending_.empty() && !pendingDeleteAll_) return true;
+  if (pending_.empty() && !pendingDeleteAll_ && db_) return true;
   if (!db_ && !ReopenForWriting()) return false;
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   bool written = !pendingDeleteAll_ || StepOnce(statements_->deleteAll.get());
