@@ -107,8 +107,15 @@ class WindowProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
-    // One folder per test process: two checkouts' test runs on one machine share TempDir().
-    folder = fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
+    // A folder of this test process's own: test runs of two checkouts (or of two machines
+    // sharing /tmp, whose process numbers may be the same) share TempDir(), and a store
+    // another run's game writes into is the progress of neither.
+    static const fs::path base = [] {
+      std::string pattern = ::testing::TempDir() + "salvo_window_test_XXXXXX";
+      const char* made = ::mkdtemp(pattern.data());
+      return made ? fs::path(made) : fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
+    }();
+    folder = base / "run";
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
