@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
+#ifndef __EMSCRIPTEN__
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#ifndef __EMSCRIPTEN__
 #include <filesystem>
+#endif
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -207,6 +211,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   return "";
 }
 
+#ifndef __EMSCRIPTEN__
 // The resolved form of a path whose last parts may not exist yet.
 std::string Resolved(const std::string& path) {
   std::error_code ignored;
@@ -229,10 +234,14 @@ std::string StoreFileOf(const CommandLine& line) {
   if (line.dataDir.empty()) return "";
   return line.dataDir + (line.dataDir.back() == '/' ? "" : "/") + std::string(engine::DataFolder::kPrefsFileName);
 }
+#endif
 
 }  // namespace
 
 std::string CommandLine::OutputOverStore() const {
+#ifdef __EMSCRIPTEN__
+  return "";  // the page takes no command line and writes no file
+#else
   const std::string store = StoreFileOf(*this);
   if (store.empty()) return "";
   static constexpr const char* kBeside[] = {"", "-wal", "-shm", "-journal", ".lock"};
@@ -247,6 +256,7 @@ std::string CommandLine::OutputOverStore() const {
     }
   }
   return "";
+#endif
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
