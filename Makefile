@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_content fuzz_fleet fuzz_prefs_values fuzz_event_log
 
-.PHONY: test play bench setup native web fuzz-check fuzz asan clean
+.PHONY: test play bench setup native web fuzz-check fuzz asan clean shots
 
 test: setup native web fuzz-check
 
@@ -47,6 +47,12 @@ bench: setup
 	./build/native/bench/salvo_bench
 	cmake --build --preset native -j $(JOBS) --target salvo_render_bench && xvfb-run -a -s "-screen 0 540x960x24" ./build/native/bench/render/salvo_render_bench
 	cmake --preset web >/dev/null && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo && cmake -DNPM=npm -DDIR=web/tests -P web/tests/NpmCi.cmake && node web/bench/load-bench.js build/web/app
+
+# Every screen of the game at three phone sizes, as PNGs in build/shots/ (scripts/shots.sh).
+shots: setup
+	cmake --preset native
+	cmake --build --preset native -j $(JOBS) --target salvo
+	bash scripts/shots.sh build/shots
 
 # With a display: the desktop window. Without one: the web build, served compressed on port
 # 8080 (PORT=...) for a browser here or a phone on the same network (HOST=127.0.0.1 keeps it

@@ -47,6 +47,14 @@ void AttemptLog::GiveUp() {
   if (Attempt* attempt = Current()) Close(*attempt, AttemptResult::Unfinished);
 }
 
+void AttemptLog::CountPurchase() {
+  if (Attempt* attempt = Current()) ++attempt->purchases;
+}
+
+void AttemptLog::CountMerge() {
+  if (Attempt* attempt = Current()) ++attempt->merges;
+}
+
 void AttemptLog::OnBusEvent(const SharedData*, std::string_view name, const Zarn::Eventis::EventisParam&) {
   bool leaving = name == EventsGame::OnNextLVLPressed || name == EventsGame::OnRestartPressed;
   if (!leaving || attempts.empty() || attempts.back().result == AttemptResult::Playing) return;
@@ -63,6 +71,7 @@ void AttemptLog::OnLevelLoaded(const SharedData& data, int level, std::string_vi
   attempt.scene = scene;
   attempt.stages = data.Settings() ? static_cast<int>(data.Settings()->EnemyShips().size()) : 0;
   attempt.startSeconds = engine::Time::GameTime();
+  attempt.arrivalCoins = engine::PreferenceStore::Current().GetInt(MonetizationSettings::CurrencyKey, 0);
   attempt.wallStart = std::chrono::steady_clock::now();
   attempts.push_back(attempt);
 }
@@ -103,7 +112,8 @@ std::string AttemptLine(const Attempt& a) {
   return "attempt=" + std::to_string(a.number) + " level=" + std::to_string(a.level) + " scene=" + a.scene +
          " stages=" + std::to_string(a.stage) + "/" + std::to_string(a.stages) + " result=" + ResultName(a.result) +
          " turns=" + std::to_string(a.turns) + " shots=" + std::to_string(a.shots) + " hits=" + std::to_string(a.hits) +
-         " coins=" + std::to_string(a.coins) + " fleet=" + (a.fleet.empty() ? "-" : a.fleet) + " game_s=" + JsonLine::RealText(a.gameSeconds, 2) + " wall_ms=" + std::to_string(a.wallMilliseconds);
+         " coins=" + std::to_string(a.coins) + " fleet=" + (a.fleet.empty() ? "-" : a.fleet) + " coins_in=" + std::to_string(a.arrivalCoins) +
+         " bought=" + std::to_string(a.purchases) + " merged=" + std::to_string(a.merges) + " game_s=" + JsonLine::RealText(a.gameSeconds, 2) + " wall_ms=" + std::to_string(a.wallMilliseconds);
 }
 
 }  // namespace salvo

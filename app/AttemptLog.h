@@ -8,6 +8,9 @@
 //   hits: damage taken by enemy ships; stage: the stage reached of the level's stages;
 //   coins, fleet: the stored coin balance and fleet string ("2$1": decks per ship), read
 //   when the level is decided and again when its end screen is left (with the reward);
+//   arrival coins: the stored coin balance when the level was announced;
+//   purchases, merges: ships bought and pairs merged in the attempt's fleet phase (counted
+//   by the player that made them, CountPurchase and CountMerge);
 //   game seconds: game time from the level's announcement to its decision;
 //   wall milliseconds: the same on the wall clock (differs between runs).
 
@@ -30,7 +33,10 @@ struct Attempt {
   AttemptResult result = AttemptResult::Playing;
   bool left = false;  // its end screen was left (next or restart pressed)
   int coins = 0;
+  int arrivalCoins = 0;
   std::string fleet;
+  int purchases = 0;
+  int merges = 0;
   int turns = 0;
   int shots = 0;
   int hits = 0;
@@ -48,6 +54,9 @@ class AttemptLog : public BattleListener {
   const Attempt* Playing() const;
   // Ends the attempt being played as unfinished (the run gives up on it).
   void GiveUp();
+  // A ship bought, two ships merged into one, in the attempt being played.
+  void CountPurchase();
+  void CountMerge();
 
   void OnBusEvent(const SharedData* data, std::string_view name, const Zarn::Eventis::EventisParam& param) override;
   void OnLevelLoaded(const SharedData& data, int level, std::string_view scene) override;
@@ -66,7 +75,7 @@ class AttemptLog : public BattleListener {
 
 // One line for the attempt:
 //   attempt=3 level=2 scene=Tutorial_2 stages=1/1 result=lost turns=14 shots=9 hits=2 coins=40 fleet=1$1
-//   game_s=70.03 wall_ms=15 (one line)
+//   coins_in=40 bought=0 merged=0 game_s=70.03 wall_ms=15 (one line)
 std::string AttemptLine(const Attempt& attempt);
 const char* ResultName(AttemptResult result);
 

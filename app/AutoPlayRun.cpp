@@ -79,7 +79,7 @@ void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   observer->AddListener(&log);
   if (trace) observer->AddListener(trace);
   auto* player = host->AddComponent<AutoPlayer>();
-  player->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
+  player->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
   player->SetSkipTaps(line.skipTaps);
   engine::SceneObject::KeepAcrossLoads(*host);
   engine::SceneManager::LoadScene(LevelScene::BootScene);

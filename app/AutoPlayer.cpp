@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "app/AttemptLog.h"
+#include "app/AutoPlayRun.h"
 #include "app/ButtonPresser.h"
 #include "app/ScreenPoints.h"
 #include "engine/camera/Camera.h"
@@ -12,6 +15,7 @@
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/SharedData.h"
+#include "game/meta/MonetizationSettings.h"
 #include "game/meta/UIShipBuyButton.h"
 #include "game/field/CellNode.h"
 #include "game/field/GridFieldController.h"
@@ -37,9 +41,10 @@ struct Aim {
 
 }  // namespace
 
-void AutoPlayer::Configure(TargetChoice choice, std::uint64_t seed) {
+void AutoPlayer::Configure(TargetChoice choice, std::uint64_t seed, AttemptLog* log) {
   strategy = TargetStrategy::Make(choice);
   random.emplace(seed);
+  tally = log;
 }
 
 void AutoPlayer::OnCreate() {
@@ -56,7 +61,7 @@ void AutoPlayer::HandleSceneLoaded(engine::Scene&) { sceneChanged = true; }
 
 void AutoPlayer::AfterFrame() {
   camera.Watch();
-  if (finger.IsIdle()) Decide();
+  if (finger.IsIdle() && Enabled()) Decide();  // disabled: finishes its gesture, starts none
   finger.Step();
 }
 
@@ -69,7 +74,10 @@ void AutoPlayer::Decide() {
     sceneChanged = false;
     mergedThisLevel = false;
     rewardTaken = false;
+    spinWheel.reset();
+    wheelWait = 0;
     shipsBeforeBuy = -1;
+    shipsBeforeMerge = -1;
     buyRefused = false;
     buttons.Find();
     handler = engine::FindComponent<HumanPlayerHandler>(true);
@@ -125,7 +133,8 @@ bool AutoPlayer::WaitForMark(const HumanPlayerHandler* handler) {
 }
 
 bool AutoPlayer::PressScreens() {
-  bool pressed = TakeReward() || buttons.Press(LevelButton::Retry, finger) || buttons.Press(LevelButton::Start, finger);
+  if (TakeReward()) return true;
+  bool pressed = buttons.Press(LevelButton::Retry, finger) || buttons.Press(LevelButton::Start, finger);
   if (pressed) pause = kPauseAfterPress;
   return pressed;
 }
@@ -133,9 +142,31 @@ bool AutoPlayer::PressScreens() {
 // The win screen takes one answer: a later press would do nothing, so none is made.
 bool AutoPlayer::TakeReward() {
   if (rewardTaken || !random || !buttons.PressPoint(LevelButton::Next)) return false;
-  const bool spin = buttons.PressPoint(LevelButton::Bonus) && random->Range(0, 2) == 0;
+  if (!spinWheel) {
+    spinWheel = buttons.PressPoint(LevelButton::Bonus) && random->Range(0, 2) == 0;
+    wheelWait = *spinWheel ? random->Range(0, WheelSwingFrames()) : 0;
+  }
+  if (wheelWait > 0) {
+    pause = std::exchange(wheelWait, 0);
+    return true;
+  }
+  // A bonus button gone meanwhile leaves the plain reward.
+  const bool spin = *spinWheel && buttons.PressPoint(LevelButton::Bonus);
   rewardTaken = buttons.Press(spin ? LevelButton::Bonus : LevelButton::Next, finger);
+  if (rewardTaken) pause = kPauseAfterPress;
   return rewardTaken;
+}
+
+int AutoPlayer::WheelSwingFrames() {
+  const MonetizationSettings* coins = MonetizationSettings::Instance();
+  const double seconds = coins ? 2.0 * static_cast<double>(coins->wheelSwingSeconds) : 0.0;
+  return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void AutoPlayer::CountFleetChange(int ships) {
+  if (tally && shipsBeforeBuy >= 0 && ships > shipsBeforeBuy) tally->CountPurchase();
+  if (tally && shipsBeforeMerge >= 0 && ships < shipsBeforeMerge) tally->CountMerge();
+  shipsBeforeMerge = -1;
 }
 
 bool AutoPlayer::PlayShop() {
@@ -143,6 +174,7 @@ bool AutoPlayer::PlayShop() {
   // A purchase that brought no ship (an advertisement that did not pay) is not tried again
   // on this level.
   const int ships = HumanShipCount();
+  CountFleetChange(ships);
   if (shipsBeforeBuy >= 0 && ships <= shipsBeforeBuy) buyRefused = true;
   shipsBeforeBuy = -1;
   if (!buyRefused && buttons.Press(LevelButton::Buy, finger)) {
@@ -155,6 +187,7 @@ bool AutoPlayer::PlayShop() {
     if (!camera.IsSettled()) return true;
     mergedThisLevel = true;
     if (Merge()) {
+      shipsBeforeMerge = ships;
       pause = kPauseAfterMerge;
       return true;
     }
@@ -164,6 +197,7 @@ bool AutoPlayer::PlayShop() {
     return true;
   }
   if (!Merge()) return false;
+  shipsBeforeMerge = ships;
   pause = kPauseAfterMerge;
   return true;
 }

@@ -8,8 +8,10 @@
 //   1. waits for its last tap on a cell to show as a mark (kMarkWaitFrames at most; a cell
 //      that did not take the mark is left alone for the rest of the turn);
 //   2. on a won level's end screen spins the reward wheel (bonus, a rewarded advertisement)
-//      or takes the plain reward (next), one or the other as its own random draw says;
-//      presses retry on a lost one's, or the start button;
+//      or takes the plain reward (next), one or the other as its own random draw says; a
+//      spin waits a drawn number of frames within one full swing of the arrow (there and
+//      back) first, so that the arrow stops in any zone; presses retry on a lost one's, or
+//      the start button;
 //   3. in the shop: buys a ship while the buy button can be pressed (until a purchase brings
 //      no ship: an advertisement that did not pay); with a full fleet
 //      (UIShipBuyButton::FleetCap ships) it first merges one pair of equal ships, once per
@@ -50,6 +52,8 @@ class Scene;
 
 namespace salvo {
 
+class AttemptLog;
+
 class AutoPlayer : public engine::Component {
  public:
   static constexpr int kMarkWaitFrames = 10;
@@ -58,8 +62,10 @@ class AutoPlayer : public engine::Component {
   static constexpr int kDragMoves = 12;
   static constexpr int kPanTries = 4;
 
-  // Before the first frame.
-  void Configure(TargetChoice choice, std::uint64_t seed);
+  // Before the first frame. With a log, the purchases and merges it makes are counted there
+  // (a purchase once the fleet has grown after a buy press, a merge once it has shrunk
+  // after a merge drag); the log outlives the player.
+  void Configure(TargetChoice choice, std::uint64_t seed, AttemptLog* tally = nullptr);
   // With skip taps, before anything else it taps the screen (SkipPoint) once in every
   // camera swing (while less than half of it is done, so the press still finds it going)
   // and once in every enemy volley in the air: taps that the game takes as skips, never as
@@ -82,6 +88,10 @@ class AutoPlayer : public engine::Component {
   engine::Vector2 SkipPoint(const engine::Camera& main) const;
   bool PressScreens();
   bool TakeReward();
+  // Frames of one full swing of the reward wheel's arrow.
+  static int WheelSwingFrames();
+  // Counts what the last buy press or merge drag changed in the fleet of `ships` ships.
+  void CountFleetChange(int ships);
   bool PlayShop();
   bool Merge();
   // Whether the human side holds as many ships as the shop allows.
@@ -104,6 +114,10 @@ class AutoPlayer : public engine::Component {
   bool sceneChanged = true;  // the buttons and the handler are to be looked up again
   bool mergedThisLevel = false;  // the one merge of a full fleet per level is made
   bool rewardTaken = false;      // this level's win screen was answered
+  std::optional<bool> spinWheel;  // this level's answer to the win screen, once drawn
+  int wheelWait = 0;             // frames still to wait before the bonus press
+  int shipsBeforeMerge = -1;     // the fleet's size at the last merge drag, until looked at
+  AttemptLog* tally = nullptr;
   int shipsBeforeBuy = -1;       // the fleet's size at the last buy press, until it is looked at
   bool buyRefused = false;       // a purchase of this level brought no ship
   std::unique_ptr<TargetStrategy> strategy;

@@ -15,13 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/ShotMoment.h"
 #include "engine/prefs/DataFolder.h"
 
 namespace salvo {
 
 namespace {
 
-enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size };
+enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size, Moment };
 
 struct OptionRule {
   std::string_view name;
@@ -29,7 +30,7 @@ struct OptionRule {
   int maxCount;  // Count only: accepted values are 1..maxCount
 };
 
-constexpr std::array<OptionRule, 20> kOptions{{
+constexpr std::array<OptionRule, 26> kOptions{{
     {"--content", ValueKind::Text, 0},
     {"--data-dir", ValueKind::Text, 0},
     {"--prefs", ValueKind::Text, 0},
@@ -49,6 +50,12 @@ constexpr std::array<OptionRule, 20> kOptions{{
     {"--level", ValueKind::Count, CommandLine::kMaxLevels},
     {"--size", ValueKind::Size, 0},
     {"--print-layout", ValueKind::None, 0},
+    {"--balance", ValueKind::None, 0},
+    {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds},
+    {"--jobs", ValueKind::Count, CommandLine::kMaxJobs},
+    {"--out", ValueKind::Text, 0},
+    {"--screenshot-at", ValueKind::Moment, 0},
+    {"--press", ValueKind::Text, 0},
     {"--help", ValueKind::None, 0},
 }};
 
@@ -112,6 +119,9 @@ std::string CheckValue(const OptionRule& option, std::string_view value) {
                std::to_string(CommandLine::kMaxWindowSide) + ", not " + Quoted(value);
       }
       break;
+    case ValueKind::Moment:
+      if (!ShotMoment::Parse(value)) return name + " is NAME[:ARG][+FRAMES], not " + Quoted(value);
+      break;
     case ValueKind::None: break;
   }
   return "";
@@ -134,6 +144,11 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--autoplay") line.autoplay = true;
   if (name == "--level") line.level = static_cast<int>(number);
   if (name == "--print-layout") line.printLayout = true;
+  if (name == "--seeds") line.seeds = static_cast<int>(number);
+  if (name == "--jobs") line.jobs = static_cast<int>(number);
+  if (name == "--out") line.outDir = value;
+  if (name == "--screenshot-at") line.screenshotAt = value;
+  if (name == "--press") line.press = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -153,6 +168,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--help")) return RunMode::Help;
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
   if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
+  if (Has(given, "--balance")) return RunMode::Balance;
   if (Has(given, "--autoplay") && Has(given, "--headless")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
@@ -164,12 +180,15 @@ bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
                                                    "--size", "--skip-taps"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
-                                                 "--autoplay", "--strategy"};
+                                                 "--autoplay", "--strategy", "--screenshot-at", "--press"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
     case RunMode::ValidateContent: return name == "--validate-content" || name == "--content";
     case RunMode::DumpPrefs: return name == "--dump-prefs" || name == "--prefs";
+    case RunMode::Balance:
+      return name == "--balance" || name == "--seeds" || name == "--levels" || name == "--strategy" || name == "--jobs" ||
+             name == "--out" || name == "--content";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || in(kWindow);
@@ -184,6 +203,8 @@ std::string ModeRule(RunMode mode, std::string_view name) {
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
     case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
+    case RunMode::Balance:
+      return std::string(name) + " does not go with --balance (only --seeds, --levels, --strategy, --jobs, --out and --content do)";
     case RunMode::Headless:
     case RunMode::Window: return std::string(name) + " needs --autoplay";
   }
@@ -191,10 +212,16 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 }
 
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
+  for (std::string_view balanceOnly : {"--seeds", "--jobs", "--out"}) {
+    if (mode != RunMode::Balance && Has(given, balanceOnly) && mode != RunMode::Help &&
+        mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs) {
+      return std::string(balanceOnly) + " needs --balance";
+    }
+  }
   for (std::string_view name : given) {
     if (!Accepts(mode, name)) {
       bool windowOnly = (name == "--frames" || name == "--screenshot" || name == "--level" ||
-                         name == "--print-layout") &&
+                         name == "--print-layout" || name == "--screenshot-at" || name == "--press") &&
                         mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs;
       if (windowOnly) return std::string(name) + " is for the window and does not go with --headless";
       if (mode == RunMode::Window && Has(given, "--autoplay")) {
@@ -208,6 +235,10 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
+  if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
+  if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
+    return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";
+  }
   return "";
 }
 
@@ -288,16 +319,21 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   }
   line.mode = ModeOf(given);
   line.error = CheckModes(given, line.mode);
+  // The balance report is the hunting player's unless asked otherwise.
+  if (line.mode == RunMode::Balance && !Has(given, "--strategy")) line.strategy = TargetChoice::Hunt;
+  if (line.mode == RunMode::Balance && !Has(given, "--levels")) line.levels = 0;  // the whole catalogue
   return line;
 }
 
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
          "[--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout] "
+         "[--screenshot-at MOMENT] [--press BUTTON] "
          "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
          "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
          "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps] "
          "| salvo --validate-content [--content DIR] "
+         "| salvo --balance --seeds 1-100000 [--levels N] [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
          "| salvo --dump-prefs --prefs FILE";
 }
 

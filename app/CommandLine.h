@@ -2,10 +2,13 @@
 // The options of the game's executable. One of these modes:
 //   salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]
 //         [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]
+//         [--screenshot-at MOMENT] [--press BUTTON]
 //       the game in a window (see GameWindow.h): --frames N stops after N frames of the
 //       simulated clock, --screenshot saves the last frame drawn, --level N starts a new
 //       profile in memory at level N (not with --prefs), --size sets the window, --autoplay
-//       lets the auto-player play it, --print-layout writes where buttons and cells are
+//       lets the auto-player play it, --print-layout writes where buttons and cells are,
+//       --screenshot-at ends the run at a moment of the game (ShotMoment; needs --screenshot
+//       and --frames), --press taps the named button once, when it can first be pressed
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
@@ -15,6 +18,9 @@
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
 //       --skip-taps also taps the screen during every camera swing and enemy volley
+//   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
+//       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
+//       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
 //   salvo --dump-prefs --prefs FILE
 //       prints every key of the store file with its type and value as one JSON object
 //   salvo --validate-content [--content DIR]
@@ -30,7 +36,7 @@
 
 namespace salvo {
 
-enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Help };
+enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Balance, Help };
 enum class AdsChoice { Always, Never, Alternate };
 enum class TargetChoice { Random, Hunt };
 
@@ -42,6 +48,9 @@ struct CommandLine {
   static constexpr int kMaxWindowSide = 8192;
   static constexpr int kDefaultLevels = 5;
   static constexpr std::uint64_t kDefaultAutoPlaySeed = 1;
+  static constexpr int kMaxSeeds = 100'000;
+  static constexpr int kMaxJobs = 256;
+  static constexpr const char* kDefaultBalanceDir = "build/balance";
 
   RunMode mode = RunMode::Window;
   std::string contentDir;
@@ -57,6 +66,8 @@ struct CommandLine {
   bool sizeGiven = false;  // --size was given (the headless screen keeps its default otherwise)
   bool printLayout = false;
   bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
+  std::string screenshotAt;  // a ShotMoment, or empty
+  std::string press;         // a button's object name, or empty
 
   // Auto-player only.
   int levels = kDefaultLevels;
@@ -65,6 +76,11 @@ struct CommandLine {
   std::string traceFile;
   bool skipTaps = false;  // a tap to skip each camera swing and each enemy volley
   AdsChoice ads = AdsChoice::Always;
+
+  // Balance only (with `strategy`, and `levels`: 0 for the whole catalogue).
+  int seeds = 0;
+  int jobs = 0;  // 0: the machine's cores
+  std::string outDir;  // empty: kDefaultBalanceDir
 
   std::string error;  // empty when the line is good
 

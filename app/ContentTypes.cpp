@@ -18,6 +18,7 @@
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/LooksLayout.h"
+#include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/SettingsPanelLayout.h"
 #include "game/scenes/TitleScreenLayout.h"
 #include "game/scenes/BattleSpeedButtonLayout.h"
@@ -60,6 +61,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<TitleScreenLayout>();
   AssetTypes::Register<CalloutsLayout>();
   AssetTypes::Register<BattleSpeedButtonLayout>();
+  AssetTypes::Register<AnnouncementsLayout>();
   AssetTypes::Register<CellLayout>();
   AssetTypes::Register<FleetShopLayout>();
   AssetTypes::Register<PlayerData>();

@@ -12,6 +12,9 @@
 //   there as PNG.
 // autoplay: the auto-player (AutoPlayer, with `strategy` and `seed`) plays the game through
 //   the screen, as in the headless mode; the window's own mouse still works.
+// screenshotAt: the run ends at that moment of the game (ShotMoment), or after `frames`; from
+//   the moment on the auto-player stops playing.
+// press: a button tapped once, as soon as it can be pressed (PressOnce).
 // printLayout: a LayoutReport writes where buttons and cells can be clicked, in window
 //   coordinates, on the error stream.
 
@@ -31,6 +34,8 @@ struct WindowRun {
   TargetChoice strategy = TargetChoice::Random;
   std::uint64_t seed = CommandLine::kDefaultAutoPlaySeed;
   bool printLayout = false;
+  std::string screenshotAt;
+  std::string press;
 };
 
 enum class WindowResult {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/InterfaceCover.h"
 #include "app/ScreenPoints.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/JsonWriter.h"
@@ -156,6 +157,20 @@ JsonValue Buttons(const CssScale& css) {
   return out;
 }
 
+// Every widget that draws (InterfaceCover: transient ones left out), and whether it belongs
+// to a modal screen.
+JsonValue Widgets(const CssScale& css) {
+  JsonValue out = JsonValue::Array();
+  for (const DrawnWidget& widget : InterfaceCover::DrawnWidgets()) {
+    const engine::Rect& r = widget.rect;
+    out.Push(JsonValue::Object()
+                 .Set("name", widget.name)
+                 .Set("rect", css.Rect(r.x, r.y, r.x + r.width, r.y + r.height))
+                 .Set("modal", widget.modal));
+  }
+  return out;
+}
+
 // The human side's ships: their decks and where a finger takes each (null when none can).
 JsonValue Ships(const PlayerEntity* side, const CssScale& css) {
   JsonValue out = JsonValue::Array();
@@ -216,7 +231,8 @@ JsonValue State() {
       .Set("ships", Ships(data ? data->HumanPlayer() : nullptr, css))
       .Set("aim", Aim(css))
       .Set("audio", AudioState())
-      .Set("buttons", Buttons(css));
+      .Set("buttons", Buttons(css))
+      .Set("widgets", Widgets(css));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 //      "aim": null or {"zoom", "canPan", "region": [x, y, width, height]} (AimView),
 //      "audio": {"audible": sound reaches the device, "music": the loop is on,
 //          "sounds": sounds played so far},
-//      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}]}
+//      "buttons": [{"name", "rect": [x, y, width, height], "interactable", "pressable"}],
+//      "widgets": [{"name", "rect": [x, y, width, height], "modal"}] (every widget that draws,
+//          InterfaceCover's: transient ones left out; modal: part of a modal screen)}
 //   salvo_test_frames() -> the frame count.
 //
 // Rectangles and points are CSS pixels of the canvas, origin at its top-left. A cell's rect

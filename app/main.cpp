@@ -26,15 +26,28 @@
 #include "app/WebTestHooks.h"
 #endif
 #ifndef __EMSCRIPTEN__
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/AutoPlayRun.h"
+#include "app/BalanceRun.h"
 #include "app/PrefsDump.h"
 #endif
 
 namespace {
 
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
+
+#ifndef __EMSCRIPTEN__
+// This executable, for the balance mode's workers: the running file itself where the system
+// names it, else the path it was started by.
+std::string SelfPath(const char* started) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(started) : self.string();
+}
+#endif
 
 bool ContentIsValid() {
   std::string report;
@@ -60,6 +73,8 @@ salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
   run.strategy = options.strategy;
   run.seed = options.seed.value_or(salvo::CommandLine::kDefaultAutoPlaySeed);
   run.printLayout = options.printLayout;
+  run.screenshotAt = options.screenshotAt;
+  run.press = options.press;
   return run;
 }
 
@@ -154,11 +169,13 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     case salvo::RunMode::AutoPlay:
     case salvo::RunMode::DumpPrefs:
+    case salvo::RunMode::Balance:
       Print(stderr, "salvo: the headless modes are not part of the web build\n");
       return salvo::CommandLine::kUsageStatus;
 #else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
+    case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
 #endif
     default:
 #if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)

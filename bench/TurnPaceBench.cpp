@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "engine/assets/AssetDatabase.h"
@@ -94,7 +96,9 @@ double Longest(const std::vector<double>& values) {
 
 // Plays the first lesson kSeeds times at the speed; false when a play fails.
 bool PlayLessons(int speed, std::vector<Wait>& waits) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "salvo_turn_pace";
+  // The process id keeps another checkout's bench on the same machine out of these files.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("salvo_turn_pace_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   for (int seed = 1; seed <= kSeeds; ++seed) {
     salvo::CommandLine line;

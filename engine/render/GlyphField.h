@@ -21,7 +21,7 @@ struct GlyphFieldScratch {
 
 class GlyphField {
  public:
-  static constexpr int kOversample = 4;
+  static constexpr int kOversample = 2;
 
   // `coverage` is the fine bitmap (width * kOversample by height * kOversample, 0..255, a
   // value of 128 or more inside the glyph). Writes width * height samples to `field`: 128

@@ -18,7 +18,7 @@ UiVertex Corner(Vector2 p, Vector2 centre, Color color, UiShape kind) {
   v.y = p.y;
   v.u = p.x - centre.x;
   v.v = p.y - centre.y;
-  v.color = color;
+  v.SetColor(color);
   v.kind = static_cast<float>(kind);
   return v;
 }
@@ -57,6 +57,11 @@ void AppendShadow(const UiQuad& q, std::vector<UiVertex>& out) {
 
 }  // namespace
 
+void UiVertex::Pack(Color c, std::uint8_t out[4]) {
+  const float channels[4] = {c.r, c.g, c.b, c.a};
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
 bool HasShape(const ImageLook& look) {
   return look.cornerRadius > 0.0f || (look.outlineWidth > 0.0f && look.outlineColor.a > 0.0f) || look.gradient != 1.0f;
 }
@@ -72,7 +77,7 @@ void AppendQuadVertices(const UiQuad& q, std::vector<UiVertex>& out, UiVertexScr
     model.shape[0] = q.rect.width * 0.5f;
     model.shape[1] = q.rect.height * 0.5f;
     model.shape[2] = q.look.cornerRadius;
-    model.outlineColor = q.look.outlineColor;
+    model.SetOutlineColor(q.look.outlineColor);
     model.outlineWidth = q.look.outlineWidth;
     model.gradient = q.look.gradient;
   }
@@ -90,14 +95,14 @@ void AppendTextVertices(const TextRun& t, FontAtlas& font, std::vector<UiVertex>
   scratch.glyphs.clear();
   font.Layout(t.text, t.font, t.pixelSize, t.rect, t.alignment, scratch.glyphs);
   UiVertex model;
-  model.color = t.color;
+  model.SetColor(t.color);
   model.kind = static_cast<float>(UiShape::Glyph);
   model.shape[0] = t.pixelSize / FontAtlas::kBakedPixels;
   // The distance field reaches kSpread atlas pixels past the outline; one is kept for smoothing.
   const float widest = static_cast<float>(FontAtlas::kSpread - 1) * model.shape[0];
   if (t.outlineWidth > 0.0f && t.outlineColor.a > 0.0f) {
     model.outlineWidth = std::min(t.outlineWidth, widest);
-    model.outlineColor = t.outlineColor;
+    model.SetOutlineColor(t.outlineColor);
   }
   for (const GlyphQuad& g : scratch.glyphs) {
     const float corners[6][4] = {{g.x0, g.y0, g.u0, g.v0}, {g.x1, g.y0, g.u1, g.v0}, {g.x1, g.y1, g.u1, g.v1},
@@ -133,7 +138,7 @@ void AppendRingVertices(const UiRing& ring, std::vector<UiVertex>& out) {
   model.shape[3] = end;
   if (ring.outlineWidth > 0.0f && ring.outlineColor.a > 0.0f) {
     model.outlineWidth = ring.outlineWidth;
-    model.outlineColor = ring.outlineColor;
+    model.SetOutlineColor(ring.outlineColor);
   }
   // The triangles cover the sector with a fringe for smoothing: the angles widened by a
   // fringe at the outer edge, the outer corners pushed out so that every chord clears it.

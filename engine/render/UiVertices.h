@@ -7,11 +7,13 @@
 //           vertical gradient; a filled image's triangles are cut by its whole rectangle's
 //           shape, so a bar's fill stays inside the rounded panel;
 //   Shadow  the same shape, moved and softened, drawn before its image;
-//   Glyph   a text glyph from the font atlas's distance field, with an outline outside it;
+//   Glyph   a text glyph from the font atlas's distance field, with an outline outside it
+//           (at most as wide as the field reaches: 7/48 of the text's pixel size);
 //   Ring    an annular sector by its distance function (round at any size: the triangles
 //           only need to cover it), with an outline along its edges.
 // Screen pixels throughout, origin bottom-left, straight (not premultiplied) alpha.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -23,20 +25,25 @@ namespace engine {
 
 enum class UiShape { Solid = 0, Glyph = 1, Box = 2, Shadow = 3, Ring = 4 };
 
+// 52 bytes (colours in 8-bit channels): the interface is built again every frame and
+// uploaded whenever it changes.
 struct UiVertex {
   float x = 0.0f, y = 0.0f;  // pixels
   // Glyph: atlas coordinates. Box, Shadow, Ring: pixels from the shape's centre.
   float u = 0.0f, v = 0.0f;
-  Color color;
   // Box and Shadow: half width, half height, corner radius, softness (pixels).
   // Glyph: screen pixels per atlas pixel. Ring: outer and inner radius (pixels), start and
   // end angle (radians clockwise from up).
   float shape[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-  Color outlineColor = Color::Clear();
   float outlineWidth = 0.0f;  // pixels
   float gradient = 1.0f;      // Box: the lower edge's colour factor
   float kind = 0.0f;          // UiShape
-  float unused = 0.0f;
+  std::uint8_t color[4] = {255, 255, 255, 255};  // 8-bit channels
+  std::uint8_t outlineColor[4] = {0, 0, 0, 0};
+
+  void SetColor(Color c) { Pack(c, color); }
+  void SetOutlineColor(Color c) { Pack(c, outlineColor); }
+  static void Pack(Color c, std::uint8_t out[4]);
 
   bool operator==(const UiVertex&) const = default;
 };

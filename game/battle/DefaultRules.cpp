@@ -143,6 +143,11 @@ void DefaultRules::InvokeEnd(bool result) {
   if (TurnManager* turns = TurnManager::Instance()) turns->EndTurn();
   if (endResolved) return;
   endResolved = true;
+  // The rest of the deciding volley lands with the decision: nothing waits for it, and the
+  // end screen's buttons would otherwise cut it short, or not, as the player is quick.
+  for (std::size_t i = 0; i < data->PlayerCount(); ++i) {
+    if (PlayerEntity* player = data->Player(i)) player->LandInFlight();
+  }
   if (result) {
     InvokeWin();
   } else {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "framework/pool/PoolObject.h"
 #include "game/battle/SharedData.h"
+#include "game/battle/TurnManager.h"
 #include "game/records/PlayerSkinData.h"
 #include "game/records/ShipData.h"
 #include "game/field/BaseFieldController.h"
@@ -130,15 +131,16 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
   }
 }
 
-bool PlayerEntity::LandVolley() {
-  // Every handed-out projectile is in inFlight; fewer means a ship has still to hand some out.
-  if (Ammoes <= 0 || static_cast<int>(inFlight.size()) < Ammoes) return false;
+bool PlayerEntity::SortLanding(bool allInTheAir) {
   landing.clear();
   for (const auto& ref : inFlight) {
     Core::Pool::PoolObject* pooled = ref.Get();
     auto* ammo = pooled ? pooled->GetSceneObject().GetComponent<BaseAmmoController>() : nullptr;
-    if (!ammo || !ammo->IsLaunched()) return false;
-    landing.emplace_back(ammo);
+    if (ammo && ammo->IsLaunched()) {
+      landing.emplace_back(ammo);
+    } else if (allInTheAir) {
+      return false;
+    }
   }
   // By the frame each would have arrived in; those of one frame in the order their flights
   // are updated, the scene's hierarchy order (a projectile in flight is a top-level object).
@@ -147,12 +149,31 @@ bool PlayerEntity::LandVolley() {
     return std::make_pair(ammo.Get()->FramesLeft(frame), ammo.Get()->GetSceneObject().SiblingIndex());
   };
   std::sort(landing.begin(), landing.end(), [&arrival](const auto& a, const auto& b) { return arrival(a) < arrival(b); });
-  // Each landing gives its projectile back and shortens inFlight: the list above is a copy.
-  for (const auto& ref : landing) {
+  return true;
+}
+
+bool PlayerEntity::LandVolley() {
+  // Every handed-out projectile is in inFlight; fewer means a ship has still to hand some out.
+  if (Ammoes <= 0 || static_cast<int>(inFlight.size()) < Ammoes || !SortLanding(true)) return false;
+  // Each landing gives its projectile back and shortens inFlight: the list is a copy. A
+  // landing that stops the turns leaves the rest to what stopped them: a new stage waits
+  // for their flights, a decided battle lands them at once (LandInFlight).
+  const std::vector<engine::Ref<BaseAmmoController>> order = landing;
+  for (const auto& ref : order) {
+    TurnManager* turns = TurnManager::Instance();
+    if (turns && !turns->IsTurnsStarted()) break;
     if (BaseAmmoController* ammo = ref.Get()) ammo->LandNow();
   }
-  landing.clear();
   return true;
+}
+
+void PlayerEntity::LandInFlight() {
+  SortLanding(false);
+  // A landing may lead back here (it sinks a ship); the copy keeps this loop's list.
+  const std::vector<engine::Ref<BaseAmmoController>> order = landing;
+  for (const auto& ref : order) {
+    if (BaseAmmoController* ammo = ref.Get()) ammo->LandNow();
+  }
 }
 
 void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }

@@ -66,8 +66,13 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   void Launch(const std::vector<engine::Vector3>& targets);
   // Lands the volley's projectiles now, in the order they would have arrived, once every
   // one of them is in the air; while some are still with their launchers (or nothing has
-  // been fired) it does nothing and returns false, to be asked again in a later frame.
+  // been fired) it does nothing and returns false, to be asked again in a later frame. A
+  // landing that stops the turn loop leaves the rest: a new stage waits for their flights,
+  // a decided battle lands them (LandInFlight).
   bool LandVolley();
+  // Lands every projectile of the side in the air now, in the order they would have
+  // arrived (the battle is decided: nothing is left to wait for).
+  void LandInFlight();
 
   void AddShips(const std::vector<ShipController*>& ships);
   void RemoveShip(ShipController* ship);
@@ -122,6 +127,9 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   void Hook(ShipController& ship);
   void Unhook(ShipController& ship);
   void ReadyEnd();
+  // Whether every handed-out projectile is in the air; fills `landing` with them in the
+  // order they would arrive.
+  bool SortLanding(bool allInTheAir);
 
   std::unique_ptr<IShipPlacer> placer;
   std::vector<ShipController*> placing;  // StartPlacing's living ships; placers copy what they keep
@@ -133,7 +141,7 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   std::vector<engine::Ref<ShipController>> ships;
   std::vector<engine::Ref<Core::Pool::PoolObject>> inFlight;
   std::vector<engine::Vector3> volley;  // one ship's share of Launch's targets, kept for its capacity
-  std::vector<engine::Ref<BaseAmmoController>> landing;  // LandVolley's, kept for its capacity
+  std::vector<engine::Ref<BaseAmmoController>> landing;  // SortLanding's
   bool isReadyEnd = false;
   bool isTurnContinues = false;
   bool isShipPlaced = false;

@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int kSolveSteps = 4;  // Newton steps; the edges are linear along x, nearly so along z
+constexpr int kSolveSteps = 4;
+constexpr int kFitSteps = 12;       // zoom then centre, until the box is inside
+constexpr float kFitShrink = 0.98f;  // each step past the first aims a little smaller  // Newton steps; the edges are linear along x, nearly so along z
 
 float TanHalf(float fieldOfViewDeg) { return std::tan(fieldOfViewDeg * 0.5f * engine::Mathf::DegToRad); }
 
@@ -35,12 +37,15 @@ engine::Vector3 AimFraming::Project(const AimPose& pose, engine::Vector3 world) 
 ScreenBox AimFraming::CellBox(const AimPose& pose, const AimCell& cell) const {
   constexpr float kInf = std::numeric_limits<float>::max();
   ScreenBox box{kInf, kInf, -kInf, -kInf};
-  for (float sx : {-1.0f, 1.0f}) {
-    for (float sz : {-1.0f, 1.0f}) {
-      engine::Vector3 corner = cell.centre + engine::Vector3{sx * cell.halfSize.x, 0.0f, sz * cell.halfSize.y};
-      engine::Vector3 p = Project(pose, corner);
-      if (p.z <= 0.0f) return {};
-      box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+  for (float sy : {-1.0f, 1.0f}) {
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float sz : {-1.0f, 1.0f}) {
+        engine::Vector3 corner =
+            cell.centre + engine::Vector3{sx * cell.halfSize.x, sy * cell.halfHeight, sz * cell.halfSize.y};
+        engine::Vector3 p = Project(pose, corner);
+        if (p.z <= 0.0f) return {};
+        box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x), std::max(box.top, p.y)};
+      }
     }
   }
   return box;
@@ -120,4 +125,31 @@ engine::Vector2 AimFraming::ScreenPerWorld(const AimPose& pose) const {
   engine::Vector3 alongX = Project(Moved(pose, {1.0f, 0.0f, 0.0f}), FieldCentre());
   engine::Vector3 alongZ = Project(Moved(pose, {0.0f, 0.0f, 1.0f}), FieldCentre());
   return {alongX.x - centre.x, alongZ.y - centre.y};
+}
+
+bool AimFraming::Inside(const ScreenBox& box, const ScreenBox& region) {
+  return box.left >= region.left && box.right <= region.right && box.bottom >= region.bottom && box.top <= region.top;
+}
+
+// Perspective makes size and place depend on each other a little (a pan along z changes the
+// depth), so the zoom and the centring are alternated until the box lies inside.
+AimFit AimFraming::FitInside(const AimPose& pose, const ScreenBox& region) const {
+  AimFit fit;
+  if (cells_.empty() || region.Width() <= 0.0f || region.Height() <= 0.0f || Inside(FieldBox(pose), region)) return fit;
+  auto posed = [&](const AimFit& f) { return Zoomed(Moved(pose, {f.pan.x, 0.0f, f.pan.y}), f.zoom); };
+  for (int step = 0; step < kFitSteps; ++step) {
+    ScreenBox box = FieldBox(posed(fit));
+    if (box.Width() <= 0.0f || box.Height() <= 0.0f) return {};
+    const float scale = std::min(region.Width() / box.Width(), region.Height() / box.Height()) * (step > 0 ? kFitShrink : 1.0f);
+    fit.zoom = std::min(1.0f, fit.zoom * std::min(scale, 1.0f));
+    const AimPose zoomed = posed(fit);
+    box = FieldBox(zoomed);
+    const engine::Vector2 perWorld = ScreenPerWorld(zoomed);
+    const float dx = (region.left + region.right - box.left - box.right) * 0.5f;
+    const float dy = (region.bottom + region.top - box.bottom - box.top) * 0.5f;
+    if (std::fabs(perWorld.x) > 1e-4f) fit.pan.x += dx / perWorld.x;
+    if (std::fabs(perWorld.y) > 1e-4f) fit.pan.y += dy / perWorld.y;
+    if (Inside(FieldBox(posed(fit)), region)) break;
+  }
+  return fit;
 }

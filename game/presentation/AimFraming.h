@@ -6,7 +6,8 @@
 //
 // Conventions are the camera's: the pose looks along its local +z with +y up; screen points
 // are pixels from the bottom-left corner; fieldOfView is vertical, in degrees. A cell is a
-// square on the water: its centre and its half extents along world x and z.
+// square on the water: its centre and its half extents along world x and z (or a box, with a
+// half height).
 //
 // Zoom narrows the lens: a zoom of k divides tan(fieldOfView / 2) by k, which scales every
 // projected offset from the screen's centre by k. Pan moves the camera in the water's plane
@@ -28,6 +29,7 @@ struct AimPose {
 struct AimCell {
   engine::Vector3 centre{};
   engine::Vector2 halfSize{};  // world units along x and z
+  float halfHeight = 0.0f;     // world units along y: a box (a cell's picking box), not a square
 };
 
 // An axis-aligned screen box in pixels.
@@ -40,6 +42,12 @@ struct ScreenBox {
   float Width() const { return right - left; }
   float Height() const { return top - bottom; }
   bool operator==(const ScreenBox&) const = default;
+};
+
+// A lens zoom and a pan in the water's plane (world x and z) for a camera pose.
+struct AimFit {
+  float zoom = 1.0f;
+  engine::Vector2 pan{};
 };
 
 struct PanRange {
@@ -74,6 +82,11 @@ class AimFraming {
   PanRange RangeZ(const AimPose& pose, const ScreenBox& region) const;
   // How far the field's centre moves on the screen, in pixels, per world unit of pan.
   engine::Vector2 ScreenPerWorld(const AimPose& pose) const;
+  // The zoom (at most 1: the lens only widens) and pan that bring every cell's box inside
+  // the region, the field's box centred in it; zoom 1 and no pan when the pose shows them
+  // inside it already. A region of no size keeps the pose.
+  AimFit FitInside(const AimPose& pose, const ScreenBox& region) const;
+  static bool Inside(const ScreenBox& box, const ScreenBox& region);
 
   const std::vector<AimCell>& Cells() const { return cells_; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Mathf.h"
@@ -16,10 +18,24 @@ engine::Color Mix(engine::Color a, engine::Color b, float t) {
 }
 
 // A direction within `spread` degrees of world up, uniform in angle about the axis.
-engine::Vector3 DrawDirection(ParticleNoise& noise, float spread) {
-  float tilt = noise.Range(0.0f, spread) * engine::Mathf::DegToRad;
-  float turn = noise.Range(0.0f, 360.0f) * engine::Mathf::DegToRad;
+template <class Draw>
+engine::Vector3 DrawDirection(Draw& draw, float spread) {
+  float tilt = draw(0.0f, spread) * engine::Mathf::DegToRad;
+  float turn = draw(0.0f, 360.0f) * engine::Mathf::DegToRad;
   return {std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
+}
+
+std::uint64_t Mix64(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+std::uint32_t BitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
 }
 
 }  // namespace
@@ -67,9 +83,12 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::StartSelf() {
   playing = true;
   startTime = engine::Time::GameTime();
-  noise = ParticleNoise(engine::Random::NextUInt());
   emitDebt = 0.0f;
   ++playCount;
+  const engine::Vector3 at = GetTransform().Position();
+  std::uint64_t seed = Mix64(engine::Random::CurrentSeed() ^ static_cast<std::uint64_t>(playCount));
+  seed = Mix64(seed ^ BitsOf(at.x) ^ (static_cast<std::uint64_t>(BitsOf(at.z)) << 32) ^ BitsOf(at.y));
+  noise = ParticleNoise(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
   if (settings.rate <= 0.0f) {
     for (int i = 0; i < settings.count; ++i) Emit();
   }
@@ -83,7 +102,12 @@ void ParticleEffect::Emit() {
     p.alive = true;
     p.age = 0.0f;
     p.position = settings.worldSpace ? GetTransform().Position() : engine::Vector3{};
-    p.velocity = DrawDirection(noise, settings.spread) * noise.Range(settings.speed.x, settings.speed.y);
+    // A burst takes its draws from the game's source, as many for every play; a rate's
+    // emissions follow the play's length, so they draw from the play's own generator.
+    auto draw = [this](float low, float high) {
+      return settings.rate > 0.0f ? noise.Range(low, high) : engine::Random::Range(low, high);
+    };
+    p.velocity = DrawDirection(draw, settings.spread) * draw(settings.speed.x, settings.speed.y);
     if (engine::Renderer* r = particles[i].Get()) {
       r->SetEnabled(true);
       Advance(p, *r, 0.0f);

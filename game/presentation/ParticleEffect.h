@@ -16,10 +16,12 @@
 // whose children the particles must then be, so the particles ride along with it (fire on a
 // bobbing ship) and never need the inverse of a parent scaled to nothing (a ship hidden
 // under fog).
-// Directions and speeds are drawn when a particle is emitted from the effect's own
-// generator, seeded from the engine's random source once per play: the same seed gives the
-// same particles, and the game's draws never depend on how many particles a play emitted
-// (on how long it ran, which a skipped volley shortens). A steady frame allocates nothing.
+// Directions and speeds are drawn when a particle is emitted: a burst's (no rate) from the
+// engine's random source, the same number of draws for every play; a rate's from the play's
+// own generator, seeded from the game's seed, the play's number and the effect's position
+// without a draw, because how many particles a rate emits depends on how long the play runs
+// (which a skipped volley shortens) and the game's later draws must not. The same seed gives
+// the same particles. A steady frame allocates nothing.
 
 #include <cstdint>
 #include <vector>
@@ -31,7 +33,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Color.h"
 
-// A small generator of its own (xorshift32) for the particles of one play.
+// A small generator of its own (xorshift32) for the particles of one play of a rate.
 class ParticleNoise {
  public:
   explicit ParticleNoise(std::uint32_t seed = 1) : state(seed ? seed : 0x9E3779B9u) {}

@@ -33,7 +33,8 @@ class TapToSkip : public engine::Component {
   void HandleInput(Zarn::Eventis::EventisParams& args);
   // The enemy side whose volley is being landed early; null when none.
   PlayerEntity* Hurried() const { return hurried.Get(); }
-  // The enemy side whose turn runs and whose volley is not over yet; null otherwise.
+  // The enemy side whose turn runs and whose volley is not over yet, while the turn loop
+  // runs (not once the battle or its stage is decided); null otherwise.
   static PlayerEntity* EnemyInTurn();
   // Whether the top interface widget at the screen point (pixels) is or is in a button.
   static bool IsOnButton(engine::Vector2 screenPoint);

@@ -11,11 +11,9 @@
 using Zarn::Eventis::EventisEmptyCallback;
 
 void UIBattleSpeedButton::OnCreate() {
-  battleSpeed = PlayerOptions::BattleSpeed();
   EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { Show(true); }));
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { Show(false); }));
   Show(false);
-  Refresh();
 }
 
 void UIBattleSpeedButton::OnUpdate() { Refresh(); }
@@ -23,6 +21,7 @@ void UIBattleSpeedButton::OnUpdate() { Refresh(); }
 std::string UIBattleSpeedButton::SpeedText(std::int32_t speed) { return std::to_string(speed) + "x"; }
 
 void UIBattleSpeedButton::NextSpeed() {
+  if (!battleSpeed) battleSpeed = PlayerOptions::BattleSpeed();
   if (UISettingsPanel* panel = engine::FindComponent<UISettingsPanel>()) {
     panel->NextSpeed();
   } else if (Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get()) {
@@ -37,6 +36,8 @@ void UIBattleSpeedButton::Show(bool shown) {
 }
 
 void UIBattleSpeedButton::Refresh() {
+  // Asked for at the first update, after the settings panel has made the stored value.
+  if (!battleSpeed) battleSpeed = PlayerOptions::BattleSpeed();
   const std::int32_t speed = PlayerOptions::SpeedOf(battleSpeed.Get());
   if (speed == shownSpeed) return;
   shownSpeed = speed;

@@ -24,6 +24,7 @@ void UISettingsPanel::OnCreate() {
   soundFlag = PlayerOptions::Sound();
   musicFlag = PlayerOptions::Music();
   vibrationFlag = PlayerOptions::Vibration();
+  motionFlag = PlayerOptions::ReducedMotion();
   battleSpeed = PlayerOptions::BattleSpeed();
   EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { SetBattle(true); }));
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { SetBattle(false); }));
@@ -69,6 +70,7 @@ void UISettingsPanel::Toggle() {
 void UISettingsPanel::ToggleSound() { Flip(soundFlag.Get()); }
 void UISettingsPanel::ToggleMusic() { Flip(musicFlag.Get()); }
 void UISettingsPanel::ToggleVibration() { Flip(vibrationFlag.Get()); }
+void UISettingsPanel::ToggleReducedMotion() { Flip(motionFlag.Get()); }
 
 void UISettingsPanel::NextSpeed() {
   Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get();
@@ -118,5 +120,6 @@ void UISettingsPanel::Refresh() {
   Show(sound, onOff(soundFlag.Get()));
   Show(music, onOff(musicFlag.Get()));
   Show(vibration, onOff(vibrationFlag.Get()));
+  if (PrefsBool* flag = motionFlag.Get()) Show(motion, flag->Value() ? "On" : "Off");
   Show(speed, std::to_string(PlayerOptions::SpeedOf(battleSpeed.Get())) + "x");
 }

@@ -4,8 +4,8 @@
 // panel only; closing restores both. Escape opens and closes it; its own buttons call the
 // methods below.
 //
-// It shows and changes the player's options (PlayerOptions): sound, music and vibration
-// flags and the battle speed, written to the preference store at each change. The battle
+// It shows and changes the player's options (PlayerOptions): sound, music, vibration and
+// reduced-motion flags and the battle speed, written to the preference store at each change. The battle
 // speed is the time scale from the fight's start ("ON_FIGHT_PRESSED") to the level's end
 // ("ON_LEVEL_END") while the panel is closed; the rest of the level runs at 1. Everything in
 // the game runs on scaled time but the screens' real-time pauses, so the battle's turns,
@@ -37,6 +37,7 @@ class UISettingsPanel : public engine::Component {
   Label sound;
   Label music;
   Label vibration;
+  Label motion;
   Label speed;
 
   bool IsOpen() const { return open; }
@@ -48,6 +49,7 @@ class UISettingsPanel : public engine::Component {
   void ToggleSound();
   void ToggleMusic();
   void ToggleVibration();
+  void ToggleReducedMotion();
   // 1x, 2x, 3x, then 1x again.
   void NextSpeed();
   void Quit();
@@ -70,6 +72,7 @@ class UISettingsPanel : public engine::Component {
   engine::Ref<Zarn::HandyPrefs::PrefsBool> soundFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> musicFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> vibrationFlag;
+  engine::Ref<Zarn::HandyPrefs::PrefsBool> motionFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsInt> battleSpeed;
   engine::Ref<TouchInputHandler> heldInput;  // switched off by the panel, on again at close
   bool open = false;

@@ -21,11 +21,12 @@ class BattleSpeedButtonLayout : public engine::Asset {
   // Every look the file names is one of Looks.
   void Validate(engine::ContentProblems& problems) const override;
 
-  // Top right, left of the pause button, in the band of bars the aim view keeps clear.
-  WidgetLayout button{.anchor = {1, 1}, .position = {-215, -220}, .size = {130, 110}, .color = screen_colors::kPanel,
+  // Top left, level with the pause button on the right, in the band of bars the aim view
+  // keeps clear (the stages bar runs between them).
+  WidgetLayout button{.anchor = {0, 1}, .position = {85, -220}, .size = {110, 110}, .color = screen_colors::kPanel,
                       .look = "chip"};
-  WidgetLayout icon{.anchor = {0.3f, 0.5f}, .size = {60, 60}, .text = "\uf04e", .fontSize = 40};
-  WidgetLayout label{.anchor = {0.7f, 0.5f}, .size = {70, 80}, .fontSize = 44};
+  WidgetLayout icon{.anchor = {0.3f, 0.5f}, .size = {50, 60}, .text = "\uf04e", .fontSize = 34};
+  WidgetLayout label{.anchor = {0.72f, 0.5f}, .size = {56, 80}, .fontSize = 40};
 
  private:
   std::vector<LookUse> lookUses_;

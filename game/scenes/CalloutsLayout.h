@@ -41,8 +41,8 @@ struct BannerLayout {
   std::string yourTurn = "Your turn";
   std::string enemyTurn = "Enemy turn";
   std::string stage = "Stage {stage} of {stages}";
-  engine::Color yourTurnColor = callout_colors::kOwn;     // the text's colour for each kind
-  engine::Color enemyTurnColor = callout_colors::kEnemy;
+  engine::Color yourTurnColor{0.55f, 0.8f, 1.0f, 1};     // the text's colour for each kind
+  engine::Color enemyTurnColor{1.0f, 0.6f, 0.55f, 1};
   engine::Color stageColor{1.0f, 0.85f, 0.3f, 1};
   float seconds = 1.2f;
   float fadeSeconds = 0.25f;
@@ -67,17 +67,17 @@ struct CalloutLayout {
   void Read(engine::ContentReader& screen, const char* key);
 };
 
-// "healthBars": which side's bar is which: an icon beside each bar and a word on it.
+// "healthBars": which side's bar is which: an icon and a word at the left end of each bar.
 struct HealthBarLabelsLayout {
-  WidgetLayout ownIcon{.anchor = {0, 0.5f}, .position = {-34, 0}, .size = {52, 52}, .text = "\uf132", .fontSize = 44,
-                       .font = engine::fonts::kIcons, .textColor = callout_colors::kOwn, .textOutline = 3,
+  WidgetLayout ownIcon{.anchor = {0, 0.5f}, .position = {26, 0}, .size = {40, 40}, .text = "\uf132", .fontSize = 30,
+                       .font = engine::fonts::kIcons, .textColor = callout_colors::kText, .textOutline = 3,
                        .textOutlineColor = callout_colors::kInk};
-  WidgetLayout enemyIcon{.anchor = {0, 0.5f}, .position = {-34, 0}, .size = {52, 52}, .text = "\uf05b", .fontSize = 44,
-                         .font = engine::fonts::kIcons, .textColor = callout_colors::kEnemy, .textOutline = 3,
+  WidgetLayout enemyIcon{.anchor = {0, 0.5f}, .position = {26, 0}, .size = {40, 40}, .text = "\uf05b", .fontSize = 30,
+                         .font = engine::fonts::kIcons, .textColor = callout_colors::kText, .textOutline = 3,
                          .textOutlineColor = callout_colors::kInk};
-  WidgetLayout ownLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "You", .fontSize = 30,
+  WidgetLayout ownLabel{.anchor = {0, 0.5f}, .position = {115, 0}, .size = {130, 40}, .text = "You", .fontSize = 30,
                         .textOutline = 3, .textOutlineColor = callout_colors::kInk};
-  WidgetLayout enemyLabel{.anchor = {0, 0.5f}, .position = {70, 0}, .size = {130, 40}, .text = "Enemy", .fontSize = 30,
+  WidgetLayout enemyLabel{.anchor = {0, 0.5f}, .position = {115, 0}, .size = {130, 40}, .text = "Enemy", .fontSize = 30,
                           .textOutline = 3, .textOutlineColor = callout_colors::kInk};
 
   void Read(engine::ContentReader& screen, const char* key);
@@ -86,9 +86,9 @@ struct HealthBarLabelsLayout {
 // "fleets": a caption over each side's ships bar, and the gap drawn between a ship icon's decks.
 struct FleetLabelsLayout {
   WidgetLayout ownCaption{.anchor = {0.5f, 1}, .position = {0, 26}, .size = {480, 40}, .text = "Your fleet",
-                          .fontSize = 30, .textColor = callout_colors::kOwn, .textOutline = 3, .textOutlineColor = callout_colors::kInk};
+                          .fontSize = 38, .textColor = callout_colors::kOwn, .textOutline = 3, .textOutlineColor = callout_colors::kInk};
   WidgetLayout enemyCaption{.anchor = {0.5f, 1}, .position = {0, 26}, .size = {480, 40}, .text = "Enemy fleet",
-                            .fontSize = 30, .textColor = callout_colors::kEnemy, .textOutline = 3,
+                            .fontSize = 38, .textColor = callout_colors::kEnemy, .textOutline = 3,
                             .textOutlineColor = callout_colors::kInk};
   // Height 0: the icon's.
   WidgetLayout deckGap{.size = {5, 0}, .color = {0.02f, 0.06f, 0.1f, 0.9f}, .look = "bar"};
@@ -98,7 +98,7 @@ struct FleetLabelsLayout {
 
 // "stages": the number on each stage of the stages bar, and the icon on the last one.
 struct StageLabelsLayout {
-  WidgetLayout number{.size = {56, 40}, .fontSize = 26, .textColor = callout_colors::kText, .textOutline = 3,
+  WidgetLayout number{.size = {56, 40}, .fontSize = 30, .textColor = callout_colors::kText, .textOutline = 3,
                       .textOutlineColor = callout_colors::kInk};
   WidgetLayout lastIcon{.size = {84, 48}, .text = "\uf091", .fontSize = 34, .font = engine::fonts::kIcons,
                         .textColor = {1.0f, 0.85f, 0.3f, 1}, .textOutline = 3, .textOutlineColor = callout_colors::kInk};

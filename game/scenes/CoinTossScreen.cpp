@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "game/meta/UICoinLogic.h"
+#include "game/presentation/UIFitScreen.h"
 #include "game/scenes/LevelScreensLayout.h"
 #include "game/scenes/ScreenWidgets.h"
 
@@ -31,6 +32,7 @@ void CoinTossScreen::Build(engine::SceneObject& canvas, const LevelScreensLayout
   const CoinTossLayout& toss = layout.coinToss;
   engine::SceneObject* screen = Stretch(canvas, "CoinToss");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", toss.panel);
+  panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   engine::SceneObject* coin = ImageWidget(*panel, "Coin", toss.coin);
   auto* animator = coin->AddComponent<engine::Animator>();
   animator->SetController(CoinStates());

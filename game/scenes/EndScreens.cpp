@@ -10,6 +10,7 @@
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/UIRulette.h"
 #include "game/presentation/OnLevelEnd.h"
+#include "game/presentation/UIFitScreen.h"
 #include "game/presentation/UIWheelPointer.h"
 #include "game/records/EventsGame.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -134,6 +135,7 @@ void BuildWheel(engine::SceneObject& screen, engine::SceneObject& panel, const E
 engine::SceneObject* BuildWin(engine::SceneObject& host, const EndScreensLayout& layout) {
   engine::SceneObject* screen = Stretch(host, "WinScreen");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", layout.winPanel);
+  panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*panel, "Title", layout.winTitle), layout.winTitle);
   BuildWheel(*screen, *panel, layout);
   screen->SetActive(false);
@@ -143,6 +145,7 @@ engine::SceneObject* BuildWin(engine::SceneObject& host, const EndScreensLayout&
 engine::SceneObject* BuildLose(engine::SceneObject& host, const EndScreensLayout& layout) {
   engine::SceneObject* screen = Stretch(host, "LoseScreen");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", layout.losePanel);
+  panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*panel, "Title", layout.loseTitle), layout.loseTitle);
   Caption(*panel, "LoseHint", layout.loseHint);
   EventButton(*panel, "Retry", layout.retryButton, EventsGame::OnRestartPressed);

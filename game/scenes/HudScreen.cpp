@@ -89,7 +89,7 @@ void BuildLevelNumber(engine::SceneObject& canvas, const LevelScreensLayout& lay
 }
 
 // A side's health: a dark track with a fill that shrinks as the side's ships take hits, the
-// side's icon beside it and its name on it.
+// side's icon and name at its left end.
 void BuildHealthBar(engine::SceneObject& canvas, const char* name, EPlayerType side, const WidgetLayout& layout) {
   const HealthBarLabelsLayout& labels = Labels().healthBars;
   const bool own = side == EPlayerType::Human;

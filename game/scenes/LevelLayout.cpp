@@ -68,6 +68,11 @@ void LevelLayout::ReadCameras(engine::ContentReader& reader) {
       aim.Read("bottomBars", aimBottomBars);
       aim.Finish();
     });
+    r.ReadObject("bothFields", [this](engine::ContentReader& both) {
+      both.Read("topBars", bothFieldsTopBars);
+      both.Read("bottomBars", bothFieldsBottomBars);
+      both.Finish();
+    });
     r.Finish();
   });
 }

@@ -13,7 +13,9 @@
 // (particles as ParticleLayout reads them).
 // "cameras" also takes "referenceResolution" and "widthToHeight", the screen the shots are
 // framed for and what the camera scaler keeps on other screens (CameraScaler), and "aim":
-// {"minCellCssPixels": 44, "topBars": [<object name>, ...], "bottomBars": [...]} (AimView).
+// {"minCellCssPixels": 44, "topBars": [<object name>, ...], "bottomBars": [...]} (AimView), and
+// "bothFields": {"topBars": [...], "bottomBars": [...]}, the bars the overview and the view on
+// the enemy's turns keep both fields between while they are shown (FieldsInView).
 // Every value is optional; the member initialisers below are the defaults. World units and
 // world axes throughout; rotations are Euler angles in degrees.
 
@@ -61,7 +63,11 @@ class LevelLayout : public engine::Asset {
   // pixels, and the interface bars (objects named) the field is kept between.
   float aimMinCellCssPixels = 44.0f;
   std::vector<std::string> aimTopBars{"LevelNumber", "Coins", "Stages", "SettingsButton"};
-  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "Shots", "ShootingPrompt"};
+  std::vector<std::string> aimBottomBars{"OwnShips", "EnemyShips", "OwnShipsCaption", "EnemyShipsCaption", "Shots", "ShootingPrompt"};
+  std::vector<std::string> bothFieldsTopBars{"LevelNumber", "Coins",          "EnemyHealth",
+                                             "OwnHealth",   "Stages",         "SettingsButton",
+                                             "FastForwardButton"};
+  std::vector<std::string> bothFieldsBottomBars{"OwnShips", "EnemyShips", "OwnShipsCaption", "EnemyShipsCaption", "Shots", "StartButton", "BuyButton", "FightButton"};
 
   // The "Islands" environment template.
   std::string skybox = "SkyDay";

@@ -31,6 +31,7 @@
 #include "game/records/LevelSettings.h"
 #include "game/battle/LevelSpots.h"
 #include "game/battle/TurnManager.h"
+#include "game/scenes/AnnouncementsLayout.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/CaptainTemplate.h"
 #include "game/scenes/SceneEffects.h"
@@ -45,8 +46,11 @@
 #include "game/meta/UIShopLogic.h"
 #include "game/meta/VantixManager.h"
 #include "game/presentation/AimView.h"
+#include "game/presentation/Announcements.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/CameraScaler.h"
+#include "game/presentation/FieldsInView.h"
+#include "game/presentation/ReducedMotion.h"
 #include "game/presentation/VirtualCameraController.h"
 #include "game/scenes/HudScreen.h"
 #include "game/scenes/LevelScreens.h"
@@ -191,7 +195,16 @@ void AddBars(std::vector<engine::Ref<engine::RectTransform>>& bars, const std::v
   }
 }
 
+// The shots that show both fields keep them between the bars that are shown.
+void ConnectBothFields(const LevelLayout& layout) {
+  for (FieldsInView* view : engine::FindComponents<FieldsInView>(true)) {
+    AddBars(view->topBars, layout.bothFieldsTopBars);
+    AddBars(view->bottomBars, layout.bothFieldsBottomBars);
+  }
+}
+
 void ConnectAim(AimView& aim, HumanPlayerHandler& player, const LevelLayout& layout) {
+  ConnectBothFields(layout);
   aim.handler = &player;
   AddBars(aim.topBars, layout.aimTopBars);
   AddBars(aim.bottomBars, layout.aimBottomBars);
@@ -208,6 +221,9 @@ AimView* BuildCamera(const LevelLayout& layout) {
   engine::VirtualCamera* ownField = Shot("OwnFieldCamera", layout.ownFieldShot);
   engine::VirtualCamera* enemyField = Shot("EnemyFieldCamera", layout.enemyFieldShot);
   enemyField->GetSceneObject().AddComponent<TacticCameraPlacer>()->offset = layout.enemyShotOverField;
+  for (engine::VirtualCamera* shot : {overview, ownField}) {
+    shot->GetSceneObject().AddComponent<FieldsInView>()->lens = shot->GetSceneObject().GetComponent<VirtualCameraController>();
+  }
 
   engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
   eye->GetTransform().SetPosition(layout.overviewShot.position);
@@ -217,6 +233,7 @@ AimView* BuildCamera(const LevelLayout& layout) {
   AddScaler(*eye, layout);
   auto* brain = eye->AddComponent<engine::CameraBrain>();
   brain->defaultBlend.time = layout.blendTime;
+  eye->AddComponent<ReducedMotion>()->brain = brain;
   auto* director = eye->AddComponent<CameraController>();
   director->mainCamera = overview;
   director->landscapeCamera = ownField;
@@ -252,6 +269,8 @@ void BuildLevel(const LevelScene& scene, LevelSettings* settings) {
   UIAmmoBar* shots = LevelScreens::Build();
   SettingsPanel::Build();
   engine::SceneObject::Create("Sound")->AddComponent<SoundEffects>();  // after the screens: it hooks their buttons
+  engine::SceneObject::Create("Announcements")->AddComponent<Announcements>()->texts =
+      AuthoredLayout<AnnouncementsLayout>::Find(AnnouncementsLayout::AssetName).texts;
   auto* player = engine::SceneObject::Create("Player")->AddComponent<HumanPlayerHandler>();
   player->ammoBar = shots;
   ConnectAim(*aim, *player, layout);

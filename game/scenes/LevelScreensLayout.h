@@ -73,9 +73,9 @@ class LevelScreensLayout : public engine::Asset {
                            .textColor = screen_colors::kGold};
   // Under the shot counter while the enemy field is larger than the screen: where a finger
   // drags the view across it (AimView).
-  WidgetLayout panHint{.anchor = {0.5f, 0.035f}, .size = {1000, 60}, .color = {0.04f, 0.12f, 0.2f, 0.55f}, .look = "chip",
+  WidgetLayout panHint{.anchor = {0.5f, 0.035f}, .size = {1000, 60}, .color = {0.04f, 0.12f, 0.2f, 0.75f}, .look = "chip",
                        .text = "< drag here to see the whole field >", .fontSize = 40, .font = engine::fonts::kBody,
-                       .textColor = {0.9f, 0.95f, 1, 0.9f}};
+                       .textColor = {0.9f, 0.95f, 1, 1}};
   WidgetLayout startButton{.anchor = {0.5f, 0.12f}, .size = {520, 170}, .color = screen_colors::kGo,
                            .look = "button.primary", .text = "Start"};
   TutorialLayout tutorial;

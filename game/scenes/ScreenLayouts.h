@@ -14,8 +14,8 @@
 
 namespace screen_colors {
 inline constexpr engine::Color kPanel{0.04f, 0.12f, 0.2f, 0.82f};
-inline constexpr engine::Color kGo{0.15f, 0.62f, 0.3f, 1};
-inline constexpr engine::Color kBuy{0.9f, 0.62f, 0.15f, 1};
+inline constexpr engine::Color kGo{0.11f, 0.47f, 0.23f, 1};  // white text at 5.5:1
+inline constexpr engine::Color kBuy{0.66f, 0.37f, 0.04f, 1};  // white text at 4.9:1
 inline constexpr engine::Color kRetry{0.75f, 0.25f, 0.2f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.85f, 0.3f, 1};
 inline constexpr engine::Color kClear{0, 0, 0, 0};
@@ -70,12 +70,12 @@ struct TutorialLayout {
   engine::Vector2 fingertip{0.4f, 0.95f};
   engine::Vector2 shootingOffset{0, 0};  // of the fingertip from the pointed cell's centre
   engine::Vector2 mergingOffset{0, 0};   // from the pointed ship's centre
-  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 80}, .size = {820, 88}, .color = screen_colors::kPanel,
+  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 124}, .size = {820, 84}, .color = screen_colors::kPanel,
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
   WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
-  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.7f}, .size = {900, 110}, .color = screen_colors::kPanel, .look = "chip",
-                             .text = "Drag a ship onto an equal one", .fontSize = 50, .font = engine::fonts::kBody};
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.64f}, .size = {900, 90}, .color = screen_colors::kPanel, .look = "chip",
+                             .text = "Drag a ship onto an equal one", .fontSize = 46, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
   float mergeDelay = 2.0f;        // real seconds before the demonstration and the player's turn

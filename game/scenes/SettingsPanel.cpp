@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/UIFitScreen.h"
 #include "game/presentation/UISettingsPanel.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/LevelScreensLayout.h"
@@ -62,10 +63,12 @@ UISettingsPanel* SettingsPanel::Build() {
   engine::SceneObject* shade = Stretch(*canvas, "SettingsPanel");
   shade->AddComponent<engine::Image>()->color = layout.shade.color;
   engine::SceneObject* box = ImageWidget(*shade, "Box", layout.panel);
+  box->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*box, "Title", layout.title), layout.title);
   logic->sound = OptionButton(*box, "SoundToggle", layout.sound, *logic, &UISettingsPanel::ToggleSound);
   logic->music = OptionButton(*box, "MusicToggle", layout.music, *logic, &UISettingsPanel::ToggleMusic);
   logic->vibration = OptionButton(*box, "VibrationToggle", layout.vibration, *logic, &UISettingsPanel::ToggleVibration);
+  logic->motion = OptionButton(*box, "MotionToggle", layout.motion, *logic, &UISettingsPanel::ToggleReducedMotion);
   logic->speed = OptionButton(*box, "SpeedButton", layout.speed, *logic, &UISettingsPanel::NextSpeed);
   ActionButton(*box, "ResumeButton", layout.resume, *logic, &UISettingsPanel::Close);
   BuildQuit(*box, layout, *logic);

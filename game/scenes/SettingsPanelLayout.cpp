@@ -14,6 +14,7 @@ void SettingsPanelLayout::Read(engine::ContentReader& reader) {
   sound.Read(reader, "sound", WidgetParts::Labelled);
   music.Read(reader, "music", WidgetParts::Labelled);
   vibration.Read(reader, "vibration", WidgetParts::Labelled);
+  motion.Read(reader, "motion", WidgetParts::Labelled);
   speed.Read(reader, "speed", WidgetParts::Labelled);
   resume.Read(reader, "resume", WidgetParts::Labelled);
   quit.Read(reader, "quit", WidgetParts::Labelled);

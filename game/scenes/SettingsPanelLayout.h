@@ -3,7 +3,7 @@
 // as content/Game/Layout/SettingsPanel.json:
 //   {"type": "SettingsPanelLayout", "name": "SettingsPanel",
 //    "openButton": <widget>, "shade": {"color"}, "panel": <widget>, "title": <caption>,
-//    "sound": <widget>, "music": <widget>, "vibration": <widget>, "speed": <widget>,
+//    "sound": <widget>, "music": <widget>, "vibration": <widget>, "motion": <widget>, "speed": <widget>,
 //    "resume": <widget>, "quit": <widget>}
 // (<widget>: WidgetLayout with an image, a text and its font.) The four option buttons'
 // texts are their labels' prefixes ("Sound" shows as "Sound: On"). The panel's widgets sit in
@@ -31,16 +31,16 @@ class SettingsPanelLayout : public engine::Asset {
   WidgetLayout shade{.color = {0, 0, 0, 0.55f}};  // over the whole screen while open; takes every tap
   WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel, .look = "panel"};
   WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 140}, .text = "Paused", .fontSize = 96};
-  WidgetLayout sound{.anchor = {0.5f, 0.75f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
-                     .look = "button.option", .text = "Sound",
-                     .fontSize = 56};
-  WidgetLayout music{.anchor = {0.5f, 0.63f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
-                     .look = "button.option", .text = "Music",
-                     .fontSize = 56};
-  WidgetLayout vibration{.anchor = {0.5f, 0.51f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
-                         .text = "Vibration", .fontSize = 56};
-  WidgetLayout speed{.anchor = {0.5f, 0.39f}, .size = {620, 130}, .color = {0.2f, 0.35f, 0.5f, 1}, .look = "button.option",
-                     .text = "Battle speed", .fontSize = 56};
+  WidgetLayout sound{.anchor = {0.5f, 0.78f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+                     .look = "button.option", .text = "Sound", .fontSize = 52};
+  WidgetLayout music{.anchor = {0.5f, 0.685f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+                     .look = "button.option", .text = "Music", .fontSize = 52};
+  WidgetLayout vibration{.anchor = {0.5f, 0.59f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+                         .look = "button.option", .text = "Vibration", .fontSize = 52};
+  WidgetLayout motion{.anchor = {0.5f, 0.495f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+                      .look = "button.option", .text = "Reduced motion", .fontSize = 52};
+  WidgetLayout speed{.anchor = {0.5f, 0.40f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
+                     .look = "button.option", .text = "Battle speed", .fontSize = 52};
   WidgetLayout resume{.anchor = {0.5f, 0.22f}, .size = {520, 150}, .color = screen_colors::kGo,
                       .look = "button.primary", .text = "Resume"};
   WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 110}, .color = screen_colors::kRetry,

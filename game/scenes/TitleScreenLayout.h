@@ -32,7 +32,7 @@ class TitleScreenLayout : public engine::Asset {
                     .textOutlineColor = {0.02f, 0.05f, 0.1f, 0.9f}};
   WidgetLayout tagline{.position = {0, 20}, .size = {1000, 70}, .text = "Sink every enemy fleet", .fontSize = 48,
                        .font = engine::fonts::kBody, .textColor = {0.8f, 0.9f, 1.0f, 1}};
-  WidgetLayout play{.position = {0, -125}, .size = {560, 170}, .color = {0.15f, 0.62f, 0.3f, 1},
+  WidgetLayout play{.position = {0, -125}, .size = {560, 170}, .color = {0.11f, 0.47f, 0.23f, 1},
                     .look = "button.primary", .text = "Play", .fontSize = 84};
   WidgetLayout settings{.position = {0, -300}, .size = {440, 130}, .color = {0.2f, 0.35f, 0.5f, 1},
                         .look = "button.option", .text = "Settings", .fontSize = 58};

@@ -60,7 +60,10 @@ void WidgetLayout::Read(engine::ContentReader& screen, std::string_view key, uns
   });
 }
 
-LookUseRecorder::LookUseRecorder(std::vector<LookUse>& uses) : previous_(recording) { recording = &uses; }
+LookUseRecorder::LookUseRecorder(std::vector<LookUse>& uses) : previous_(recording) {
+  uses.clear();  // a record read again notes its looks afresh
+  recording = &uses;
+}
 
 LookUseRecorder::~LookUseRecorder() { recording = previous_; }
 

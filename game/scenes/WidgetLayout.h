@@ -1,6 +1,6 @@
 #pragma once
 // One authored widget of the level's screens:
-//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.15, 0.62, 0.3, 1],
+//   {"anchor": [0.5, 0.12], "position": [0, 0], "size": [520, 170], "color": [0.11, 0.47, 0.23, 1],
 //    "look": "button.primary", "text": "Start", "fontSize": 64, "font": "display",
 //    "textColor": [1, 1, 1, 1], "textOutline": 4, "textOutlineColor": [0, 0, 0, 0.6],
 //    "fillColor": [0.2, 0.5, 0.9, 1]}
@@ -62,9 +62,9 @@ struct WidgetLayout {
   void Read(engine::ContentReader& screen, std::string_view key, unsigned parts);
 };
 
-// While one lives, every WidgetLayout read notes the look it names into `uses`, so the
-// record that owns the widgets can check them once every file is read (LooksLayout::CheckUses).
-// One at a time; a nested one takes over until it ends.
+// While one lives, every WidgetLayout read notes the look it names into `uses` (emptied
+// first), so the record that owns the widgets can check them once every file is read
+// (LooksLayout::CheckUses). One at a time; a nested one takes over until it ends.
 class LookUseRecorder {
  public:
   explicit LookUseRecorder(std::vector<LookUse>& uses);

@@ -16,6 +16,7 @@ void BaseAmmoController::OnDestroy() {
 }
 
 void BaseAmmoController::Launch(engine::Vector3 point) {
+  arriving = false;
   target = point;
   isLaunched = true;
 }
@@ -67,7 +68,8 @@ void BaseAmmoController::StepFlight(engine::Vector3 point, float progress) {
 }
 
 void BaseAmmoController::LandNow() {
-  if (!isLaunched) return;
+  // One arriving already (whose hit led here) lands once.
+  if (!isLaunched || arriving) return;
   GetTransform().SetPosition(target);
   Land();
 }
@@ -82,6 +84,7 @@ int BaseAmmoController::FramesAt(float percent, float percentIncrease, float fra
 }
 
 void BaseAmmoController::Land() {
+  arriving = true;
   if (ResolveHit(target)) {
     InvokeHit();
   } else {

@@ -35,7 +35,8 @@ class BaseAmmoController : public engine::Component {
 
   bool IsLaunched() const { return isLaunched; }
   // Ends a launched flight now with the arrival it would have had (the hit question, the
-  // hit or the miss, the give-back), at the target; does nothing before the launch.
+  // hit or the miss, the give-back), at the target; does nothing before the launch or while
+  // the projectile is arriving.
   void LandNow();
   // Frames of `frameSeconds` game seconds each until the flight arrives, counted with the
   // flight's own steps (this frame's included, when its update is still to come); 0 before
@@ -83,4 +84,5 @@ class BaseAmmoController : public engine::Component {
  private:
   engine::Ref<Core::Pool::PoolObject> poolObject;
   engine::Ref<IHitResolver> hitResolver;
+  bool arriving = false;  // from the start of Land until the next launch
 };

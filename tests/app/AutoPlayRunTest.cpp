@@ -38,7 +38,8 @@ std::string WithoutWallTimes(const std::string& text) {
 TEST(SalvoCommandTest, BadArgumentsExitWithTheUsageLine) {
   const char* lines[] = {
       "--levels 0", "--headless --autoplay --levels 1000000", "--headless --autoplay --seed x",
-      "--bogus",    "--headless --autoplay --strategy",       "--headless --autoplay --levels 2 --levels 3"};
+      "--bogus",    "--headless --autoplay --strategy",       "--headless --autoplay --levels 2 --levels 3",
+      "--balance",  "--balance --seeds 0",                    "--balance --seeds 2 --jobs 300"};
   for (const char* line : lines) {
     SalvoRun run = RunSalvo(line, "bad");
     EXPECT_EQ(run.status, 64) << line;

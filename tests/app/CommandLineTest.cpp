@@ -57,6 +57,18 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--dump-prefs"}, "--dump-prefs needs --prefs FILE"},
       {{"--dump-prefs", "--prefs", "p", "--seed", "1"}, "--seed does not go with --dump-prefs"},
       {{"--dump-prefs", "--prefs", "p", "--frames", "3"}, "--frames does not go with --dump-prefs"},
+      {{"--balance"}, "--balance needs --seeds N"},
+      {{"--balance", "--seeds", "0"}, "--seeds takes a whole number from 1 to 100000"},
+      {{"--balance", "--seeds", "3", "--jobs", "0"}, "--jobs takes a whole number from 1 to 256"},
+      {{"--balance", "--seeds", "3", "--out", ""}, "--out needs a non-empty value"},
+      {{"--balance", "--seeds", "3", "--seed", "1"}, "--seed does not go with --balance"},
+      {{"--balance", "--seeds", "3", "--headless"}, "--headless does not go with --balance"},
+      {{"--seeds", "3"}, "--seeds needs --balance"},
+      {{"--headless", "--autoplay", "--jobs", "2"}, "--jobs needs --balance"},
+      {{"--screenshot-at", "ON_AMMO_HIT+x", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
+      {{"--screenshot-at", ":1+4", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
+      {{"--screenshot-at", "stage:2", "--frames", "9"}, "--screenshot-at needs --screenshot FILE and --frames N"},
+      {{"--headless", "--autoplay", "--press", "StartButton"}, "--press is for the window"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -77,6 +89,11 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(window.seed, 18446744073709551615ull);
   EXPECT_EQ(window.frames, 10000000);
   EXPECT_EQ(window.screenshot, "s.png");
+  CommandLine moment = ParseWords({"--screenshot-at", "ON_LEVEL_END:false+120", "--screenshot", "s.png", "--frames",
+                                   "9000", "--press", "SettingsButton"});
+  EXPECT_EQ(moment.error, "");
+  EXPECT_EQ(moment.screenshotAt, "ON_LEVEL_END:false+120");
+  EXPECT_EQ(moment.press, "SettingsButton");
 
   CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
                                      "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl",
@@ -107,6 +124,18 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(dump.error, "");
   EXPECT_EQ(dump.mode, RunMode::DumpPrefs);
   EXPECT_EQ(dump.prefsFile, "p.sqlite");
+
+  CommandLine balance = ParseWords({"--balance", "--seeds", "200", "--jobs", "6", "--out", "o", "--content", "c"});
+  EXPECT_EQ(balance.error, "");
+  EXPECT_EQ(balance.mode, RunMode::Balance);
+  EXPECT_EQ(balance.seeds, 200);
+  EXPECT_EQ(balance.jobs, 6);
+  EXPECT_EQ(balance.outDir, "o");
+  EXPECT_EQ(balance.strategy, TargetChoice::Hunt);  // the report's default player
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1", "--strategy", "random"}).strategy, TargetChoice::Random);
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).jobs, 0);    // the machine's cores
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).levels, 0);  // the whole catalogue
+  EXPECT_EQ(ParseWords({"--balance", "--seeds", "1", "--levels", "12"}).levels, 12);
 }
 
 }  // namespace

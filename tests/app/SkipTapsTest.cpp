@@ -45,7 +45,7 @@ int PressesDuringEnemyVolleys(const std::vector<nlohmann::json>& records) {
   for (const nlohmann::json& r : records) {
     const std::string ev = r.value("ev", "");
     if (ev == "launch") enemyVolley = r.value("side", 0) != 0;
-    if (ev == "turn_ended" || ev == "level_loaded") enemyVolley = false;
+    if (ev == "turn_ended" || ev == "ON_LEVEL_END" || ev == "level_loaded") enemyVolley = false;
     if (ev == "ON_INPUT" && enemyVolley && r["input"].value("state", 0) == 1) ++presses;
   }
   return presses;

@@ -2,6 +2,7 @@
 // is an arc of its zones with their multipliers, the needle follows the swinging arrow and
 // lights the zone it would pay, and no text of the win or lose screen overlaps another.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -95,6 +96,28 @@ TEST_F(EndScreensLayoutTest, TheLoseScreensHintSitsBesideRetryWithoutOverlap) {
   Frames(1);
   EXPECT_TRUE(Shown("LoseHint"));
   EXPECT_EQ(OverlappingTexts(lose), std::vector<std::string>{});
+}
+
+// On a phone held either way, each panel lies wholly on the screen.
+TEST_F(EndScreensLayoutTest, ThePanelsFitThePhoneInBothOrientations) {
+  ShowScreen("WinScreen");
+  ShowScreen("LoseScreen");
+  ShowScreen("SettingsPanel");
+  for (auto [width, height] : {std::pair{360, 640}, std::pair{844, 390}}) {
+    engine::Screen::SetResolution(width, height);
+    Frames(1);
+    const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (const char* panel : {"WinScreen/Panel", "LoseScreen/Panel", "SettingsPanel/Box"}) {
+      const std::string path(panel);
+      engine::SceneObject* host = engine::FindObject(path.substr(0, path.find('/')), true);
+      engine::Transform* box = host->GetTransform().Find(path.substr(path.find('/') + 1));
+      ASSERT_NE(box, nullptr) << panel;
+      const engine::Rect rect = box->GetSceneObject().GetComponent<engine::RectTransform>()->ScreenRect();
+      EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max()))
+          << panel << " at " << width << " x " << height << ": " << rect.x << "," << rect.y << " " << rect.width << " x "
+          << rect.height;
+    }
+  }
 }
 
 }  // namespace

@@ -4,17 +4,21 @@
 // runs at the chosen speed and everything else at 1, and the battle's moments sound on the
 // installed audio backend while the sound option is on.
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Vibration.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Accessibility.h"
 #include "engine/platform/Input.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/field/CellNode.h"
 #include "game/meta/TutorialStageShooting.h"
+#include "game/presentation/ReducedMotion.h"
 #include "game/records/EventsGame.h"
 #include "tests/content/JourneyFixture.h"
 #include "tests/engine/audio/RecordingAudioBackend.h"
@@ -165,6 +169,50 @@ TEST_F(SettingsPanelTest, TheBattleSoundsWhileSoundIsOnAndNotOnceItIsOff) {
   Human().HandleDamage(own);
   EXPECT_TRUE(audio->calls.empty());
   EXPECT_EQ(engine::Vibration::RequestCount(), 1);
+}
+
+// Reduced motion (off for a new profile here: the desktop never asks for less) shortens the
+// camera's swings at once and is kept for the next run.
+TEST_F(SettingsPanelTest, ReducedMotionShortensTheCameraSwingsAndIsKept) {
+  auto* brain = engine::FindComponent<engine::CameraBrain>();
+  auto* motion = engine::FindComponent<ReducedMotion>();
+  ASSERT_NE(brain, nullptr);
+  ASSERT_NE(motion, nullptr);
+  const float authored = brain->defaultBlend.time;
+  EXPECT_EQ(TextOf("MotionToggle"), "Reduced motion: Off");
+  Press("SettingsButton");
+  Press("MotionToggle");
+  EXPECT_EQ(TextOf("MotionToggle"), "Reduced motion: On");
+  EXPECT_EQ(StoredInt("REDUCED_MOTION"), 1);
+  EXPECT_FLOAT_EQ(brain->defaultBlend.time, authored * ReducedMotion::kSwingShare);
+
+  EndRun();
+  StartRun();
+  brain = engine::FindComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  EXPECT_EQ(TextOf("MotionToggle"), "Reduced motion: On");
+  EXPECT_FLOAT_EQ(brain->defaultBlend.time, authored * ReducedMotion::kSwingShare);
+  Press("SettingsButton");
+  Press("MotionToggle");
+  EXPECT_FLOAT_EQ(brain->defaultBlend.time, authored);
+}
+
+// The first lesson told to a screen reader: the turns of both sides, the shots' results, the
+// sinking and the level's result, each as its authored text (the lesson's one-deck ship sinks
+// with its first hit, so the sinking stands for the hit, and the result is the last word).
+TEST_F(SettingsPanelTest, TheBattleIsAnnouncedForScreenReaders) {
+  engine::Accessibility::ResetAnnounced();
+  StartLevel();
+  ASSERT_TRUE(PlayBattle(Aim::FollowHand));
+  ASSERT_TRUE(WaitForEndScreen(true));
+  const std::deque<std::string>& said = engine::Accessibility::Announced();
+  auto has = [&said](const char* text) { return std::find(said.begin(), said.end(), text) != said.end(); };
+  std::string all;
+  for (const std::string& text : said) all += "[" + text + "]";
+  for (const char* text : {"Your turn", "Enemy turn", "Miss", "The enemy missed", "Enemy ship sunk"}) {
+    EXPECT_TRUE(has(text)) << text << " was not announced: " << all;
+  }
+  EXPECT_EQ(said.back(), "Victory: level won");
 }
 
 }  // namespace

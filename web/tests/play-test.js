@@ -14,6 +14,11 @@
 //   - on the largest field (`?autotest&level=21`) the cells are zoomed to 44 CSS pixels or
 //     more, a finger dragged along the strip under the field pans the view without marking
 //     anything, and a tap on a cell brought into view marks it;
+//   - no widget that draws lies over a cell in view that the player may tap, whenever the view
+//     stands still, in the fleet phase, on both sides' turns and on the end screen, on the
+//     first level and on the largest field;
+//   - the page's live region tells a screen reader the turns, the shots, the sinking and the
+//     level's result;
 //   - nothing is written to the console as an error.
 //
 //   node play-test.js <folder of the web build: index.html, salvo.js, salvo.wasm, salvo.data>
@@ -132,6 +137,114 @@ async function checkMouse(browser, url, problems) {
   console.log('mouse: one click on Start started the level in an 800x600 window');
 }
 
+// The cells a tap may reach in this state: on the human side's turn the enemy's field (inside
+// the aim view's region while it pans), otherwise both fields; each cut to the screen, and
+// none under a modal screen (an end screen, the settings panel).
+function cellsInView(s) {
+  const [width, height] = s.canvas;
+  const cut = (a, b) => {
+    const x = Math.max(a[0], b[0]);
+    const y = Math.max(a[1], b[1]);
+    const w = Math.min(a[0] + a[2], b[0] + b[2]) - x;
+    const h = Math.min(a[1] + a[3], b[1] + b[3]) - y;
+    return w > 0 && h > 0 ? [x, y, w, h] : null;
+  };
+  const aiming = s.phase === 'human turn';
+  const area = aiming && s.aim && s.aim.canPan ? cut([0, 0, width, height], s.aim.region) : [0, 0, width, height];
+  const modal = s.widgets.filter((w) => w.modal).map((w) => w.rect);
+  const fields = aiming ? [['enemy', s.enemy]] : [['enemy', s.enemy], ['own', s.own]];
+  const cells = [];
+  for (const [side, field] of fields) {
+    for (const c of (field && area ? field.cells : [])) {
+      const rect = c.rect && cut(c.rect, area);
+      if (rect && !modal.some((m) => overlaps(m, rect))) cells.push({ name: `${side} ${c.column},${c.row}`, rect });
+    }
+  }
+  return cells;
+}
+
+const COVER_TOLERANCE = 1;  // CSS pixels of overlap on either axis that count as none
+function overlaps(a, b) {
+  const w = Math.min(a[0] + a[2], b[0] + b[2]) - Math.max(a[0], b[0]);
+  const h = Math.min(a[1] + a[3], b[1] + b[3]) - Math.max(a[1], b[1]);
+  return w > COVER_TOLERANCE && h > COVER_TOLERANCE;
+}
+
+// Watches the game while the test plays it: whenever the view has stood still for
+// SETTLE_FRAMES frames (every cell where it was), every drawn widget of no modal screen is
+// checked against the cells in view. stop() gives the phases checked (the test state's, with
+// the fleet phase's shop as "shop") and what covered what.
+function watchCover(game) {
+  const checked = new Set();
+  const covered = [];
+  let last = null;
+  let running = true;
+  const rects = (s) => JSON.stringify([s.phase, s.enemy && s.enemy.cells.map((c) => c.rect), s.own && s.own.cells.map((c) => c.rect)]);
+  const loop = (async () => {
+    while (running) {
+      let s = null;
+      try { s = await game.state(); } catch (err) { break; }  // the page went
+      if (last && s.frame >= last.frame + SETTLE_FRAMES && rects(s) === rects(last)) {
+        checked.add(s.buttons.some((b) => b.name === 'FightButton') ? 'shop' : s.phase);
+        const cells = cellsInView(s);
+        for (const w of s.widgets.filter((x) => !x.modal)) {
+          for (const c of cells.filter((x) => overlaps(w.rect, x.rect))) {
+            if (covered.length < 12) covered.push(`${s.phase}: ${w.name} [${w.rect.map((v) => v.toFixed(0))}] over ${c.name}`);
+          }
+        }
+        last = s;
+      } else if (!last || s.frame >= last.frame + SETTLE_FRAMES || rects(s) !== rects(last)) {
+        last = s;
+      }
+      // Often enough to catch the enemy's short turns standing still on a loaded machine.
+      await new Promise((done) => setTimeout(done, 40));
+    }
+  })();
+  return {
+    has: (phase) => checked.has(phase),
+    stop: async () => { running = false; await loop; return { checked, covered }; },
+  };
+}
+
+// Until the watcher has seen the phase stand still (or 30 s passed: checkCover then says so).
+async function standStill(cover, page, phase) {
+  for (const deadline = Date.now() + 30000; !cover.has(phase) && Date.now() < deadline;) await page.waitForTimeout(200);
+}
+
+function checkCover({ checked, covered }, where, phases) {
+  check(covered.length === 0, `${where}: the interface covers cells:\n  ${covered.join('\n  ')}`);
+  const missing = phases.filter((p) => !checked.has(p));
+  check(missing.length === 0, `${where}: the view never stood still in the phase(s) ${missing.join(', ')}`);
+  console.log(`${where}: no widget over a cell in view (${[...checked].join(', ')})`);
+}
+
+// The live region's texts as they were posted, kept by the page from its opening.
+async function watchAnnouncer(page) {
+  await page.evaluate(() => {
+    const region = document.getElementById('announcer');
+    window.salvoAnnounced = [];
+    if (!region) return;
+    new MutationObserver((changes) => {
+      for (const change of changes) for (const node of change.addedNodes) window.salvoAnnounced.push(node.textContent);
+    }).observe(region, { childList: true });
+  });
+}
+
+async function checkAnnounced(page) {
+  const region = await page.evaluate(() => {
+    const r = document.getElementById('announcer');
+    return r && { live: r.getAttribute('aria-live'), role: r.getAttribute('role') };
+  });
+  check(region && region.live === 'polite', `the page has no polite live region: ${JSON.stringify(region)}`);
+  const said = await page.evaluate(() => window.salvoAnnounced);
+  for (const text of ['Your turn', 'Enemy turn', 'Enemy ship sunk']) {
+    check(said.includes(text), `the live region never said "${text}": ${said.join(' | ')}`);
+  }
+  check(said.includes('Miss') || said.includes('The enemy missed'), `the live region never told a miss: ${said.join(' | ')}`);
+  check(said[said.length - 1] === 'Victory: level won', `the live region's last text is "${said[said.length - 1]}", not the result`);
+  console.log(`live region said ${said.length} texts, the last "${said[said.length - 1]}"`);
+}
+
 const FINGERTIP = 44;  // CSS pixels
 const LARGEST_FIELD_LEVEL = 21;
 
@@ -163,9 +276,11 @@ async function checkPan(browser, url, problems, shots) {
   watchConsole(page, problems);
   const game = new GamePage(page, shots);
   await game.open(`${url}?autotest&level=${LARGEST_FIELD_LEVEL}`);
+  const cover = watchCover(game);
   const start = await game.waitForButton('StartButton');
   await game.tapRect(start.rect);
   const fight = await game.waitForButton('FightButton');
+  await standStill(cover, page, 'shop');  // as a player looks at it (the enemy's field sails in first)
   await game.tapRect(fight.rect);
   const before = await settledAim(game);
   await game.shot('largest-field');
@@ -196,6 +311,7 @@ async function checkPan(browser, url, problems, shots) {
     !before.enemy.cells.some((b) => b.column === c.column && b.row === c.row && b.tap && inside(region, b.tap)));
   check(cell, 'the pan brought no new cell into view');
   await markCell(game, cell);
+  checkCover(await cover.stop(), `level ${LARGEST_FIELD_LEVEL}`, ['shop', 'human turn']);
   console.log(`largest field: zoom ${before.aim.zoom.toFixed(2)}, cells ${smallest.toFixed(1)} CSS px or more; ` +
     `a ${dx} px drag moved it ${moved.toFixed(1)} px and marked nothing; cell ${cell.column},${cell.row} brought into view took a tap`);
   await context.close();
@@ -212,16 +328,22 @@ async function run(appDir, shots) {
     watchConsole(page, problems);
     const game = new GamePage(page, shots);
     await game.open(server.url + '?autotest');
+    await watchAnnouncer(page);
+    const cover = watchCover(game);
     await checkCanvas(game);
     const fresh = await game.state();
     check(fresh.level === 1 && fresh.coins === 0, `a fresh browser starts at level ${fresh.level} with ${fresh.coins} coins`);
     await game.shot('start');
+    await standStill(cover, page, 'fleet');  // the start screen as a player looks at it
     const beforeTouch = await game.state();
     await pressStart(game);
     await checkSoundStarts(game, beforeTouch);
     await checkPause(game, page);
     await game.shot('battle');
     const won = await playLevel(game);
+    await standStill(cover, page, 'ended');
+    checkCover(await cover.stop(), 'level 1', ['fleet', 'human turn', 'enemy turn', 'ended']);
+    await checkAnnounced(page);
     check(won.audio.sounds > 0, 'the battle played no sound');
     console.log(`the battle played ${won.audio.sounds} sounds`);
     await game.shot('won');

@@ -278,16 +278,17 @@ struct GlRenderer::Resources {
     glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    auto attribute = [](GLuint slot, GLint size, std::size_t offset) {
+    auto attribute = [](GLuint slot, GLint size, GLenum type, std::size_t offset) {
       glEnableVertexAttribArray(slot);
-      glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(slot, size, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, sizeof(UiVertex),
+                            reinterpret_cast<const void*>(offset));
     };
-    attribute(kPosition, 2, offsetof(UiVertex, x));
-    attribute(kUv, 2, offsetof(UiVertex, u));
-    attribute(kColor, 4, offsetof(UiVertex, color));
-    attribute(kShape, 4, offsetof(UiVertex, shape));
-    attribute(kOutlineColor, 4, offsetof(UiVertex, outlineColor));
-    attribute(kStyle, 4, offsetof(UiVertex, outlineWidth));
+    attribute(kPosition, 2, GL_FLOAT, offsetof(UiVertex, x));
+    attribute(kUv, 2, GL_FLOAT, offsetof(UiVertex, u));
+    attribute(kShape, 4, GL_FLOAT, offsetof(UiVertex, shape));
+    attribute(kStyle, 3, GL_FLOAT, offsetof(UiVertex, outlineWidth));
+    attribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, color));
+    attribute(kOutlineColor, 4, GL_UNSIGNED_BYTE, offsetof(UiVertex, outlineColor));
   }
 
   // The atlas texture, empty at first: glyphs are written in as texts ask for them
@@ -348,7 +349,7 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
     UiVertex v;
     v.x = c[0];
     v.y = c[1];
-    v.color = c[1] > 0.0f ? top : haze;
+    v.SetColor(c[1] > 0.0f ? top : haze);
     v.kind = static_cast<float>(UiShape::Solid);
     skyVertices.push_back(v);
   }

@@ -121,9 +121,10 @@ TEST_F(ParticleEffectTest, AWorldSpaceTrailStaysBehindItsMovingEmitter) {
 
 }  // namespace
 
-// The game's random source gives one draw per play, however long the play emits: a volley
-// that lands sooner (a skipped flight) leaves the battle's later draws as they were.
-TEST_F(ParticleEffectTest, APlayTakesOneGameDrawHoweverLongItEmits) {
+// A rate's emissions take nothing from the game's random source, however long the play
+// runs: a volley that lands sooner (a skipped flight) leaves the battle's later draws as
+// they were.
+TEST_F(ParticleEffectTest, ARateTakesNoGameDrawHoweverLongItEmits) {
   ParticleSettings smoke;
   smoke.rate = 30;
   smoke.lifetime = 0.3f;

@@ -1,0 +1,171 @@
+#include "app/InterfaceCover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/battle/HumanPlayerHandler.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/battle/SharedData.h"
+#include "game/field/CellNode.h"
+#include "game/field/GridFieldController.h"
+#include "game/presentation/AimView.h"
+
+namespace salvo {
+
+namespace {
+
+template <std::size_t N>
+bool UnderNamed(const engine::SceneObject& object, const char* const (&names)[N]) {
+  for (const engine::SceneObject* o = &object; o; o = o->Parent()) {
+    for (const char* name : names) {
+      if (o->Name() == name) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<engine::Rect> Cut(const engine::Rect& a, const engine::Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float bottom = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float top = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || top <= bottom) return std::nullopt;
+  return engine::Rect{left, bottom, right - left, top - bottom};
+}
+
+engine::Rect ScreenArea() {
+  return {0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+// A graphic the renderer draws on a screen-space canvas, with its screen rectangle.
+std::optional<engine::Rect> DrawnRect(const engine::Graphic& graphic) {
+  if (!graphic.Enabled() || graphic.EffectiveColor().a <= InterfaceCover::kMinAlpha) return std::nullopt;
+  if (const auto* text = dynamic_cast<const engine::Text*>(&graphic); text && text->text.empty()) return std::nullopt;
+  const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(graphic.GetSceneObject());
+  const engine::RectTransform* rect = graphic.GetRectTransform();
+  if (!canvas || !canvas->Enabled() || !canvas->IsScreenSpace() || !rect) return std::nullopt;
+  return Cut(rect->ScreenRect(), ScreenArea());
+}
+
+// The cell's picking box through the camera: the screen box of its collider's corners.
+std::optional<engine::Rect> CellRect(const CellNode& cell, const engine::Camera& camera) {
+  const auto* collider = cell.GetSceneObject().GetComponent<engine::Collider>();
+  if (!collider || !cell.GetSceneObject().ActiveInHierarchy()) return std::nullopt;
+  const engine::Bounds box = collider->WorldBounds();
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (int corner = 0; corner < 8; ++corner) {
+    engine::Vector3 world = box.center;
+    world.x += (corner & 1) ? box.extents.x : -box.extents.x;
+    world.y += (corner & 2) ? box.extents.y : -box.extents.y;
+    world.z += (corner & 4) ? box.extents.z : -box.extents.z;
+    const engine::Vector3 p = camera.WorldToScreenPoint(world);
+    if (p.z <= 0.0f) return std::nullopt;
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  return engine::Rect{minX, minY, maxX - minX, maxY - minY};
+}
+
+// Where a touch can mark a cell: the screen, or the aim view's free region while it pans.
+engine::Rect TapArea() {
+  const engine::Rect screen = ScreenArea();
+  const AimView* aim = engine::FindComponent<AimView>();
+  if (!aim || !aim->IsAiming() || !aim->CanPan()) return screen;
+  const ScreenBox r = aim->Region();
+  return Cut(screen, {r.left, r.bottom, r.Width(), r.Height()}).value_or(engine::Rect{});
+}
+
+std::vector<const GridFieldController*> FieldsInPlay(const SharedData& data) {
+  std::vector<const GridFieldController*> fields;
+  const auto* handler = engine::FindComponent<HumanPlayerHandler>();
+  PlayerEntity* human = data.HumanPlayer();
+  const bool humanTurn = handler && handler->Current();
+  const auto* own = human ? dynamic_cast<const GridFieldController*>(human->Field()) : nullptr;
+  PlayerEntity* opponent = human ? data.GetOpositePlayer(human) : nullptr;
+  const auto* enemy = opponent ? dynamic_cast<const GridFieldController*>(opponent->Field()) : nullptr;
+  if (enemy == own) enemy = nullptr;  // the opponent not set up yet reads as the human side
+  // Before the opponent takes its field (the start screen) the first other field is in view.
+  for (const BaseFieldController* field : enemy ? std::vector<BaseFieldController*>{} : data.Fields()) {
+    enemy = field != own ? dynamic_cast<const GridFieldController*>(field) : nullptr;
+    if (enemy) break;
+  }
+  for (const GridFieldController* field : {humanTurn ? nullptr : own, enemy}) {
+    if (field) fields.push_back(field);
+  }
+  return fields;
+}
+
+}  // namespace
+
+bool InterfaceCover::Overlap(const engine::Rect& a, const engine::Rect& b) {
+  std::optional<engine::Rect> both = Cut(a, b);
+  return both && both->width > kTolerance && both->height > kTolerance;
+}
+
+std::vector<DrawnWidget> InterfaceCover::DrawnWidgets() {
+  std::vector<DrawnWidget> out;
+  for (engine::Graphic* graphic : engine::FindComponents<engine::Graphic>()) {
+    const engine::SceneObject& object = graphic->GetSceneObject();
+    if (!graphic->raycastTarget && UnderNamed(object, kTransient)) continue;
+    if (std::optional<engine::Rect> rect = DrawnRect(*graphic)) {
+      const std::string name = object.Parent() ? object.Parent()->Name() + "/" + object.Name() : object.Name();
+      out.push_back({name, *rect, UnderNamed(object, kModalScreens)});
+    }
+  }
+  return out;
+}
+
+std::vector<CellInView> InterfaceCover::TappableCells() {
+  std::vector<CellInView> out;
+  SharedData* data = SharedData::Instance();
+  engine::Camera* camera = engine::Camera::Main();
+  if (!data || !camera) return out;
+  const engine::Rect area = TapArea();
+  std::vector<engine::Rect> modal;
+  for (const DrawnWidget& widget : DrawnWidgets()) {
+    if (widget.modal) modal.push_back(widget.rect);
+  }
+  auto underModal = [&modal](const engine::Rect& rect) {
+    return std::any_of(modal.begin(), modal.end(), [&rect](const engine::Rect& m) { return Overlap(m, rect); });
+  };
+  for (const GridFieldController* field : FieldsInPlay(*data)) {
+    for (const engine::Ref<CellNode>& ref : field->Cells()) {
+      const CellNode* cell = ref.Get();
+      std::optional<CellRef> index = cell ? CellRefOf(*data, cell) : std::nullopt;
+      std::optional<engine::Rect> rect = cell ? CellRect(*cell, *camera) : std::nullopt;
+      if (!index || !rect) continue;
+      std::optional<engine::Rect> seen = Cut(*rect, area);
+      if (seen && !underModal(*seen)) out.push_back({*index, *seen});
+    }
+  }
+  return out;
+}
+
+std::vector<CoveredCell> InterfaceCover::Covered() {
+  std::vector<CoveredCell> out;
+  const std::vector<CellInView> cells = TappableCells();
+  if (cells.empty()) return out;
+  for (const DrawnWidget& widget : DrawnWidgets()) {
+    if (widget.modal) continue;
+    for (const CellInView& cell : cells) {
+      if (Overlap(widget.rect, cell.rect)) out.push_back({widget.name, cell.cell, widget.rect, cell.rect});
+    }
+  }
+  return out;
+}
+
+}  // namespace salvo
