@@ -138,7 +138,7 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   if (!line.traceFile.empty()) {
     trace = std::make_unique<TraceWriter>(line.traceFile);
     if (!trace->IsOpen()) {
-      err << "salvo: the trace file " << line.traceFile << " cannot be written\n";
+      err << "salvo: --trace " << line.traceFile << " cannot be written\n";
       return 1;
     }
   }

@@ -7,6 +7,7 @@
 #include "app/AttemptLog.h"
 #include "app/AutoPlayRun.h"
 #include "app/ButtonPresser.h"
+#include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -109,7 +110,7 @@ bool AutoPlayer::TapForSkip() {
 engine::Vector2 AutoPlayer::SkipPoint(const engine::Camera& main) const {
   // Over an open enemy cell when one is on screen: where a mark would be most likely.
   const HumanPlayerHandler* human = handler.Get();
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   PlayerEntity* enemy = human && human->Current() && data ? data->GetOpositePlayer(human->Current()) : nullptr;
   if (auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr) {
     for (const engine::Ref<CellNode>& ref : field->Cells()) {
@@ -203,7 +204,7 @@ bool AutoPlayer::PlayShop() {
 }
 
 int AutoPlayer::HumanShipCount() {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   return human ? static_cast<int>(human->Ships().size()) : 0;
 }
@@ -213,7 +214,7 @@ bool AutoPlayer::IsFleetFull() { return HumanShipCount() >= UIShipBuyButton::Fle
 // Two of the human side's ships of one size, both where a finger can take them. A drag the
 // game ignores (a lesson showing the merge first) is simply made again after the pause.
 bool AutoPlayer::Merge() {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   if (!human || !camera.IsSettled()) return false;
   std::vector<ShipController*> ships = human->Ships();
@@ -232,7 +233,7 @@ bool AutoPlayer::Merge() {
 
 bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
   PlayerEntity* side = handler.Current();
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   if (!side || !data || !strategy || !random) return false;
   if (static_cast<int>(handler.Nodes().size()) >= handler.MaxAmmo() || !camera.IsSettled()) return false;
   PlayerEntity* enemy = data->GetOpositePlayer(side);

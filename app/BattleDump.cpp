@@ -6,6 +6,7 @@
 #include "app/BattleIndex.h"
 #include "app/ButtonPresser.h"
 #include "app/JsonLine.h"
+#include "app/RunningLevel.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -64,7 +65,7 @@ void DumpBattle(std::ostream& out) {
       << JsonLine::RealText(engine::Time::GameTime(), 2) << " s, scene " << engine::SceneManager::ActiveScene().Name()
       << "\n";
   out << "  buttons: " << ButtonPresser::Describe() << "\n";
-  const SharedData* data = SharedData::Instance();
+  const SharedData* data = RunningLevel();
   if (!data) {
     out << "  no level record\n";
     return;

@@ -75,19 +75,19 @@ void BattleObserver::ToggleAim(CellNode* cell) {
   }
 }
 
-void BattleObserver::HandleTurnStarted(TurnSystem::ITurnObject* side) {
+void BattleObserver::HandleTurnStarted(PlayerEntity* side) {
   const SharedData* record = data.Get();
   if (!record) return;
-  int index = SideIndex(*record, dynamic_cast<PlayerEntity*>(side));
+  int index = SideIndex(*record, side);
   Tell([&](BattleListener& l) { l.OnTurnStarted(*record, index); });
 }
 
-void BattleObserver::HandleTurnEnded(TurnSystem::ITurnObject* side) {
+void BattleObserver::HandleTurnEnded(PlayerEntity* side) {
   aims.clear();
   launchReported = false;
   const SharedData* record = data.Get();
   if (!record) return;
-  int index = SideIndex(*record, dynamic_cast<PlayerEntity*>(side));
+  int index = SideIndex(*record, side);
   Tell([&](BattleListener& l) { l.OnTurnEnded(*record, index); });
 }
 

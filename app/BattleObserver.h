@@ -21,10 +21,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+class PlayerEntity;
 class CellNode;
-namespace TurnSystem {
-class ITurnObject;
-}
 
 namespace salvo {
 
@@ -41,8 +39,8 @@ class BattleObserver : public engine::Component {
   void Follow(SharedData& data);
   void ToggleAim(CellNode* cell);
 
-  void HandleTurnStarted(TurnSystem::ITurnObject* side);
-  void HandleTurnEnded(TurnSystem::ITurnObject* side);
+  void HandleTurnStarted(PlayerEntity* side);
+  void HandleTurnEnded(PlayerEntity* side);
   void HandleStage();
   void HandleShipsPlaced(PlayerEntity* side);
   void HandleLaunched(PlayerEntity* side);

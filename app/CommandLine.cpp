@@ -27,36 +27,38 @@ enum class ValueKind { None, Text, Count, Seed, Strategy, Ads, Size, Moment };
 struct OptionRule {
   std::string_view name;
   ValueKind kind;
-  int maxCount;  // Count only: accepted values are 1..maxCount
+  int maxCount;             // Count only: accepted values are 1..maxCount
+  std::string_view value;   // the value's placeholder in the help, "" without one
+  std::string_view does;    // the help's line
 };
 
 constexpr std::array<OptionRule, 26> kOptions{{
-    {"--content", ValueKind::Text, 0},
-    {"--data-dir", ValueKind::Text, 0},
-    {"--prefs", ValueKind::Text, 0},
-    {"--seed", ValueKind::Seed, 0},
-    {"--frames", ValueKind::Count, CommandLine::kMaxFrames},
-    {"--screenshot", ValueKind::Text, 0},
-    {"--headless", ValueKind::None, 0},
-    {"--autoplay", ValueKind::None, 0},
-    {"--validate-content", ValueKind::None, 0},
-    {"--levels", ValueKind::Count, CommandLine::kMaxLevels},
-    {"--strategy", ValueKind::Strategy, 0},
-    {"--fresh", ValueKind::None, 0},
-    {"--trace", ValueKind::Text, 0},
-    {"--skip-taps", ValueKind::None, 0},
-    {"--ads", ValueKind::Ads, 0},
-    {"--dump-prefs", ValueKind::None, 0},
-    {"--level", ValueKind::Count, CommandLine::kMaxLevels},
-    {"--size", ValueKind::Size, 0},
-    {"--print-layout", ValueKind::None, 0},
-    {"--balance", ValueKind::None, 0},
-    {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds},
-    {"--jobs", ValueKind::Count, CommandLine::kMaxJobs},
-    {"--out", ValueKind::Text, 0},
-    {"--screenshot-at", ValueKind::Moment, 0},
-    {"--press", ValueKind::Text, 0},
-    {"--help", ValueKind::None, 0},
+    {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
+    {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
+    {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
+    {"--seed", ValueKind::Seed, 0, "N", "seed the game's random draws with N (the same seed replays a run)"},
+    {"--frames", ValueKind::Count, CommandLine::kMaxFrames, "N", "stop after N frames of the simulated clock (1/60 s each)"},
+    {"--screenshot", ValueKind::Text, 0, "FILE", "write the last frame drawn to FILE as PNG"},
+    {"--headless", ValueKind::None, 0, "", "open no window: check the content and set up the store"},
+    {"--autoplay", ValueKind::None, 0, "", "let the auto-player play (with --headless: without a window)"},
+    {"--validate-content", ValueKind::None, 0, "", "check the content, print one line per problem and exit"},
+    {"--levels", ValueKind::Count, CommandLine::kMaxLevels, "N", "auto-player: play until N levels are won (1-1000, default 5)"},
+    {"--strategy", ValueKind::Strategy, 0, "random|hunt", "auto-player: tap any cell, or hunt next to the hits"},
+    {"--fresh", ValueKind::None, 0, "", "auto-player: empty the --prefs store's keys first"},
+    {"--trace", ValueKind::Text, 0, "FILE", "auto-player: write every event of the run to FILE as JSON Lines"},
+    {"--skip-taps", ValueKind::None, 0, "", "auto-player: tap through every camera swing and enemy volley"},
+    {"--ads", ValueKind::Ads, 0, "always|never|alternate", "auto-player: which rewarded advertisements pay"},
+    {"--dump-prefs", ValueKind::None, 0, "", "print every key of the --prefs store as one JSON object and exit"},
+    {"--level", ValueKind::Count, CommandLine::kMaxLevels, "N", "window: start a new profile, kept in memory, at level N"},
+    {"--size", ValueKind::Size, 0, "WxH", "the window's size, or the auto-player's screen, in pixels"},
+    {"--print-layout", ValueKind::None, 0, "", "window: report where buttons and cells can be clicked"},
+    {"--balance", ValueKind::None, 0, "", "play the catalogue on many seeds and write the balance report"},
+    {"--seeds", ValueKind::Count, CommandLine::kMaxSeeds, "N", "balance: the number of seeds to play (1-100000)"},
+    {"--jobs", ValueKind::Count, CommandLine::kMaxJobs, "N", "balance: the runs played side by side (1-256)"},
+    {"--out", ValueKind::Text, 0, "DIR", "balance: write the report to DIR (default build/balance)"},
+    {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
+    {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
+    {"--help", ValueKind::None, 0, "", "print this help and exit"},
 }};
 
 const OptionRule* FindOption(std::string_view name) {
@@ -198,7 +200,7 @@ bool Accepts(RunMode mode, std::string_view name) {
 
 std::string ModeRule(RunMode mode, std::string_view name) {
   switch (mode) {
-    case RunMode::Help: return "--help takes no other option";
+    case RunMode::Help: return std::string(name) + " does not go with --help";
     case RunMode::ValidateContent:
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
@@ -326,15 +328,31 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::Usage() {
-  return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE] "
-         "[--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout] "
-         "[--screenshot-at MOMENT] [--press BUTTON] "
-         "| salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] "
-         "| salvo --headless --autoplay [--levels 1-1000] [--seed N] [--strategy random|hunt] [--content DIR] "
-         "[--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps] "
-         "| salvo --validate-content [--content DIR] "
-         "| salvo --balance --seeds 1-100000 [--levels N] [--strategy hunt|random] [--jobs 1-256] [--out DIR] [--content DIR] "
-         "| salvo --dump-prefs --prefs FILE";
+  return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]\n"
+         "             [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]\n"
+         "             [--screenshot-at MOMENT] [--press BUTTON]\n"
+         "       salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]\n"
+         "       salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]\n"
+         "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"
+         "             [--size WxH]\n"
+         "       salvo --validate-content [--content DIR]\n"
+         "       salvo --balance --seeds N [--levels N] [--strategy hunt|random] [--jobs N] [--out DIR]\n"
+         "             [--content DIR]\n"
+         "       salvo --dump-prefs --prefs FILE\n"
+         "       salvo --help";
+}
+
+std::string CommandLine::Help() {
+  std::string text = std::string(Usage()) + "\n\noptions:\n";
+  std::size_t width = 0;
+  auto shown = [](const OptionRule& o) { return std::string(o.name) + (o.value.empty() ? "" : " ") + std::string(o.value); };
+  for (const OptionRule& o : kOptions) width = std::max(width, shown(o).size());
+  for (const OptionRule& o : kOptions) {
+    const std::string left = shown(o);
+    text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(o.does) + "\n";
+  }
+  text.pop_back();
+  return text;
 }
 
 const char* TargetChoiceName(TargetChoice choice) { return choice == TargetChoice::Hunt ? "hunt" : "random"; }

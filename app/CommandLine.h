@@ -90,8 +90,11 @@ struct CommandLine {
   // resolved path otherwise; empty when none is. Checked before anything is written: the
   // program exits with kUsageStatus.
   std::string OutputOverStore() const;
-  // The one-line usage text (no trailing newline).
+  // The usage lines, one per mode (no trailing newline): printed after a bad line's reason.
   static const char* Usage();
+  // The usage lines, then one line per option with what it does (no trailing newline):
+  // what --help prints.
+  static std::string Help();
 };
 
 const char* TargetChoiceName(TargetChoice choice);

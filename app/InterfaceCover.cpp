@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/RunningLevel.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -131,7 +132,7 @@ std::vector<DrawnWidget> InterfaceCover::DrawnWidgets() {
 
 std::vector<CellInView> InterfaceCover::TappableCells() {
   std::vector<CellInView> out;
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   engine::Camera* camera = engine::Camera::Main();
   if (!data || !camera) return out;
   const engine::Rect area = TapArea();

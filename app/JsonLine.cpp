@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/JsonWriter.h"
 #include "engine/core/NumberText.h"
 
 namespace salvo {
@@ -39,18 +40,9 @@ JsonLine& JsonLine::Raw(std::string_view key, std::string_view json) {
 }
 
 std::string JsonLine::Quote(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      out += "\\u" + engine::NumberText::Hex(static_cast<unsigned>(c), 4);
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+  std::string out;
+  engine::AppendJsonString(out, text);
+  return out;
 }
 
 std::string JsonLine::RealText(double value, int decimals) {

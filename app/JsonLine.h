@@ -1,7 +1,8 @@
 #pragma once
 // JsonLine: builds one JSON object as text, keys in the order they are added. Numbers are
 // written with fixed formats (integers in decimal, reals with a fixed count of decimals and
-// never as "-0"), so the same values give the same bytes on every run and platform.
+// never as "-0"), so the same values give the same bytes on every run and platform. Strings
+// are escaped by the engine's JSON writer.
 
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 
 #include "app/BattleIndex.h"
 #include "app/ButtonPresser.h"
+#include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
@@ -96,7 +97,7 @@ void LayoutReport::ReportButtons() {
 }
 
 void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   if (cellsReported || !data || !camera.IsSettled()) return;
   PlayerEntity* enemy = data->GetOpositePlayer(human.Current());
   auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr;
@@ -119,7 +120,7 @@ void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
 // The handler lists a cell it marks before it announces it, and no longer lists one whose
 // mark it takes back.
 void LayoutReport::ReportMark(const CellNode* cell) {
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   const HumanPlayerHandler* human = handler.Get();
   if (!out || !data || !human) return;
   std::vector<CellNode*> marked = human->Nodes();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/InterfaceCover.h"
+#include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/JsonWriter.h"
@@ -216,7 +217,7 @@ JsonValue State() {
   CssScale css = CssScale::OfCanvas();
   auto* catalogue = Core::Data::Config::LoaderSettings::Instance();
   MonetizationSettings* money = MonetizationSettings::Instance();
-  SharedData* data = SharedData::Instance();
+  SharedData* data = RunningLevel();
   return JsonValue::Object()
       .Set("scene", engine::SceneManager::ActiveScene().Name())
       .Set("phase", Phase())

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/LevelStart.h"
@@ -36,6 +38,11 @@
 #endif
 
 namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
@@ -86,7 +93,7 @@ int RunWindow(const salvo::CommandLine& options) {
   switch (result) {
     case salvo::WindowResult::Closed: return 0;
     case salvo::WindowResult::ScreenshotFailed:
-      Print(stderr, "salvo: the screenshot " + options.screenshot + " could not be written\n");
+      Print(stderr, "salvo: --screenshot " + options.screenshot + " could not be written\n");
       return 1;
     case salvo::WindowResult::NoWindow: break;
   }
@@ -157,20 +164,30 @@ int main(int argc, char** argv) {
     return salvo::CommandLine::kUsageStatus;
   }
   if (options.mode == salvo::RunMode::Help) {
-    Print(stdout, std::string(salvo::CommandLine::Usage()) + "\n");
+    Print(stdout, salvo::CommandLine::Help() + "\n");
     return 0;
   }
 #ifdef SALVO_PACKED_CONTENT_DIR
   engine::AssetDatabase::SetContentRoot(SALVO_PACKED_CONTENT_DIR);
 #endif
-  if (!options.contentDir.empty()) engine::AssetDatabase::SetContentRoot(options.contentDir);
+  if (!options.contentDir.empty()) {
+    if (!IsFolder(options.contentDir)) {
+      Print(stderr, "salvo: --content " + options.contentDir + " is not a folder\n");
+      return 2;
+    }
+    engine::AssetDatabase::SetContentRoot(options.contentDir);
+  }
   switch (options.mode) {
     case salvo::RunMode::ValidateContent: return ValidateContent();
 #ifdef __EMSCRIPTEN__
     case salvo::RunMode::AutoPlay:
     case salvo::RunMode::DumpPrefs:
     case salvo::RunMode::Balance:
-      Print(stderr, "salvo: the headless modes are not part of the web build\n");
+      Print(stderr, std::string("salvo: ") +
+                        (options.mode == salvo::RunMode::AutoPlay  ? "--headless --autoplay"
+                         : options.mode == salvo::RunMode::Balance ? "--balance"
+                                                                   : "--dump-prefs") +
+                        " is not part of the web build\n");
       return salvo::CommandLine::kUsageStatus;
 #else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);

@@ -119,7 +119,7 @@ class BattleDriver : public engine::Component {
   }
 
  private:
-  void HandleTurn(TurnSystem::ITurnObject* side) {
+  void HandleTurn(PlayerEntity* side) {
     turnsStarted = true;
     SharedData* level = LevelController::Data.get();
     if (!level || side != level->HumanPlayer()) return;

@@ -25,7 +25,7 @@
 #include "engine/assets/JsonText.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/prefs/KeyValueStore.h"
-#include "game/presentation/PlayerOptions.h"
+#include "game/battle/BattleClock.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ bool WriteSpeedStore(const std::string& path, int speed) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
   std::unique_ptr<engine::KeyValueStore> store = engine::PreferenceStore::OpenForPlatform(path);
-  if (!store || !store->SetInt(PlayerOptions::BattleSpeedKey, speed)) return false;
+  if (!store || !store->SetInt(BattleClock::SpeedKey, speed)) return false;
   store->Flush();
   return true;
 }

@@ -3,8 +3,12 @@
 # salvo_library(<target> LAYER <engine|framework|game/<folder>|app> [DEPS ...] [EXCLUDE ...])
 #   One static library per source folder, made of every .cpp of that folder.
 #   The layer rule (engine includes no framework or game header, framework no game
-#   header, a game folder only the game folders below it) is checked when the project is
-#   configured, so a wrong include fails the configure step with the file and the include.
+#   header, a game folder only the game folders below it) is held by the compiler: each
+#   library is compiled from its own include tree in the build folder
+#   (include/<target>/<folder>/, one link per file of the folder) and sees only that tree
+#   and its dependencies' trees, so an include of a folder it does not list is not found
+#   however it is spelled ("../meta/X.h", <game/meta/X.h>, a macro). The configure step
+#   still checks the plain spelling, to name the file and the include in its message.
 # salvo_test(<target> [DEPS ...])
 #   One GoogleTest executable per test folder, registered with CTest.
 
@@ -55,15 +59,21 @@ endfunction()
 
 function(_salvo_check_layer layer files)
   _salvo_forbidden_includes("${layer}" forbidden)
-  if(NOT forbidden)
-    return()
-  endif()
   set(broken "")
   foreach(f ${files})
-    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${forbidden})")
+    if(forbidden)
+      file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${forbidden})")
+      foreach(line ${lines})
+        string(STRIP "${line}" line)
+        string(APPEND broken "\n  ${f} (${layer}): ${line}")
+      endforeach()
+    endif()
+    # A path that climbs ("../"), starts at the root or comes from a macro can leave the
+    # library's include tree, where the compiler holds the rule.
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*([^\"< \t]|[\"<](/|[^\">]*\\.\\./))")
     foreach(line ${lines})
       string(STRIP "${line}" line)
-      string(APPEND broken "\n  ${f} (${layer}): ${line}")
+      string(APPEND broken "\n  ${f} (${layer}, a path that can leave the include tree): ${line}")
     endforeach()
   endforeach()
   if(broken)
@@ -71,24 +81,63 @@ function(_salvo_check_layer layer files)
   endif()
 endfunction()
 
+# Links every file of `files` (absolute paths in the current source folder) into
+# <root>/<folder>/ and returns the links' paths in `out`. Links are per file, not per folder:
+# a "../" from a linked file stays inside <root>, where only this folder is. The tree is
+# made anew at each configure, so a file added or removed (the globs re-run the configure
+# step) is linked or gone.
+function(_salvo_link_tree root files out)
+  file(RELATIVE_PATH folder ${SALVO_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(dir ${root}/${folder})
+  file(REMOVE_RECURSE ${root})
+  file(MAKE_DIRECTORY ${dir})
+  set(links "")
+  foreach(f ${files})
+    get_filename_component(name ${f} NAME)
+    file(CREATE_LINK ${f} ${dir}/${name} SYMBOLIC)
+    list(APPEND links ${dir}/${name})
+  endforeach()
+  set(${out} "${links}" PARENT_SCOPE)
+endfunction()
+
 function(salvo_library target)
   cmake_parse_arguments(ARG "" "LAYER" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  # Excluded sources are linked too: a backend added by salvo_library_sources compiles
+  # through the tree like the rest.
+  _salvo_link_tree(${root} "${sources};${headers}" linked)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "/${ex}$")
+    list(FILTER linked EXCLUDE REGEX "/${ex}$")
   endforeach()
   _salvo_check_layer("${ARG_LAYER}" "${sources};${headers}")
-  if(sources)
-    add_library(${target} STATIC ${sources} ${headers})
-    target_include_directories(${target} PUBLIC ${SALVO_ROOT})
+  # The sources are compiled through their links, so their own quoted includes resolve in
+  # the tree too.
+  list(FILTER linked INCLUDE REGEX "\\.cpp$")
+  if(linked)
+    add_library(${target} STATIC ${linked})
+    target_include_directories(${target} PUBLIC ${root})
     target_compile_options(${target} PRIVATE ${SALVO_WARNINGS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${SALVO_ROOT})
+    target_include_directories(${target} INTERFACE ${root})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
+  set_property(TARGET ${target} PROPERTY SALVO_SOURCE_TREE ${root})
+endfunction()
+
+# salvo_library_sources(<target> <file>...): adds sources of the library's folder that its
+# salvo_library call excluded (a backend built only where its system library is), compiled
+# through the library's include tree.
+function(salvo_library_sources target)
+  get_target_property(root ${target} SALVO_SOURCE_TREE)
+  file(RELATIVE_PATH folder ${SALVO_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(f ${ARGN})
+    target_sources(${target} PRIVATE ${root}/${folder}/${f})
+  endforeach()
 endfunction()
 
 function(salvo_test target)

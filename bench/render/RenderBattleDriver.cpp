@@ -19,7 +19,7 @@ void RenderBattleDriver::OnCreate() {
   if (TurnManager* turns = TurnManager::Instance()) turns->onTurnStarted.Add(this, &RenderBattleDriver::HandleTurn);
 }
 
-void RenderBattleDriver::HandleTurn(TurnSystem::ITurnObject* side) {
+void RenderBattleDriver::HandleTurn(PlayerEntity* side) {
   turnsStarted = true;
   SharedData* level = LevelController::Data.get();
   if (!level || side != level->HumanPlayer()) return;

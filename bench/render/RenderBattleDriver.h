@@ -10,9 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
-namespace TurnSystem {
-class ITurnObject;
-}
+class PlayerEntity;
 
 class CellNode;
 class GridFieldController;
@@ -33,7 +31,7 @@ class RenderBattleDriver : public engine::Component {
   void OnUpdate() override;
 
  private:
-  void HandleTurn(TurnSystem::ITurnObject* side);
+  void HandleTurn(PlayerEntity* side);
   void SortCoveredCells(const GridFieldController& field, const PlayerEntity& opponent);
   static CellNode* TakeRandom(std::vector<CellNode*>& cells);
 

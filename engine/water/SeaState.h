@@ -23,6 +23,7 @@ struct SeaState {
 
   // Sum over the drawable waves of k * amplitude * steepness, k = 2 pi / wavelength.
   static float Fold(const WaterSurface& surface);
+  bool operator==(const SeaState&) const = default;
 };
 
 }  // namespace engine

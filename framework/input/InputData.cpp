@@ -57,14 +57,15 @@ std::string InputData::ToString() const {
 
 InputData InputData::ProcessInput(const TouchInputHandler& handler) {
   return ProcessInput(handler.State(), handler.StartPoint(), handler.EndPoint(),
-                      const_cast<TouchInputHandler*>(&handler));
+                      const_cast<TouchInputHandler*>(&handler), EInputSource::Finger);
 }
 
 InputData InputData::ProcessInput(EInputState state, engine::Vector3 start, engine::Vector3 end,
-                                  engine::Component* eventer) {
+                                  engine::Component* eventer, EInputSource source) {
   static const bool hooked = HookReset();
   (void)hooked;
   InputData input(state, start, end);
+  input.source = source;
   engine::Vector3 delta = state == EInputState::Start ? engine::Vector3::Zero() : end - start;
   input.distance = delta.Magnitude();
   input.direction = delta.SqrMagnitude() < 1e-10f ? engine::Vector3::Zero() : delta / input.distance;

@@ -12,34 +12,7 @@ namespace {
 constexpr std::int64_t kTicksMask = (std::int64_t{1} << 62) - 1;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr std::int64_t kDaysToUnixEpoch = DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
-
-// Days since 1970-01-01 of a proleptic Gregorian date (eras of 400 years).
-std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
-  y -= m <= 2 ? 1 : 0;
-  std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  std::int64_t yoe = y - era * 400;
-  std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct Civil {
-  std::int64_t year;
-  int month;
-  int day;
-};
-
-Civil CivilFromDays(std::int64_t z) {
-  z += 719468;
-  std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  std::int64_t doe = z - era * 146097;
-  std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  std::int64_t mp = (5 * doy + 2) / 153;
-  int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
-}
+static_assert(kDaysToUnixEpoch == -std::chrono::sys_days{std::chrono::year{1} / 1 / 1}.time_since_epoch().count());
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -50,7 +23,10 @@ DateTime DateTime::FromDate(int year, int month, int day, int hour, int minute, 
       !InRange(minute, 0, 59) || !InRange(second, 0, 59)) {
     return {};
   }
-  std::int64_t days = DaysFromCivil(year, month, day) + kDaysToUnixEpoch;
+  // A day past the month's end is not ok(), but converts as that many days after its first.
+  std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                   std::chrono::day{static_cast<unsigned>(day)}};
+  std::int64_t days = std::chrono::sys_days{date}.time_since_epoch().count() + kDaysToUnixEpoch;
   std::int64_t seconds = days * 86'400 + hour * 3'600 + minute * 60 + second;
   return {std::clamp<std::int64_t>(seconds * kTicksPerSecond, 0, kMaxTicks), kind};
 }
@@ -97,10 +73,11 @@ std::string DateTime::ToText() const {
   std::int64_t t = std::clamp<std::int64_t>(ticks, 0, kMaxTicks);
   std::int64_t days = t / kTicksPerDay;
   std::int64_t inDay = t % kTicksPerDay;
-  Civil c = CivilFromDays(days - kDaysToUnixEpoch);
+  std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days - kDaysToUnixEpoch}}};
   std::int64_t seconds = inDay / kTicksPerSecond;
   using engine::NumberText::Decimal;
-  return Decimal(c.year, 4) + "-" + Decimal(c.month, 2) + "-" + Decimal(c.day, 2) + "T" + Decimal(seconds / 3600, 2) +
+  return Decimal(static_cast<int>(date.year()), 4) + "-" + Decimal(static_cast<unsigned>(date.month()), 2) + "-" +
+         Decimal(static_cast<unsigned>(date.day()), 2) + "T" + Decimal(seconds / 3600, 2) +
          ":" + Decimal(seconds / 60 % 60, 2) + ":" + Decimal(seconds % 60, 2) + "." +
          Decimal(inDay % kTicksPerSecond, 7) + (kind == DateTimeKind::Utc ? "Z" : "");
 }

@@ -15,15 +15,13 @@ void BasePlayerHandler::OnDestroy() {
   turnManager.Reset();
 }
 
-void BasePlayerHandler::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
+void BasePlayerHandler::HandleTurnStarted(PlayerEntity* player) {
   if (!player || !ValidatePlayer(player)) return;
   player->onTurnEnded.Add(this, &BasePlayerHandler::HandleTurnEnd);
   StartHandling(player);
 }
 
-void BasePlayerHandler::HandleTurnEnd(TurnSystem::ITurnObject* obj) {
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
+void BasePlayerHandler::HandleTurnEnd(PlayerEntity* player) {
   if (!player || !ValidatePlayer(player)) return;
   player->onTurnEnded.Remove(this, &BasePlayerHandler::HandleTurnEnd);
   EndHandling();

@@ -12,7 +12,6 @@
 // the side of the running turn only between StartHandling and EndHandling.
 
 #include "engine/core/Ref.h"
-#include "game/battle/ITurnObject.h"
 #include "game/battle/SharedBehaviour.h"
 
 class PlayerEntity;
@@ -27,10 +26,10 @@ class BasePlayerHandler : public SharedBehaviour {
   // True for the sides this handler plays.
   virtual bool ValidatePlayer(PlayerEntity* player) = 0;
 
-  // Handler of TurnManager::onTurnStarted; participants that are not sides are ignored.
-  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
+  // Handler of TurnManager::onTurnStarted.
+  void HandleTurnStarted(PlayerEntity* player);
   // Handler of the accepted side's onTurnEnded.
-  void HandleTurnEnd(TurnSystem::ITurnObject* obj);
+  void HandleTurnEnd(PlayerEntity* player);
 
  protected:
   void BeforeFirstFrame() override;

@@ -6,7 +6,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "framework/prefs/PrefsBool.h"
 #include "framework/util/DummyBehaviour.h"
 #include "game/records/EventsGame.h"
 #include "game/records/FieldData.h"
@@ -71,8 +70,8 @@ void DefaultRules::InvokeStart() {
     phase->FightPressed().Add(this, &DefaultRules::HandleFight);
     phase->Open();
   }
-  auto* shootingTutorial = Zarn::HandyPrefs::PrefsBool::Create("TUT_SHOOT", false);
-  if (shootingTutorial && !shootingTutorial->Value()) {
+  // Without a fleet phase there is no shop whose Fight could be pressed.
+  if (!phase || !phase->ShootingLessonPassed()) {
     EventisOrrinExtension::OnEvent(phase ? phase->FightSender() : nullptr, EventsGame::OnFightPressed);
   }
 }

@@ -128,13 +128,17 @@ void FieldsManager::HandleShipDestroy(PlayerEntity* player, ShipController* ship
   CellsUnderLivingShips(*player, *field, afloatCells);
   // The wreck's own cells close with its ring: a cell of it no shot reached reads as hit.
   for (BaseNode* node : sunkCells) {
-    auto* cell = dynamic_cast<CellNode*>(node);
-    if (!cell || cell->State() != ECellState::None) continue;
+    // The list holds only the cells ForEachNode<CellNode> gave (kept as BaseNode for the
+    // surround query below).
+    auto* cell = static_cast<CellNode*>(node);
+    if (cell->State() != ECellState::None) continue;
     cell->SetIsRevealed(true);
     cell->SetState(ECellState::Hitted);
   }
   field->GetSurroundNodes(sunkCells, 1, aroundCells);
   for (BaseNode* node : aroundCells) {
+    // One of the three casts of the game: the surrounding nodes come as the field's BaseNode,
+    // and only cells take a reveal.
     auto* cell = dynamic_cast<CellNode*>(node);
     if (!cell || cell->State() != ECellState::None) continue;
     // A ship placed close by still stands there: its cells stay open to shots.

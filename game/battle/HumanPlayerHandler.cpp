@@ -103,7 +103,8 @@ bool HumanPlayerHandler::IsCameraSwinging() {
 }
 
 bool HumanPlayerHandler::IsPlayersTouch(const Zarn::Eventis::EventisParams& args) {
-  return dynamic_cast<const TouchInputHandler*>(args.Sender()) != nullptr;
+  const InputData* input = args.TryGetParamAs<InputData>();
+  return input && input->Source() == EInputSource::Finger;
 }
 
 void HumanPlayerHandler::HandleTouch(Touch touch, engine::Vector3 point) {

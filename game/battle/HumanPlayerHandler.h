@@ -52,7 +52,7 @@ class HumanPlayerHandler : public BasePlayerHandler {
 
   // Handler of "ON_INPUT" (parameter: InputData).
   void HandleInput(Zarn::Eventis::EventisParams& args);
-  // Whether the input was raised by a touch handler, i.e. by the player's finger.
+  // Whether the input was made by the player's finger, not by a lesson's demonstration.
   static bool IsPlayersTouch(const Zarn::Eventis::EventisParams& args);
   // Whether the main camera is blending from one view to another.
   static bool IsCameraSwinging();

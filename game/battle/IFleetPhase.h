@@ -20,6 +20,9 @@ class IFleetPhase : public engine::Interface {
   virtual void HideCoinToss() = 0;
   // Raised when the shown shop passes on a fight request.
   virtual engine::Event<>& FightPressed() = 0;
+  // False while the shooting lesson is still to be passed: that level skips the shop, and
+  // the rules raise the fight request themselves.
+  virtual bool ShootingLessonPassed() const = 0;
   // The sender of the fight request the rules raise themselves while the shooting lesson
   // is not passed (the shop screen); may be null.
   virtual engine::Component* FightSender() = 0;

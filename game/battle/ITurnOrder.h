@@ -1,14 +1,13 @@
 #pragma once
 // ITurnOrder: decides which participant of the turn loop comes next.
 //
-// A cycle is one pass over the participants: CreateQueue starts one, GetNext hands them
-// out one by one until IsNextExists reads false. The order holds the queued participants
+// The participants are the battle's sides. A cycle is one pass over them: CreateQueue starts
+// one, GetNext hands them out one by one until IsNextExists reads false. The order holds the queued participants
 // as engine::Ref handles; a participant deleted while queued counts as gone.
 
 #include <vector>
 
-#include "engine/core/Ref.h"
-#include "game/battle/ITurnObject.h"
+class PlayerEntity;
 
 namespace TurnSystem {
 
@@ -21,9 +20,9 @@ class ITurnOrder {
   // A participant is waiting in the current cycle.
   virtual bool IsNextExists() const = 0;
   // Starts a new cycle with these participants, replacing what is left of the old one.
-  virtual void CreateQueue(const std::vector<ITurnObject*>& objects) = 0;
+  virtual void CreateQueue(const std::vector<PlayerEntity*>& objects) = 0;
   // Removes and returns the next participant of the cycle; null when none is waiting.
-  virtual ITurnObject* GetNext() = 0;
+  virtual PlayerEntity* GetNext() = 0;
 };
 
 }  // namespace TurnSystem

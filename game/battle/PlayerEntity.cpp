@@ -73,6 +73,7 @@ void PlayerEntity::EndPlacing(const std::vector<ShipController*>& placed) {
 
 // A ship placed again keeps the one set of handlers it already has.
 void PlayerEntity::Hook(ShipController& ship) {
+  if (SharedData* level = sharedData.Get()) ship.SetLevel(level);
   if (!ship.onDestroyed.Contains(this, &PlayerEntity::HandleDestroyed))
     ship.onDestroyed.Add(this, &PlayerEntity::HandleDestroyed);
   if (!ship.onLaunched.Contains(this, &PlayerEntity::HandleLaunch)) ship.onLaunched.Add(this, &PlayerEntity::HandleLaunch);
@@ -98,15 +99,14 @@ void PlayerEntity::EndTurn() {
 }
 
 void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
-  // Each available ship takes the next ammoCount targets in order; ships past the last
+  // Each available ship takes its VolleyShare of the next targets in order; ships past the last
   // target take none.
   std::size_t handed = 0;
   Ammoes = 0;
   for (ShipController* ship : EachShip()) {
     if (handed >= targets.size()) break;
     if (ship->Health() <= 0.0f || ship->IsLaunching()) continue;
-    const int ammo = ship->Data() ? ship->Data()->AmmoCount() : 0;
-    std::size_t share = std::min(targets.size() - handed, static_cast<std::size_t>(std::max(ammo, 0)));
+    std::size_t share = ship->VolleyShare(targets.size() - handed);
     Ammoes += static_cast<int>(share);
     handed += share;
   }
@@ -120,8 +120,7 @@ void PlayerEntity::Launch(const std::vector<engine::Vector3>& targets) {
   for (ShipController* ship : EachShip()) {
     if (handed >= targets.size()) break;
     if (ship->Health() <= 0.0f || ship->IsLaunching()) continue;
-    const int ammo = ship->Data() ? ship->Data()->AmmoCount() : 0;
-    std::size_t share = std::min(targets.size() - handed, static_cast<std::size_t>(std::max(ammo, 0)));
+    std::size_t share = ship->VolleyShare(targets.size() - handed);
     if (share == 0) continue;
     volley.assign(targets.begin() + static_cast<std::ptrdiff_t>(handed),
                   targets.begin() + static_cast<std::ptrdiff_t>(handed + share));
@@ -176,7 +175,11 @@ void PlayerEntity::LandInFlight() {
   }
 }
 
-void PlayerEntity::SetSharedData(SharedData* data) { sharedData = data; }
+void PlayerEntity::SetSharedData(SharedData* data) {
+  sharedData = data;
+  if (!data) return;
+  for (ShipController* ship : EachShip()) ship->SetLevel(data);
+}
 
 void PlayerEntity::HandleLaunch(ShipController*, BaseAmmoController* ammo) {
   if (!ammo) return;

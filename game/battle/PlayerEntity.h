@@ -1,6 +1,6 @@
 #pragma once
 // PlayerEntity: one side of the battle (the human player or one enemy fleet), a turn
-// participant of the turn loop. It keeps the side's ships and the field they stand on,
+// participant of the turn loop (TurnManager). It keeps the side's ships and the field they stand on,
 // places them through its placer, fires volleys by sharing targets out among its alive
 // ships, counts the volley's projectiles until the last one is gone (then onReadyEnd), and
 // reports damage and destruction of its ships.
@@ -12,8 +12,10 @@
 // and projectiles when it is destroyed.
 //
 // Call order: construct (the ships get the skin), StartPlacing (the placer later ends it in
-// EndPlacing, which calls each placed ship's Init), then turns: StartTurn, Launch(targets),
-// ready-end, EndTurn. A ship's events are hooked once, when it joins the side (at
+// EndPlacing, which calls each placed ship's Init), then turns: the turn manager calls
+// StartTurn() when the side's turn begins, waits for the side to raise onReadyEnd (once per
+// turn, when its volley is over) and calls EndTurn() after its end delay; the events carry
+// the side itself. A ship's events are hooked once, when it joins the side (at
 // construction or AddShips), so its damage is reported whenever it happens, also while it
 // sails to its spot. Placing moves the living ships only: a sunk ship stays where it sank.
 //
@@ -30,7 +32,6 @@
 #include "engine/core/RefRange.h"
 #include "engine/core/Vector3.h"
 #include "game/records/BattleEnums.h"
-#include "game/battle/ITurnObject.h"
 #include "game/ships/IHitResolver.h"
 
 namespace Core::Pool {
@@ -43,10 +44,8 @@ class PlayerSkinData;
 class SharedData;
 class ShipController;
 
-class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
+class PlayerEntity : public engine::Object {
  public:
-  const engine::Object& OwnerObject() const override { return *this; }
-
   PlayerEntity(BaseFieldController* field, EPlayerType type, const std::vector<ShipController*>& ships,
                std::unique_ptr<IShipPlacer> placer, const PlayerSkinData* skin);
   ~PlayerEntity() override;
@@ -56,10 +55,14 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   // Handler of the placer's onShipsPlaced.
   void EndPlacing(const std::vector<ShipController*>& ships);
 
-  bool IsTurnContinues() const override { return isTurnContinues; }
-  bool IsReadyEnd() const override { return isReadyEnd; }
-  void StartTurn() override;
-  void EndTurn() override;
+  // True while its turn runs.
+  bool IsTurnContinues() const { return isTurnContinues; }
+  // True from its ready-end until its turn is ended.
+  bool IsReadyEnd() const { return isReadyEnd; }
+  void StartTurn();
+  void EndTurn();
+  // The side has finished its actions for this turn: onReadyEnd.
+  void ReadyEnd();
 
   // Fires one projectile per target (world points), targets shared out in order among the
   // available ships, at most each ship's ammoCount; targets beyond that are not fired.
@@ -117,6 +120,9 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
   // Projectiles of the current volley not gone yet.
   int Ammoes = 0;
 
+  engine::Event<PlayerEntity*> onTurnStarted;
+  engine::Event<PlayerEntity*> onTurnEnded;
+  engine::Event<PlayerEntity*> onReadyEnd;
   engine::Event<PlayerEntity*> onShipsPlacing;
   engine::Event<PlayerEntity*> onShipsPlaced;
   engine::Event<PlayerEntity*> onLaunched;
@@ -126,7 +132,6 @@ class PlayerEntity : public engine::Object, public TurnSystem::ITurnObject {
  private:
   void Hook(ShipController& ship);
   void Unhook(ShipController& ship);
-  void ReadyEnd();
   // Whether every handed-out projectile is in the air; fills `landing` with them in the
   // order they would arrive.
   bool SortLanding(bool allInTheAir);

@@ -5,22 +5,15 @@
 #include "game/battle/PlayerEntity.h"
 #include "game/field/BaseFieldController.h"
 
-namespace {
-
-engine::Ref<SharedData>& NewestRecord() {
-  static engine::Ref<SharedData> current;
-  return current;
-}
-
-}  // namespace
-
 SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
                        const LevelSettings* settings, EnvironmentController* environment,
                        std::unique_ptr<BaseRules> rules)
     : players(std::move(players)), settings(settings), environment(environment), rules(std::move(rules)) {
   this->fields.reserve(fields.size());
   for (BaseFieldController* field : fields) this->fields.emplace_back(field);
-  SetInstance(this);
+  for (const auto& player : this->players) {
+    if (player) player->SetSharedData(this);
+  }
 }
 
 SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::vector<BaseFieldController*> fields,
@@ -29,11 +22,6 @@ SharedData::SharedData(std::vector<std::unique_ptr<PlayerEntity>> players, std::
     : SharedData(std::move(players), std::move(fields), settings, environment, std::unique_ptr<BaseRules>(rules.get())) {
   // The record's `rules` owns the object from here; this handle only types it.
   gameRules = rules.release();
-}
-
-void SharedData::SetInstance(SharedData* record) {
-  NewestRecord() = record;
-  ShipsLevel::SetCurrent(record);
 }
 
 float SharedData::GetWaterDisplacement(engine::Vector3 point) const {
@@ -49,11 +37,10 @@ void SharedData::SetField(std::size_t i, BaseFieldController* field) {
 void SharedData::SetPlayer(std::size_t i, std::unique_ptr<PlayerEntity> player) {
   if (i >= players.size()) players.resize(i + 1);
   players[i] = std::move(player);
+  if (players[i]) players[i]->SetSharedData(this);
 }
 
 SharedData::~SharedData() = default;
-
-SharedData* SharedData::Instance() { return NewestRecord().Get(); }
 
 BaseFieldController* SharedData::Field(std::size_t i) const { return i < fields.size() ? fields[i].Get() : nullptr; }
 

@@ -5,12 +5,13 @@
 //
 // Ownership: the record owns the sides and the rules (engine objects made by battle setup
 // for this level); fields and environment are scene objects of the level scene, held
-// weakly. The level controller owns the record (LevelController::Data, its only owner);
-// SharedData::Instance() is a weak handle to the newest record, which reads null once that
-// record is gone. The record is an engine object, so components hold it through a Ref.
+// weakly. The level controller owns the record (LevelController::Data, its only owner) and
+// hands it down: the scene's SharedBehaviours receive it when it is announced, each side is
+// given it when it joins the record (PlayerEntity::GetSharedData). The record is an engine
+// object, so components hold it through a Ref.
 //
 // It is also the ships' view of the running level (ShipsLevel): the environment's water and
-// the fields. The newest record is the current ShipsLevel.
+// the fields. Each side installs its record on its ships.
 
 #include <memory>
 #include <vector>
@@ -36,10 +37,6 @@ class SharedData : public engine::Object, public ShipsLevel {
              const LevelSettings* settings, EnvironmentController* environment, std::unique_ptr<DefaultRules> rules);
   ~SharedData() override;
 
-  // The record of the current level (null before the first level and once it is gone).
-  static SharedData* Instance();
-  static void SetInstance(SharedData* record);
-
   // Field i is the one on which side i was created; null once its object is gone.
   BaseFieldController* Field(std::size_t i) const;
   std::size_t FieldCount() const { return fields.size(); }
@@ -64,7 +61,8 @@ class SharedData : public engine::Object, public ShipsLevel {
   PlayerEntity* GetOpositePlayer(const PlayerEntity* to) const;
 
   // Battle setup fills the sides and fields after making the record (the rules and the
-  // placers need the record while the sides are being made). Indices past the end grow the lists.
+  // placers need the record while the sides are being made). Indices past the end grow the
+  // lists; a side set here (or given to the constructor) is given the record.
   void SetField(std::size_t i, BaseFieldController* field);
   void SetPlayer(std::size_t i, std::unique_ptr<PlayerEntity> player);
 
@@ -76,6 +74,7 @@ class SharedData : public engine::Object, public ShipsLevel {
   float GetWaterDisplacement(engine::Vector3 point) const override;
   std::vector<BaseFieldController*> GetFields() const override { return Fields(); }
   BaseFieldController* GetFieldAt(engine::Vector3 point) const override;
+  int CurrentStage() const override { return stage; }
 
  private:
   std::vector<std::unique_ptr<PlayerEntity>> players;

@@ -4,8 +4,8 @@
 // field per side in a row behind the fields spot, every side's ships spawned and spread over
 // its field (placement completes over the following frames), the sides with their placers
 // and skins, the rules, the turn manager's order and delays. Every side
-// gets the rules as the hit resolver of the projectiles it fires. The result is the level's
-// record, already SharedData::Instance(); the merge handling receives it when it is
+// gets the rules as the hit resolver of the projectiles it fires, and the record as its
+// ships' level. The result is the level's record; the merge handling receives it when it is
 // announced (FleetPhase).
 
 #include <memory>

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-
-using TurnSystem::ITurnObject;
+#include "game/battle/PlayerEntity.h"
 
 void TurnManager::Init(std::unique_ptr<TurnSystem::ITurnOrder> newOrder, engine::Vector2 newDelays) {
   if (isInited) return;
@@ -13,18 +12,18 @@ void TurnManager::Init(std::unique_ptr<TurnSystem::ITurnOrder> newOrder, engine:
   isInited = true;
 }
 
-void TurnManager::StartTurn(const std::vector<ITurnObject*>& newObjects) {
+void TurnManager::StartTurn(const std::vector<PlayerEntity*>& newObjects) {
   if (!order) {
     engine::Log::Error(kNoOrder, this);
     return;
   }
   objects.clear();
-  for (ITurnObject* object : newObjects) objects.emplace_back(object);
+  for (PlayerEntity* object : newObjects) objects.emplace_back(object);
   if (!order->IsNextExists()) order->CreateQueue(LiveObjects());
-  ITurnObject* next = order->GetNext();
+  PlayerEntity* next = order->GetNext();
   // Every participant is gone (or none was given): there is no turn to start.
   if (!next) return;
-  current = engine::Ref<ITurnObject>(next);
+  current = engine::Ref<PlayerEntity>(next);
   StartRoutine(StartTurn(current, delays.x));
   isTurnsStarted = true;
 }
@@ -38,8 +37,8 @@ void TurnManager::DropQueue() {
   if (order) order->CreateQueue({});
 }
 
-void TurnManager::HandleReadyEnd(ITurnObject* obj) {
-  StartRoutine(EndTurn(engine::Ref<ITurnObject>(obj), delays.y));
+void TurnManager::HandleReadyEnd(PlayerEntity* obj) {
+  StartRoutine(EndTurn(engine::Ref<PlayerEntity>(obj), delays.y));
   obj->onReadyEnd.Remove(this, &TurnManager::HandleReadyEnd);
   if (isTurnsStarted) onTurnEnding.Invoke(obj);
 }
@@ -50,9 +49,9 @@ void TurnManager::SetAscendingOrder(bool ascending) {
   if (order) order->SetAscendingOrder(ascending);
 }
 
-engine::Routine TurnManager::StartTurn(engine::Ref<ITurnObject> obj, float delay) {
+engine::Routine TurnManager::StartTurn(engine::Ref<PlayerEntity> obj, float delay) {
   co_await engine::WaitSeconds{delay};
-  ITurnObject* participant = obj.Get();
+  PlayerEntity* participant = obj.Get();
   if (!participant) co_return;
   participant->StartTurn();
   // A loop stopped and started again during a turn finds the hook of that turn still made;
@@ -63,19 +62,19 @@ engine::Routine TurnManager::StartTurn(engine::Ref<ITurnObject> obj, float delay
   onTurnStarted.Invoke(participant);
 }
 
-engine::Routine TurnManager::EndTurn(engine::Ref<ITurnObject> obj, float delay) {
+engine::Routine TurnManager::EndTurn(engine::Ref<PlayerEntity> obj, float delay) {
   co_await engine::WaitSeconds{delay};
-  if (ITurnObject* participant = obj.Get()) {
+  if (PlayerEntity* participant = obj.Get()) {
     participant->EndTurn();
     onTurnEnded.Invoke(participant);
   }
   if (isTurnsStarted) StartTurn(LiveObjects());
 }
 
-const std::vector<ITurnObject*>& TurnManager::LiveObjects() {
+const std::vector<PlayerEntity*>& TurnManager::LiveObjects() {
   live.clear();
-  for (const engine::Ref<ITurnObject>& object : objects) {
-    if (ITurnObject* o = object.Get()) live.push_back(o);
+  for (const engine::Ref<PlayerEntity>& object : objects) {
+    if (PlayerEntity* o = object.Get()) live.push_back(o);
   }
   return live;
 }

@@ -11,8 +11,9 @@
 // runs, the next participant's turn is started. Both waits are routines hosted here; they
 // end with this component's object.
 //
-// The manager owns its turn order. Participants are held as engine::Ref handles (see
-// ITurnObject.h for what that asks of their lifetime).
+// The participants are the battle's sides (PlayerEntity; see there for a turn's calls), and
+// the events carry the side. The manager owns its turn order. Sides are held as engine::Ref
+// handles, which read null once a side is deleted.
 
 #include <memory>
 #include <vector>
@@ -21,8 +22,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "framework/singletons/BehaviourSingleton.h"
-#include "game/battle/ITurnObject.h"
 #include "game/battle/ITurnOrder.h"
+
+class PlayerEntity;
 
 class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager> {
  public:
@@ -33,7 +35,7 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
 
   // Runs the loop with these participants. A cycle still queued from an earlier call is
   // served first. Without an order (no Init) it logs kNoOrder and does nothing.
-  void StartTurn(const std::vector<TurnSystem::ITurnObject*>& objects);
+  void StartTurn(const std::vector<PlayerEntity*>& objects);
   // Stops the loop: pending starts and ends are dropped. The current participant is not
   // told; its ready-end hook stays, so its turn still ends the usual way (without a next).
   void EndTurn();
@@ -41,33 +43,33 @@ class TurnManager : public Zarn::OrrinSingleton::BehaviourSingleton<TurnManager>
   // participants it is given (a new stage's sides, not the last stage's).
   void DropQueue();
   // Handler of a participant's onReadyEnd.
-  void HandleReadyEnd(TurnSystem::ITurnObject* obj);
+  void HandleReadyEnd(PlayerEntity* obj);
 
   bool IsTurnsStarted() const { return isTurnsStarted; }
   // The participant whose turn was started last; null before the first or once deleted.
-  TurnSystem::ITurnObject* Current() const { return current.Get(); }
+  PlayerEntity* Current() const { return current.Get(); }
   // The order's AscendingOrder (true: Human first); false and unchanged without an order.
   bool AscendingOrder() const;
   void SetAscendingOrder(bool ascending);
 
-  engine::Event<TurnSystem::ITurnObject*> onTurnStarted;
-  engine::Event<TurnSystem::ITurnObject*> onTurnEnded;
+  engine::Event<PlayerEntity*> onTurnStarted;
+  engine::Event<PlayerEntity*> onTurnEnded;
   // The participant has declared its ready-end; its turn ends after delays.y. Raised while
   // the loop runs only, so that a listener can get the next turn ready during both waits
   // (the camera swings to the next side's view).
-  engine::Event<TurnSystem::ITurnObject*> onTurnEnding;
+  engine::Event<PlayerEntity*> onTurnEnding;
 
  private:
-  engine::Routine StartTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
-  engine::Routine EndTurn(engine::Ref<TurnSystem::ITurnObject> obj, float delay);
+  engine::Routine StartTurn(engine::Ref<PlayerEntity> obj, float delay);
+  engine::Routine EndTurn(engine::Ref<PlayerEntity> obj, float delay);
   // The participants still alive, in order, written into `live` (kept for its capacity).
-  const std::vector<TurnSystem::ITurnObject*>& LiveObjects();
+  const std::vector<PlayerEntity*>& LiveObjects();
 
   std::unique_ptr<TurnSystem::ITurnOrder> order;
-  std::vector<engine::Ref<TurnSystem::ITurnObject>> objects;
-  std::vector<TurnSystem::ITurnObject*> live;  // LiveObjects()
+  std::vector<engine::Ref<PlayerEntity>> objects;
+  std::vector<PlayerEntity*> live;  // LiveObjects()
   engine::Vector2 delays;
   bool isInited = false;
   bool isTurnsStarted = false;
-  engine::Ref<TurnSystem::ITurnObject> current;
+  engine::Ref<PlayerEntity> current;
 };

@@ -133,6 +133,8 @@ class BaseFieldController : public engine::Component {
   template <class T>
   static T* As(BaseNode* node) {
     static_assert(std::is_base_of_v<BaseNode, T>, "field nodes derive from BaseNode");
+    // One of the three casts of the game: a field keeps the nodes its subclass made as
+    // BaseNode, and a caller names the kind it looks for; a node of another kind is skipped.
     return dynamic_cast<T*>(node);
   }
   template <class T>

@@ -170,3 +170,9 @@ bool GridFieldController::IsInnerSpot(engine::Vector3 position) const {
   engine::Vector3 max = Bounds().Max();
   return min.x <= position.x && position.x <= max.x && min.z <= position.z && position.z <= max.z;
 }
+
+const GridFieldController* GridFieldController::Of(const BaseFieldController* field) {
+  // One of the three casts of the game: a grid's cells and scale are asked of a field held as
+  // its base class.
+  return dynamic_cast<const GridFieldController*>(field);
+}

@@ -30,6 +30,9 @@ class GridFieldController : public BaseFieldController {
   using BaseFieldController::ForEachNode;
 
   EFieldType Type() const override { return EFieldType::Grid; }
+  // The field as a grid field, or null for another kind (or none): the sides and the level's
+  // record hold their fields as the base class.
+  static const GridFieldController* Of(const BaseFieldController* field);
   void Init(const FieldData& data) override;
 
   BaseNode* GetNode(engine::Vector3 position) const override;

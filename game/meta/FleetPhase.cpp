@@ -1,8 +1,10 @@
 #include "game/meta/FleetPhase.h"
 
+#include "framework/prefs/PrefsBool.h"
 #include "game/battle/DefaultRules.h"
 #include "game/battle/SharedData.h"
 #include "game/meta/MergeHandles.h"
+#include "game/meta/TutorialStageShooting.h"
 #include "game/meta/UICoinLogic.h"
 #include "game/meta/UIShopLogic.h"
 
@@ -28,6 +30,11 @@ void FleetPhase::HideCoinToss() {
 engine::Event<>& FleetPhase::FightPressed() {
   UIShopLogic* shop = UIShopLogic::Instance();
   return shop ? shop->onFightPressed : noShop;
+}
+
+bool FleetPhase::ShootingLessonPassed() const {
+  auto* passed = Zarn::HandyPrefs::PrefsBool::Create(TutorialStageShooting::PassedPrefsKey, false);
+  return !passed || passed->Value();
 }
 
 engine::Component* FleetPhase::FightSender() { return UIShopLogic::Instance(); }

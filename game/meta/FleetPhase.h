@@ -18,6 +18,8 @@ class FleetPhase : public SharedBehaviour, public IFleetPhase {
   void HideCoinToss() override;
   // The shop's onFightPressed (an event of this phase without a shop, never raised).
   engine::Event<>& FightPressed() override;
+  // TutorialStageShooting's stored flag; passed when there is no store to ask.
+  bool ShootingLessonPassed() const override;
   engine::Component* FightSender() override;
 
  protected:

@@ -144,7 +144,7 @@ void TutorialStageMerging::StartDemonstration() {
 }
 
 void TutorialStageMerging::SendInput(int state, engine::Vector3 end) {
-  InputData::ProcessInput(static_cast<EInputState>(state), screenFrom, end, this);
+  InputData::ProcessInput(static_cast<EInputState>(state), screenFrom, end, this, EInputSource::Lesson);
 }
 
 void TutorialStageMerging::RunHandMotion(bool repeat, bool simulate) {

@@ -21,7 +21,7 @@ void TutorialStageShooting::OnStageInit() {
   engine::Ref<TutorialStageShooting> self(this);
   if (TurnManager* manager = TurnManager::Instance()) {
     turns = manager;
-    turnToken = manager->onTurnStarted.Add([self](TurnSystem::ITurnObject* turn) {
+    turnToken = manager->onTurnStarted.Add([self](PlayerEntity* turn) {
       if (self) self->HandleTurnStarted(turn);
     });
   }
@@ -35,8 +35,8 @@ void TutorialStageShooting::OnStageInit() {
     });
 }
 
-void TutorialStageShooting::HandleTurnStarted(TurnSystem::ITurnObject* turn) {
-  handleStarted = human && turn == static_cast<TurnSystem::ITurnObject*>(human.Get());
+void TutorialStageShooting::HandleTurnStarted(PlayerEntity* turn) {
+  handleStarted = human && turn == human.Get();
   if (!handleStarted) return;
   ShowHand(true);
   StartPulse(scaleFactor, scaleDuration, curve);

@@ -19,9 +19,6 @@
 #include "engine/core/Vector2.h"
 #include "game/meta/TutorialStage.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
 class CellNode;
 class PlayerEntity;
 class TurnManager;
@@ -46,7 +43,7 @@ class TutorialStageShooting : public TutorialStage {
   void OnDestroy() override;
 
  private:
-  void HandleTurnStarted(TurnSystem::ITurnObject* turn);
+  void HandleTurnStarted(PlayerEntity* turn);
   void HandleLaunched();
   void HandleLevelEnd(bool won);
   CellNode* ChooseTarget();

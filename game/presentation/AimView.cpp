@@ -114,7 +114,8 @@ void AimView::Refit(const FitKey& key) {
 
 std::vector<AimCell> AimView::FieldCells(const BaseFieldController& field) const {
   std::vector<AimCell> cells;
-  const auto* grid = dynamic_cast<const GridFieldController*>(&field);
+  // A field of another kind than a grid has no cells to frame.
+  const GridFieldController* grid = GridFieldController::Of(&field);
   if (!grid) return cells;
   engine::Vector2 half = GridScale::CellSize() * 0.5f;
   for (const engine::Ref<CellNode>& ref : grid->Cells()) {

@@ -41,8 +41,8 @@ void AnimatorController::OnDestroy() {
 
 // Every enemy side is hooked, not only the first stage's: each stage's fleet is the
 // character's own when its turn comes.
-void AnimatorController::InitSides() {
-  shared = SharedData::Instance();
+void AnimatorController::InitSides(SharedData* record) {
+  shared = record;
   isInited = true;
   if (!shared) return;
   for (std::size_t i = 0; i < shared->PlayerCount(); ++i) {
@@ -56,16 +56,15 @@ void AnimatorController::InitSides() {
   }
 }
 
-void AnimatorController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
-  if (!isInited) InitSides();
+void AnimatorController::HandleTurnStarted(PlayerEntity* player) {
+  if (!isInited) InitSides(player ? player->GetSharedData() : nullptr);
   lastActionTime = engine::Time::GameTime();
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
   if (engine::Animator* a = animator.Get()) a->SetBool("SelfTurn", player && player->Type() == EPlayerType::AI);
   SetTrigger("IsTurnStarted");
   isTurnStarted = true;
 }
 
-void AnimatorController::HandleTurnEnded(TurnSystem::ITurnObject* obj) {
+void AnimatorController::HandleTurnEnded(PlayerEntity* player) {
   SetTrigger("IsTurnEnded");
   isTurnStarted = false;
 }

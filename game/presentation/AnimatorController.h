@@ -12,17 +12,15 @@
 //   level end    player won: "SadType" at random, "IsLose"; player lost: "JoyType", "IsWin"
 //
 // Call order: at creation it hooks the turn manager and the bus; at the first turn start it
-// takes SharedData::Instance() and hooks the sides' ship damage. The record is only
-// referenced; the component unhooks from it on destruction while it is the current record.
+// takes the level's record from the side whose turn it is and hooks the sides' ship damage.
+// The record is only referenced; the component unhooks from it on destruction while the
+// record lives.
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "framework/events/EventisParams.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
 class PlayerEntity;
 class SharedData;
 class ShipController;
@@ -37,8 +35,8 @@ class AnimatorController : public engine::Component {
   bool isInited = false;
   engine::Ref<engine::Animator> animator;
 
-  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
-  void HandleTurnEnded(TurnSystem::ITurnObject* obj);
+  void HandleTurnStarted(PlayerEntity* player);
+  void HandleTurnEnded(PlayerEntity* player);
   void HandleSelfShipHited(PlayerEntity* side, ShipController* ship);
   void HandleOtherShipHited(PlayerEntity* side, ShipController* ship);
   void HandleHumanAction();
@@ -50,7 +48,7 @@ class AnimatorController : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void InitSides();
+  void InitSides(SharedData* record);
   void SetTrigger(const char* name);
   void SetInteger(const char* name, int value);
 

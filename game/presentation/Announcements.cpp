@@ -15,10 +15,7 @@ namespace {
 
 void Say(const std::string& text) { engine::Accessibility::Announce(text); }
 
-bool IsHuman(const TurnSystem::ITurnObject* side) {
-  const auto* player = dynamic_cast<const PlayerEntity*>(side);
-  return player && player->Type() == EPlayerType::Human;
-}
+bool IsHuman(const PlayerEntity* side) { return side && side->Type() == EPlayerType::Human; }
 
 }  // namespace
 
@@ -57,8 +54,8 @@ void Announcements::Unhook() {
   }
 }
 
-void Announcements::HandleTurnStarted(TurnSystem::ITurnObject* side) {
-  if (dynamic_cast<PlayerEntity*>(side)) Say(IsHuman(side) ? texts.yourTurn : texts.enemyTurn);
+void Announcements::HandleTurnStarted(PlayerEntity* side) {
+  if (side) Say(IsHuman(side) ? texts.yourTurn : texts.enemyTurn);
 }
 
 void Announcements::HandleSunk(PlayerEntity* side, ShipController*) {

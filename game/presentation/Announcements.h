@@ -18,9 +18,6 @@
 class PlayerEntity;
 class ShipController;
 class TurnManager;
-namespace TurnSystem {
-class ITurnObject;
-}
 
 struct AnnouncementTexts {
   std::string yourTurn = "Your turn";
@@ -45,7 +42,7 @@ class Announcements : public SharedBehaviour {
   void OnDestroy() override;
 
  private:
-  void HandleTurnStarted(TurnSystem::ITurnObject* side);
+  void HandleTurnStarted(PlayerEntity* side);
   void HandleSunk(PlayerEntity* side, ShipController* ship);
   void Landed(bool hit);
   bool HumansTurn() const;

@@ -33,8 +33,10 @@ void BaseEventTrigger::OnDestroy() {
   Unsubscribe();
 }
 
+// The triggers read nothing of the record: one enabled before the record's announcement
+// starts at once, without it.
 void BaseEventTrigger::InitWithCurrentData() {
-  Zarn::Eventis::EventisParam record(SharedData::Instance());
+  Zarn::Eventis::EventisParam record(static_cast<SharedData*>(nullptr));
   Zarn::Eventis::EventisParams params(this, record);
   HandleLevelData(params);
 }

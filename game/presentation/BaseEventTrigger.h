@@ -6,8 +6,8 @@
 //
 // Subscription:
 //   - on initialisation (shared data announced), when active and enabled;
-//   - when enabled: a trigger not initialised yet is initialised at once with the current
-//     SharedData::Instance(); then it subscribes unless it already is;
+//   - when enabled: a trigger not initialised yet is initialised at once (without the
+//     record, which no trigger reads); then it subscribes unless it already is;
 //   - when disabled it unsubscribes, unless workDisabled (it then keeps listening, also
 //     while its object is inactive);
 //   - when destroyed it unsubscribes.

@@ -41,8 +41,7 @@ void CameraController::HandleLevelStart() { SetActive(landscapeCamera.Get()); }
 
 void CameraController::HandleLevelEnd() { SetActive(landscapeCamera.Get()); }
 
-void CameraController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
+void CameraController::HandleTurnStarted(PlayerEntity* player) {
   if (!player) return;
   if (player->Type() == EPlayerType::Human) {
     SetActive(tacticCamera.Get());
@@ -51,8 +50,7 @@ void CameraController::HandleTurnStarted(TurnSystem::ITurnObject* obj) {
   }
 }
 
-void CameraController::HandleTurnEnding(TurnSystem::ITurnObject* obj) {
-  auto* player = dynamic_cast<PlayerEntity*>(obj);
+void CameraController::HandleTurnEnding(PlayerEntity* player) {
   if (!player) return;
   // A stage holds two sides that take turns: the other side plays next.
   if (player->Type() == EPlayerType::Human) {

@@ -19,9 +19,7 @@
 #include "engine/core/Ref.h"
 #include "game/battle/SharedBehaviour.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
+class PlayerEntity;
 class TurnManager;
 
 class CameraController : public SharedBehaviour {
@@ -39,8 +37,8 @@ class CameraController : public SharedBehaviour {
 
   void HandleLevelStart();
   void HandleLevelEnd();
-  void HandleTurnStarted(TurnSystem::ITurnObject* obj);
-  void HandleTurnEnding(TurnSystem::ITurnObject* obj);
+  void HandleTurnStarted(PlayerEntity* player);
+  void HandleTurnEnding(PlayerEntity* player);
 
  protected:
   void OnInit() override;

@@ -17,21 +17,20 @@ namespace {
 constexpr float kCssDpi = 160.0f;  // dots per inch of one CSS pixel per pixel
 
 const GridFieldController* GridOf(const PlayerEntity* side) {
-  return side ? dynamic_cast<const GridFieldController*>(side->Field()) : nullptr;
+  return side ? GridFieldController::Of(side->Field()) : nullptr;
 }
 
 // The human side's field and the one it fights now; before the opponent has taken its field
 // (the start screen), the first other field, which lies where the first stage is fought.
-std::vector<const GridFieldController*> FieldsShown() {
+std::vector<const GridFieldController*> FieldsShown(const SharedData* data) {
   std::vector<const GridFieldController*> fields;
-  const SharedData* data = SharedData::Instance();
   const PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   const GridFieldController* own = GridOf(human);
   const GridFieldController* enemy = GridOf(human ? data->GetOpositePlayer(human) : nullptr);
   if (enemy == own) enemy = nullptr;  // the opponent not set up yet reads as the human side
   if (data && !enemy) {
     for (const BaseFieldController* field : data->Fields()) {
-      enemy = field != own ? dynamic_cast<const GridFieldController*>(field) : nullptr;
+      enemy = field != own ? GridFieldController::Of(field) : nullptr;
       if (enemy) break;
     }
   }
@@ -81,7 +80,7 @@ FieldsInView::FitKey FieldsInView::CurrentKey() const {
       key.bars.push_back({r.x - gap, r.y - gap, r.x + r.width + gap, r.y + r.height + gap});
     }
   }
-  for (const GridFieldController* field : FieldsShown()) {
+  for (const GridFieldController* field : FieldsShown(sharedData.Get())) {
     key.fields.push_back(field);
     const engine::Ref<CellNode>* first = field->Cells().empty() ? nullptr : &field->Cells().front();
     key.corners.push_back(first && first->Get() ? first->Get()->Position() : engine::Vector3{});

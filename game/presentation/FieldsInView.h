@@ -15,11 +15,12 @@
 // brain blends to the refitted shot like to any other.
 //
 // Every component it uses is held weakly; without fields, lens or scaler the shot stays as
-// authored.
+// authored. The fields are the delivered level record's (SharedBehaviour); none before it.
 
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/battle/SharedBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +29,7 @@
 class BaseFieldController;
 class VirtualCameraController;
 
-class FieldsInView : public engine::Component {
+class FieldsInView : public SharedBehaviour {
  public:
   float regionGap = 6.0f;  // CSS pixels between the bars and the fields
 

@@ -31,7 +31,7 @@ void LevelEndScreen::Show(bool won) {
 void LevelEndScreen::PayReward() {
   if (paid) return;
   paid = true;
-  const SharedData* data = SharedData::Instance();
+  const SharedData* data = sharedData.Get();
   const LevelSettings* settings = data ? data->Settings() : nullptr;
   auto* coins = MonetizationSettings::Instance();
   if (settings && coins && settings->Reward() > 0) coins->Transaction(settings->Reward());

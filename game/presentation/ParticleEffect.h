@@ -60,6 +60,7 @@ struct ParticleSettings {
   engine::Color startColor = engine::Color::White();
   engine::Color endColor = engine::Color::White();
   bool worldSpace = true;
+  bool operator==(const ParticleSettings&) const = default;
 };
 
 class ParticleEffect : public engine::Component {

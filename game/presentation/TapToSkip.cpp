@@ -19,7 +19,7 @@ void TapToSkip::OnCreate() {
 
 PlayerEntity* TapToSkip::EnemyInTurn() {
   TurnManager* turns = TurnManager::Instance();
-  auto* side = turns && turns->IsTurnsStarted() ? dynamic_cast<PlayerEntity*>(turns->Current()) : nullptr;
+  PlayerEntity* side = turns && turns->IsTurnsStarted() ? turns->Current() : nullptr;
   if (!side || side->Type() != EPlayerType::AI) return nullptr;
   return side->IsTurnContinues() && !side->IsReadyEnd() ? side : nullptr;
 }

@@ -82,8 +82,7 @@ void UIBanner::OnDestroy() {
   if (sharedData) sharedData->onStageUpdated.RemoveAll(this);
 }
 
-void UIBanner::HandleTurnStarted(TurnSystem::ITurnObject* turn) {
-  auto* side = dynamic_cast<PlayerEntity*>(turn);
+void UIBanner::HandleTurnStarted(PlayerEntity* side) {
   if (!side) return;
   const Message& message = side->Type() == EPlayerType::Human ? yourTurn : enemyTurn;
   Show(message.text, message.color);

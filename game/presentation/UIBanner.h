@@ -21,9 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/SharedBehaviour.h"
 
-namespace TurnSystem {
-class ITurnObject;
-}
+class PlayerEntity;
 class TurnManager;
 
 class UIBanner : public SharedBehaviour {
@@ -65,7 +63,7 @@ class UIBanner : public SharedBehaviour {
   void OnDestroy() override;
 
  private:
-  void HandleTurnStarted(TurnSystem::ITurnObject* turn);
+  void HandleTurnStarted(PlayerEntity* side);
   void HandleStageUpdated();
   void TakePlace();
 

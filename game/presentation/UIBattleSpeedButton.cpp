@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "framework/events/EventisOrrinExtension.h"
-#include "game/presentation/PlayerOptions.h"
+#include "game/battle/BattleClock.h"
 #include "game/presentation/UISettingsPanel.h"
 #include "game/records/EventsGame.h"
 
@@ -21,12 +21,12 @@ void UIBattleSpeedButton::OnUpdate() { Refresh(); }
 std::string UIBattleSpeedButton::SpeedText(std::int32_t speed) { return std::to_string(speed) + "x"; }
 
 void UIBattleSpeedButton::NextSpeed() {
-  if (!battleSpeed) battleSpeed = PlayerOptions::BattleSpeed();
+  if (!battleSpeed) battleSpeed = BattleClock::StoredSpeed();
   if (UISettingsPanel* panel = engine::FindComponent<UISettingsPanel>()) {
     panel->NextSpeed();
   } else if (Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get()) {
-    const std::int32_t now = PlayerOptions::SpeedOf(value);
-    value->SetValue(now >= PlayerOptions::MaxBattleSpeed ? PlayerOptions::MinBattleSpeed : now + 1);
+    const std::int32_t now = BattleClock::SpeedOf(value);
+    value->SetValue(now >= BattleClock::MaxSpeed ? BattleClock::MinSpeed : now + 1);
   }
   Refresh();
 }
@@ -37,8 +37,8 @@ void UIBattleSpeedButton::Show(bool shown) {
 
 void UIBattleSpeedButton::Refresh() {
   // Asked for at the first update, after the settings panel has made the stored value.
-  if (!battleSpeed) battleSpeed = PlayerOptions::BattleSpeed();
-  const std::int32_t speed = PlayerOptions::SpeedOf(battleSpeed.Get());
+  if (!battleSpeed) battleSpeed = BattleClock::StoredSpeed();
+  const std::int32_t speed = BattleClock::SpeedOf(battleSpeed.Get());
   if (speed == shownSpeed) return;
   shownSpeed = speed;
   if (engine::Text* text = label.Get()) text->text = SpeedText(speed);

@@ -1,6 +1,6 @@
 #pragma once
 // UIBattleSpeedButton: the fast-forward button of the battle screen. It shows the battle
-// speed (PlayerOptions::BattleSpeed) as "1x", "2x" or "3x" and, pressed, goes on to the next
+// speed (BattleClock, "BATTLE_SPEED") as "1x", "2x" or "3x" and, pressed, goes on to the next
 // one (3x goes round to 1x) through the settings panel's own NextSpeed, so that the panel's
 // label and the game's time scale follow at once; the label here reads the stored speed
 // every frame, so the button and the panel always show the same speed.

@@ -7,9 +7,8 @@
 
 void UIPlayerHandlesView::OnCreate() { transform = GetSceneObject().GetComponent<engine::RectTransform>(); }
 
-void UIPlayerHandlesView::BeforeFirstFrame() {
-  sharedData = SharedData::Instance();
-  if (sharedData) sharedData->onStageUpdated.Add(this, &UIPlayerHandlesView::HandleStageUpdated);
+void UIPlayerHandlesView::OnInit() {
+  if (SharedData* data = sharedData.Get()) data->onStageUpdated.Add(this, &UIPlayerHandlesView::HandleStageUpdated);
 }
 
 void UIPlayerHandlesView::OnEnable() {

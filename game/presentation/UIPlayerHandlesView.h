@@ -3,9 +3,9 @@
 // hit points inside its rectangle. No game code calls the marking operations; they are
 // there for other components.
 //
-// Call order: at creation it takes its own rectangle; before its first frame it follows
-// SharedData::Instance()'s onStageUpdated (when a record exists), which makes the next
-// enabling clear the marks. The marks are objects made from templates, children of the
+// Call order: at creation it takes its own rectangle; once the level's record is delivered
+// (SharedBehaviour) it follows the record's onStageUpdated, which makes the next enabling
+// clear the marks. The marks are objects made from templates, children of the
 // panel, owned by it through the scene.
 //
 // Units: the corners and the points are world positions of the rectangle (screen pixels
@@ -20,10 +20,9 @@
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/SharedBehaviour.h"
 
-class SharedData;
-
-class UIPlayerHandlesView : public engine::Component {
+class UIPlayerHandlesView : public SharedBehaviour {
  public:
   // World position of the rectangle minus half its size minus sizeOffset, on x and y.
   engine::Vector2 Min() const;
@@ -57,12 +56,11 @@ class UIPlayerHandlesView : public engine::Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
-  void BeforeFirstFrame() override;
+  void OnInit() override;
   void OnDestroy() override;
 
  private:
   engine::Ref<engine::SceneObject> MakeMark(const std::string& templateName, engine::Vector3 point);
   engine::Vector2 HalfExtent() const;
 
-  engine::Ref<SharedData> sharedData;  // the record followed; owned by the level
 };

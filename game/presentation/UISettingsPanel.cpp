@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "framework/events/EventisOrrinExtension.h"
 #include "framework/input/TouchInputHandler.h"
@@ -25,12 +24,11 @@ void UISettingsPanel::OnCreate() {
   musicFlag = PlayerOptions::Music();
   vibrationFlag = PlayerOptions::Vibration();
   motionFlag = PlayerOptions::ReducedMotion();
-  battleSpeed = PlayerOptions::BattleSpeed();
+  clock.Load();
   EventisOrrinExtension::Subscribe(this, EventsGame::OnFightPressed, EventisEmptyCallback([this] { SetBattle(true); }));
   EventisOrrinExtension::Subscribe(this, EventsGame::OnLevelEnd, EventisEmptyCallback([this] { SetBattle(false); }));
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(false);
   Refresh();
-  ApplyTimeScale();
 }
 
 void UISettingsPanel::OnUpdate() {
@@ -39,7 +37,7 @@ void UISettingsPanel::OnUpdate() {
 
 void UISettingsPanel::OnDestroy() {
   HoldInput(false);
-  engine::Time::SetTimeScale(1.0f);
+  clock.Stop();
 }
 
 void UISettingsPanel::Open() {
@@ -48,7 +46,7 @@ void UISettingsPanel::Open() {
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(true);
   HoldInput(true);
   Refresh();
-  ApplyTimeScale();
+  clock.SetPaused(true);
 }
 
 void UISettingsPanel::Close() {
@@ -56,7 +54,7 @@ void UISettingsPanel::Close() {
   open = false;
   if (engine::SceneObject* shown = panel.Get()) shown->SetActive(false);
   HoldInput(false);
-  ApplyTimeScale();
+  clock.SetPaused(false);
 }
 
 void UISettingsPanel::Toggle() {
@@ -73,28 +71,15 @@ void UISettingsPanel::ToggleVibration() { Flip(vibrationFlag.Get()); }
 void UISettingsPanel::ToggleReducedMotion() { Flip(motionFlag.Get()); }
 
 void UISettingsPanel::NextSpeed() {
-  Zarn::HandyPrefs::PrefsInt* value = battleSpeed.Get();
-  if (!value) return;
-  const std::int32_t now = PlayerOptions::SpeedOf(value);
-  value->SetValue(now >= PlayerOptions::MaxBattleSpeed ? PlayerOptions::MinBattleSpeed : now + 1);
+  clock.NextSpeed();
   Refresh();
-  ApplyTimeScale();
 }
 
 void UISettingsPanel::Quit() { engine::Application::Quit(); }
 
-float UISettingsPanel::WantedTimeScale() const {
-  if (open) return 0.0f;
-  if (!inBattle) return 1.0f;
-  return static_cast<float>(PlayerOptions::SpeedOf(battleSpeed.Get()));
-}
+float UISettingsPanel::WantedTimeScale() const { return clock.TimeScale(); }
 
-void UISettingsPanel::SetBattle(bool battle) {
-  inBattle = battle;
-  ApplyTimeScale();
-}
-
-void UISettingsPanel::ApplyTimeScale() const { engine::Time::SetTimeScale(WantedTimeScale()); }
+void UISettingsPanel::SetBattle(bool battle) { clock.SetInBattle(battle); }
 
 // The battle's touches would otherwise go on marking cells under the panel.
 void UISettingsPanel::HoldInput(bool hold) {
@@ -121,5 +106,5 @@ void UISettingsPanel::Refresh() {
   Show(music, onOff(musicFlag.Get()));
   Show(vibration, onOff(vibrationFlag.Get()));
   if (PrefsBool* flag = motionFlag.Get()) Show(motion, flag->Value() ? "On" : "Off");
-  Show(speed, std::to_string(PlayerOptions::SpeedOf(battleSpeed.Get())) + "x");
+  Show(speed, std::to_string(clock.Speed()) + "x");
 }

@@ -5,12 +5,10 @@
 // methods below.
 //
 // It shows and changes the player's options (PlayerOptions): sound, music, vibration and
-// reduced-motion flags and the battle speed, written to the preference store at each change. The battle
-// speed is the time scale from the fight's start ("ON_FIGHT_PRESSED") to the level's end
-// ("ON_LEVEL_END") while the panel is closed; the rest of the level runs at 1. Everything in
-// the game runs on scaled time but the screens' real-time pauses, so the battle's turns,
-// flights, sinking and camera moves all speed up alike. When the component goes, the time
-// scale is 1 again.
+// reduced-motion flags, and the battle speed of the game clock (BattleClock, in battle/),
+// written to the preference store at each change. It tells the clock of its pause and of the
+// battle's span, from the fight's start ("ON_FIGHT_PRESSED") to the level's end
+// ("ON_LEVEL_END"). When the component goes, the time scale is 1 again.
 //
 // `panel` (shown while open) and the labels are set by the builder before the component is
 // created; a label reads "<its prefix>: On", "... Off" or "<prefix>: 2x".
@@ -22,7 +20,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "framework/prefs/PrefsBool.h"
-#include "framework/prefs/PrefsInt.h"
+#include "game/battle/BattleClock.h"
 
 class TouchInputHandler;
 
@@ -41,7 +39,7 @@ class UISettingsPanel : public engine::Component {
   Label speed;
 
   bool IsOpen() const { return open; }
-  bool InBattle() const { return inBattle; }
+  bool InBattle() const { return clock.InBattle(); }
   void Open();
   void Close();
   void Toggle();
@@ -64,7 +62,6 @@ class UISettingsPanel : public engine::Component {
 
  private:
   void SetBattle(bool battle);
-  void ApplyTimeScale() const;
   void HoldInput(bool hold);
   void Flip(Zarn::HandyPrefs::PrefsBool* flag);
   void Refresh();
@@ -73,8 +70,7 @@ class UISettingsPanel : public engine::Component {
   engine::Ref<Zarn::HandyPrefs::PrefsBool> musicFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> vibrationFlag;
   engine::Ref<Zarn::HandyPrefs::PrefsBool> motionFlag;
-  engine::Ref<Zarn::HandyPrefs::PrefsInt> battleSpeed;
+  BattleClock clock;
   engine::Ref<TouchInputHandler> heldInput;  // switched off by the panel, on again at close
   bool open = false;
-  bool inBattle = false;
 };

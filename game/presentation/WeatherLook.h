@@ -18,6 +18,7 @@ struct RainLook {
   engine::Vector3 area{18.0f, 9.0f, 22.0f};  // the box's width (x), height (y) and depth (z)
   engine::Vector2 streak{0.04f, 0.8f};   // a streak's thickness and length
   engine::Color color{0.78f, 0.84f, 0.9f};
+  bool operator==(const RainLook&) const = default;
 };
 
 // Flashes of the scene light at intervals drawn between interval.x and interval.y seconds.
@@ -27,6 +28,7 @@ struct LightningLook {
   float brightness = 1.8f;               // the light's factor at the flash's peak, 1..4
 
   bool Enabled() const { return interval.y > 0.0f; }
+  bool operator==(const LightningLook&) const = default;
 };
 
 struct WeatherLook {
@@ -39,4 +41,5 @@ struct WeatherLook {
 
   // Rain or lightning: something that draws on the weather's random seed.
   bool Animated() const { return rain.drops > 0 || lightning.Enabled(); }
+  bool operator==(const WeatherLook&) const = default;
 };

@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshPart.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/SharedData.h"
 #include "game/ships/ShipController.h"
+#include "game/ships/ShipsLevel.h"
 
 namespace {
 
@@ -24,9 +24,10 @@ void WreckMarker::Place(const ShipController& ship, engine::Vector3 hullSize) {
   object.GetTransform().SetPositionAndRotation(pose.Position(), engine::Quaternion::Euler(0, heading.y, 0));
   auto* life = object.GetComponent<WreckLife>();
   life->ship = &ship.GetSceneObject();
-  life->record = SharedData::Instance();
-  life->hadRecord = life->record != nullptr;
-  life->stage = life->record ? life->record->Stage() : 0;
+  life->owner = &ship;
+  life->level = ship.Level();
+  life->hadLevel = life->level != nullptr;
+  life->stage = life->level ? life->level->CurrentStage() : 0;
   life->ShowLook(false);
   object.SetActive(true);
 }
@@ -67,10 +68,11 @@ void WreckLife::ShowLook(bool shown) {
 }
 
 void WreckLife::OnUpdate() {
-  SharedData* now = SharedData::Instance();
-  SharedData* placedUnder = record.Get();
-  const bool recordChanged = hadRecord ? (now != placedUnder) : (now != nullptr);
-  const bool stageChanged = now && now == placedUnder && now->Stage() != stage;
+  const ShipController* sailor = owner.Get();
+  ShipsLevel* now = sailor ? sailor->Level() : nullptr;
+  ShipsLevel* placedUnder = level.Get();
+  const bool recordChanged = hadLevel ? (now != placedUnder) : (now != nullptr);
+  const bool stageChanged = now && now == placedUnder && now->CurrentStage() != stage;
   // The ship sinks out of sight before the wreck shows, and a ship active again after that
   // is a pooled one taken for another fleet.
   const bool shipActive = ship && ship->ActiveSelf();

@@ -8,8 +8,8 @@
 // under (its object deactivated).
 //
 // The wreck goes (is deactivated, kept for the ship's next sinking) when the level's stage
-// changes, when another level's record replaces the one it was placed under, or when the
-// ship is active again (a pooled ship taken for a new fleet). Its object belongs to the
+// changes, when the ship's level (installed by its side) is no longer the one it was placed
+// under, or when the ship is active again (a pooled ship taken for a new fleet). Its object belongs to the
 // scene; a scene load destroys it, and the next Place() makes a new one.
 
 #include "engine/core/Component.h"
@@ -17,8 +17,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector3.h"
 
-class SharedData;
 class ShipController;
+class ShipsLevel;
 
 class WreckMarker : public engine::Component {
  public:
@@ -45,8 +45,9 @@ class WreckMarker : public engine::Component {
 class WreckLife : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> ship;
-  engine::Ref<SharedData> record;  // the level's record when placed (may read null)
-  bool hadRecord = false;
+  engine::Ref<const ShipController> owner;  // the ship's controller, asked for its level
+  engine::Ref<ShipsLevel> level;             // the ship's level when placed (may read null)
+  bool hadLevel = false;
   int stage = 0;
 
   // Shows or hides the wreck's look (its one child); hidden until the ship has sunk.

@@ -27,6 +27,7 @@ struct CellLookLayout {
   float height = 0.0f;
   std::string mesh = "Box";
   std::string material;
+  bool operator==(const CellLookLayout&) const = default;
 };
 
 class CellLayout : public engine::Asset {
@@ -37,13 +38,13 @@ class CellLayout : public engine::Asset {
 
   engine::Vector3 tileSize{0.95f, 0.02f, 0.95f};
   engine::Color tileColor{0.16f, 0.42f, 0.62f, 1};
-  engine::Color targetedColor{0.95f, 0.75f, 0.2f, 1};
+  engine::Color targetedColor{0.5f, 0.16f, 0.12f, 1};
   CellLookLayout fog{{1, 0.3f, 1}, 0.15f, "Box", "Fog"};  // its collider is this box
-  float fogGap = 0.1f;
-  CellLookLayout target{{0.8f, 0.05f, 0.8f}, 0.35f, "Ring", "TargetMark"};
+  float fogGap = 0.12f;
+  CellLookLayout target{{0.82f, 0.06f, 0.82f}, 0.35f, "Ring", "TargetMark"};
   float revealedGap = 0.3f;  // how much higher the target marker stands over a revealed cell
-  CellLookLayout miss{{0.3f, 0.05f, 0.3f}, 0.05f, "Cylinder", "MissMark"};
-  CellLookLayout hit{{0.7f, 0.1f, 0.7f}, 0.05f, "Cross", "HitMark"};
+  CellLookLayout miss{{0.32f, 0.06f, 0.32f}, 0.05f, "Cylinder", "MissMark"};
+  CellLookLayout hit{{0.72f, 0.1f, 0.72f}, 0.05f, "Cross", "HitMark"};
 
   // The fog cover's mesh box: the fog's size less the gap on x and z.
   engine::Vector3 FogCoverSize() const;

@@ -29,8 +29,8 @@ class FleetShopLayout : public engine::Asset {
   std::string scrapChoose = "Tap a ship";
   std::string scrapConfirm = "Scrap +";
   WidgetLayout skinButton{.anchor = {0.5f, 0.042f}, .position = {130, 0}, .size = {320, 120},
-                          .color = screen_colors::kPanel, .look = "button.option", .fontSize = 44};
-  WidgetLayout skinSwatch{.anchor = {0, 0.5f}, .position = {40, 0}, .size = {50, 50}, .look = "icon.ship"};
+                          .color = screen_colors::kPanel, .look = "button.option", .fontSize = 40};
+  WidgetLayout skinSwatch{.anchor = {0, 0.5f}, .position = {36, 0}, .size = {44, 44}, .look = "icon.ship"};
   WidgetLayout skinNext{.anchor = {0.5f, 0.042f}, .position = {350, 0}, .size = {110, 120},
                         .color = screen_colors::kPanel, .look = "button.option", .text = ">", .fontSize = 56};
   std::string skinOwned = "Wear ";

@@ -28,6 +28,8 @@ struct MeshPartLayout {
   // An array of parts under `key`; when given, it replaces `out` as a whole.
   static void ReadList(engine::ContentReader& reader, std::string_view key, std::vector<MeshPartLayout>& out);
 
+  bool operator==(const MeshPartLayout&) const = default;
+
  private:
   void Read(engine::ContentReader& reader);
 };

@@ -26,4 +26,5 @@ struct ParticleLayout {
 
   // Reads `key` when given.
   static void Read(engine::ContentReader& reader, std::string_view key, ParticleLayout& out);
+  bool operator==(const ParticleLayout&) const = default;
 };

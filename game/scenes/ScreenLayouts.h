@@ -32,6 +32,7 @@ struct StagesBarLayout {
   float spacing = 14.0f;
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const StagesBarLayout&) const = default;
 };
 
 // "shipsBars": one icon per ship of a side, as wide as the ship is long.
@@ -47,6 +48,7 @@ struct ShipsBarsLayout {
   float spacing = 10.0f;
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const ShipsBarsLayout&) const = default;
 };
 
 // "tutorial": the pointing hands, the lessons' prompts and timing.
@@ -70,11 +72,11 @@ struct TutorialLayout {
   engine::Vector2 fingertip{0.4f, 0.95f};
   engine::Vector2 shootingOffset{0, 0};  // of the fingertip from the pointed cell's centre
   engine::Vector2 mergingOffset{0, 0};   // from the pointed ship's centre
-  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 124}, .size = {820, 84}, .color = screen_colors::kPanel,
+  WidgetLayout shootingPrompt{.anchor = {0.5f, 0.2f}, .position = {0, 124}, .size = {820, 84}, .color = {0.04f, 0.12f, 0.2f, 0.88f},
                               .look = "chip", .text = "Tap a cell to aim", .fontSize = 46, .font = engine::fonts::kBody};
-  WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = screen_colors::kPanel,
+  WidgetLayout buyingPrompt{.anchor = {0.5f, 0.12f}, .position = {215, 0}, .size = {460, 120}, .color = {0.04f, 0.12f, 0.2f, 0.88f},
                             .look = "chip", .text = "Buy a ship", .fontSize = 50, .font = engine::fonts::kBody};
-  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.64f}, .size = {900, 90}, .color = screen_colors::kPanel, .look = "chip",
+  WidgetLayout mergingPrompt{.anchor = {0.5f, 0.64f}, .size = {900, 90}, .color = {0.04f, 0.12f, 0.2f, 0.88f}, .look = "chip",
                              .text = "Drag a ship onto an equal one", .fontSize = 46, .font = engine::fonts::kBody};
   float pulseScale = 1.2f;
   float pulseSeconds = 0.5f;      // one half of a pulse
@@ -82,6 +84,7 @@ struct TutorialLayout {
   float mergeMoveSeconds = 1.0f;  // the hand's move from ship to ship
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const TutorialLayout&) const = default;
 };
 
 // "levelEnd": the win screen with the reward wheel, the lose screen, and the pause before
@@ -103,13 +106,14 @@ struct WheelZonesLayout {
   float innerRadius = 0.55f;  // of the outer radius
   float outlineWidth = 4.0f;
   engine::Color outlineColor{0.02f, 0.06f, 0.1f, 0.9f};
-  std::vector<engine::Color> colors{{0.2f, 0.45f, 0.85f, 1}, {0.15f, 0.62f, 0.3f, 1}, {0.9f, 0.62f, 0.15f, 1},
+  std::vector<engine::Color> colors{{0.2f, 0.45f, 0.85f, 1}, {0.15f, 0.62f, 0.3f, 1}, {0.9f, 0.55f, 0.12f, 1},
                                     {0.15f, 0.62f, 0.3f, 1}, {0.2f, 0.45f, 0.85f, 1}};
   float litBrighten = 0.45f;
   float litOutlineWidth = 9.0f;
   engine::Color litOutlineColor = screen_colors::kGold;
 
   void Read(engine::ContentReader& win, const char* key);
+  bool operator==(const WheelZonesLayout&) const = default;
 };
 
 struct EndScreensLayout {
@@ -130,10 +134,10 @@ struct EndScreensLayout {
   WidgetLayout zoneLabel{.size = {80, 56}, .text = "x", .fontSize = 46, .textColor = {1, 1, 1, 1}, .textOutline = 4};
   WidgetLayout nextButton{.anchor = {0.5f, 0.13f}, .position = {-215, 0}, .size = {380, 150},
                           .color = screen_colors::kGo, .look = "button.primary",
-                          .text = "Claim"};
+                          .text = "Claim", .fontSize = 60};
   WidgetLayout bonusButton{.anchor = {0.5f, 0.13f}, .position = {215, 0}, .size = {380, 150},
                            .color = screen_colors::kBuy, .look = "button.bonus",
-                           .text = "Bonus"};
+                           .text = "Bonus", .fontSize = 60};
   // Where the bonus button's label sits, beside its advertisement icon (a point of the button).
   WidgetLayout bonusLabel{.anchor = {0.6f, 0.5f}, .size = {230, 130}};
   // The advertisement's icon on the bonus button, left of its label.
@@ -149,6 +153,7 @@ struct EndScreensLayout {
                            .look = "button.danger", .text = "Retry"};
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const EndScreensLayout&) const = default;
 
  private:
   void ReadWin(engine::ContentReader& end);
@@ -162,13 +167,14 @@ struct CoinTossLayout {
   WidgetLayout coin{.anchor = {0.5f, 0.62f}, .size = {260, 260}, .color = screen_colors::kGold, .look = "disc"};
   WidgetLayout headButton{.anchor = {0.5f, 0.18f}, .position = {-180, 0}, .size = {300, 140},
                           .color = screen_colors::kGo, .look = "button.primary",
-                          .text = "Head"};
+                          .text = "Head", .fontSize = 60};
   WidgetLayout tailButton{.anchor = {0.5f, 0.18f}, .position = {180, 0}, .size = {300, 140},
                           .color = screen_colors::kGo, .look = "button.primary",
-                          .text = "Tail"};
+                          .text = "Tail", .fontSize = 60};
   float resultDelay = 1.0f;  // real seconds
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const CoinTossLayout&) const = default;
 };
 
 // "shipHealth": the bar over every ship, a world-space canvas in world units.
@@ -182,4 +188,5 @@ struct ShipHealthLayout {
   float seconds = 0.3f;  // each fill's and the fade's tween
 
   void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const ShipHealthLayout&) const = default;
 };

@@ -29,7 +29,7 @@ class SettingsPanelLayout : public engine::Asset {
                           .color = screen_colors::kPanel, .look = "button.round",
                           .text = "II", .fontSize = 56};
   WidgetLayout shade{.color = {0, 0, 0, 0.55f}};  // over the whole screen while open; takes every tap
-  WidgetLayout panel{.size = {820, 1180}, .color = screen_colors::kPanel, .look = "panel"};
+  WidgetLayout panel{.size = {820, 1180}, .color = {0.04f, 0.12f, 0.2f, 0.92f}, .look = "panel"};
   WidgetLayout title{.anchor = {0.5f, 0.9f}, .size = {700, 140}, .text = "Paused", .fontSize = 96};
   WidgetLayout sound{.anchor = {0.5f, 0.78f}, .size = {620, 100}, .color = {0.2f, 0.35f, 0.5f, 1},
                      .look = "button.option", .text = "Sound", .fontSize = 52};

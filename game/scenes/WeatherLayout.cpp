@@ -14,6 +14,12 @@ namespace {
 // World units over the sea's rest level: under the fields' revealed tiles.
 constexpr float kCrestLimit = 0.22f;
 
+WeatherLook Clear() {
+  WeatherLook look;
+  look.sea.crestLimit = kCrestLimit;
+  return look;
+}
+
 WeatherLook Overcast() {
   WeatherLook look;
   look.name = "Overcast";
@@ -24,6 +30,7 @@ WeatherLook Overcast() {
   look.rain.fallSpeed = 9.0f;
   look.rain.wind = {0.6f, 0.3f};
   look.rain.streak = {0.03f, 0.5f};
+  look.rain.color = {0.86f, 0.9f, 0.95f};
   return look;
 }
 
@@ -36,6 +43,8 @@ WeatherLook Rain() {
   look.rain.drops = 60;
   look.rain.fallSpeed = 14.0f;
   look.rain.wind = {2.5f, 0.8f};
+  look.rain.streak = {0.04f, 0.8f};
+  look.rain.color = {0.86f, 0.9f, 0.95f};
   return look;
 }
 
@@ -49,6 +58,7 @@ WeatherLook Storm() {
   look.rain.fallSpeed = 18.0f;
   look.rain.wind = {5.0f, 1.5f};
   look.rain.streak = {0.045f, 1.0f};
+  look.rain.color = {0.9f, 0.93f, 0.98f};
   look.lightning.interval = {4.0f, 11.0f};
   return look;
 }
@@ -108,7 +118,7 @@ const std::vector<std::string_view>& WeatherLayout::KindNames() {
   return names;
 }
 
-WeatherLayout::WeatherLayout() : kinds{WeatherLook{}, Overcast(), Rain(), Storm()}, skyPaths(kinds.size()) {}
+WeatherLayout::WeatherLayout() : kinds{Clear(), Overcast(), Rain(), Storm()}, skyPaths(kinds.size()) {}
 
 const WeatherLook* WeatherLayout::Find(std::string_view kind) const {
   auto at = std::find_if(kinds.begin(), kinds.end(), [kind](const WeatherLook& look) { return look.name == kind; });

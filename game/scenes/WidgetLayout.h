@@ -60,6 +60,7 @@ struct WidgetLayout {
   // Reads the widget under `key` of the screen's object, taking the values `parts` names
   // (WidgetParts bits).
   void Read(engine::ContentReader& screen, std::string_view key, unsigned parts);
+  bool operator==(const WidgetLayout&) const = default;
 };
 
 // While one lives, every WidgetLayout read notes the look it names into `uses` (emptied

@@ -43,7 +43,8 @@ Core::Pool::TransformData BaseLauncherController::StartPose() const {
 }
 
 std::optional<engine::Vector3> BaseLauncherController::HiddenStart() const {
-  BaseFieldController* field = ShipsLevel::FieldAt(owner->GetTransform().Position());
+  const ShipsLevel* level = owner->Level();
+  BaseFieldController* field = level ? level->GetFieldAt(owner->GetTransform().Position()) : nullptr;
   if (!field) return std::nullopt;
   auto isCovered = [](CellNode* cell) { return cell && !cell->IsRevealed(); };
   int covered = field->Count<CellNode>(isCovered);

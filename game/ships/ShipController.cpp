@@ -177,9 +177,10 @@ void ShipController::Bob() {
   const engine::Vector3 up = engine::Vector3::Up();
   engine::Vector3 p = ship.Position();
   engine::Vector3 reach = ship.Forward() * displacementScale;
-  float d0 = ShipsLevel::WaterDisplacement(p);
-  float d1 = ShipsLevel::WaterDisplacement(p - reach);
-  float d2 = ShipsLevel::WaterDisplacement(p + reach);
+  const ShipsLevel* sea = level.Get();
+  float d0 = sea ? sea->GetWaterDisplacement(p) : 0.0f;
+  float d1 = sea ? sea->GetWaterDisplacement(p - reach) : 0.0f;
+  float d2 = sea ? sea->GetWaterDisplacement(p + reach) : 0.0f;
   d0 = engine::Mathf::Clamp(d0, lastDisplecement - maxDisplacement, lastDisplecement + maxDisplacement);
   look.SetPosition(p + up * d0);
   engine::Vector3 stern = p - reach + up * d1;
@@ -200,8 +201,12 @@ void ShipController::UpdateVisual(bool visible) {
 
 // ---- firing ----
 
+std::size_t ShipController::VolleyShare(std::size_t targetsLeft) const {
+  return std::min(targetsLeft, static_cast<std::size_t>(std::max(data ? data->AmmoCount() : 0, 0)));
+}
+
 void ShipController::Launch(const std::vector<engine::Vector3>& targets) {
-  std::size_t count = std::min(targets.size(), static_cast<std::size_t>(std::max(data ? data->AmmoCount() : 0, 0)));
+  std::size_t count = VolleyShare(targets.size());
   if (count == 0) return;
   // A volley given while the last one is still being fired joins its queue.
   bool firing = engine::RoutineScheduler::IsRunning(volleyRoutine);

@@ -20,6 +20,7 @@
 // after all per-frame updates) while Health > 0 and IsVisible; the firing routine advances
 // in the routine pass. Units: world units, seconds, degrees.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector3.h"
 #include "game/records/ShipData.h"
+#include "game/ships/ShipsLevel.h"
 #include "game/ships/Spot.h"
 
 namespace engine {
@@ -60,7 +62,14 @@ class ShipController : public FogHideable {
   // stretched for the curves the agent sails, two half turns and a margin; kMaxSailingTime
   // without speed or turning speed.
   float SailingTimeLimit(const Spot& spot) const;
-  // Fires at the first data.AmmoCount points, one launcher per frame.
+  // The targets this ship takes of `targetsLeft` still to hand out: min(its shots, the
+  // targets left); none without a kind.
+  std::size_t VolleyShare(std::size_t targetsLeft) const;
+  // The level the ship sails on (its water, its fields), installed by the ship's side; null
+  // before that or once the level is gone: the sea is flat then.
+  void SetLevel(engine::Ref<ShipsLevel> value) { level = value; }
+  ShipsLevel* Level() const { return level.Get(); }
+  // Fires at the first VolleyShare(targets.size()) points, one launcher per frame.
   void Launch(const std::vector<engine::Vector3>& targets);
   // Health -= |damage|, then onDamageReceived, then Destroy() at 0 or below and the sinking;
   // ignored once sunk.
@@ -111,6 +120,7 @@ class ShipController : public FogHideable {
   float stopDistance = 0.0f;      // world units: the agent hands over to the final glide
   float stopAngle = 0.0f;         // degrees: the heading snaps to the spot's
   engine::Ref<ShipData> data;
+  engine::Ref<ShipsLevel> level;
   float displacementScale = 0.0f; // world units from the centre to bow and stern probes
   float maxDisplacement = 0.0f;   // largest bobbing height change per frame, world units
   engine::Ref<engine::SceneObject> visual;

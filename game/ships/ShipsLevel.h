@@ -5,10 +5,10 @@
 //                             units;
 //   Fields()                  the level's sea fields (null entries are skipped by callers).
 //
-// The level record of the battle implements it and makes itself the current level when it
-// is made (SetCurrent). Without a current level (or once it is gone) the sea is flat and
-// there are no fields. A test puts its own level in place for a scope with Override, which
-// restores the previous one when it ends.
+// The level record of the battle implements it. Each side installs its level on its ships
+// (ShipController::SetLevel) as it installs the hit resolver on each projectile; a ship's
+// launchers ask the ship's level. Without a level (or once it is gone) the sea is flat and
+// there are no fields.
 //
 // The hiding of ships under fog needs no question of its own: a hidden ship is one whose
 // IsVisible is false, and a covered cell is one whose IsRevealed is false.
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/core/Interface.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
 class BaseFieldController;
@@ -28,26 +27,9 @@ class ShipsLevel : public engine::Interface {
   // The first field whose inner spot holds the point, or null. This default asks
   // GetFields(); a level that can answer without making the list overrides it.
   virtual BaseFieldController* GetFieldAt(engine::Vector3 point) const;
-
-  // The questions asked of the current level.
-  static float WaterDisplacement(engine::Vector3 point);
-  static std::vector<BaseFieldController*> Fields();
-  static BaseFieldController* FieldAt(engine::Vector3 point);
-
-  static ShipsLevel* Current();
-  static void SetCurrent(engine::Ref<ShipsLevel> level);
-
-  // Makes `level` current until the override ends; the previous level comes back then.
-  class Override {
-   public:
-    explicit Override(ShipsLevel& level);
-    ~Override();
-    Override(const Override&) = delete;
-    Override& operator=(const Override&) = delete;
-
-   private:
-    engine::Ref<ShipsLevel> previous;
-  };
+  // The level's current stage, which a sunk ship's wreck outlives only while it lasts; this
+  // default has no stages (0).
+  virtual int CurrentStage() const { return 0; }
 
  protected:
   ~ShipsLevel() = default;

@@ -68,6 +68,27 @@ TEST(SalvoCommandTest, PlacesThatCanHoldNoProgressAreRefusedAndTheRealFileIsName
   EXPECT_TRUE(std::filesystem::is_directory(TempPath("a_folder")));
 }
 
+TEST(SalvoCommandTest, EachModeNamesTheOptionAtFault) {
+  struct Case {
+    std::string line;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"--headless --autoplay --levels 1 --trace /nonexistent-folder/t.jsonl", 1,
+       "salvo: --trace /nonexistent-folder/t.jsonl cannot be written"},
+      {"--headless --content /nonexistent-content", 2, "salvo: --content /nonexistent-content is not a folder"},
+      {"--validate-content --content /nonexistent-content", 2, "salvo: --content /nonexistent-content is not a folder"},
+      {"--headless --autoplay --content /nonexistent-content", 2, "salvo: --content /nonexistent-content is not a folder"},
+      {"--help --levels 2", 64, "salvo: --levels does not go with --help"},
+  };
+  for (const Case& c : cases) {
+    SalvoRun run = RunSalvo(c.line, "fault");
+    EXPECT_EQ(run.status, c.status) << c.line << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.line << ": " << run.err;
+  }
+}
+
 TEST(SalvoCommandTest, ValidateContentPassesTheShippedContentAndListsEveryProblemOfOther) {
   SalvoRun shipped = RunSalvo("--validate-content --content " SALVO_TEST_CONTENT_DIR, "validate");
   EXPECT_EQ(shipped.status, 0) << shipped.err;

@@ -51,7 +51,7 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--headless", "--autoplay", "--data-dir", "d"}, "--data-dir does not go with --autoplay"},
       {{"--validate-content", "--seed", "1"}, "--seed does not go with --validate-content"},
       {{"--validate-content", "--headless", "--autoplay"}, "does not go with --validate-content"},
-      {{"--help", "--seed", "1"}, "--help takes no other option"},
+      {{"--help", "--seed", "1"}, "--seed does not go with --help"},
       {{"--headless", "--autoplay", "--ads", "sometimes"}, "--ads is always, never or alternate"},
       {{"--headless", "--ads", "never"}, "--ads needs --autoplay"},
       {{"--dump-prefs"}, "--dump-prefs needs --prefs FILE"},
@@ -136,6 +136,27 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).jobs, 0);    // the machine's cores
   EXPECT_EQ(ParseWords({"--balance", "--seeds", "1"}).levels, 0);  // the whole catalogue
   EXPECT_EQ(ParseWords({"--balance", "--seeds", "1", "--levels", "12"}).levels, 12);
+}
+
+TEST(CommandLineTest, TheHelpHasALineForEveryOption) {
+  const std::string help = CommandLine::Help();
+  const std::string options = help.substr(help.find("\noptions:\n"));
+  std::size_t lines = 0;
+  for (std::size_t at = options.find("\n  --"); at != std::string::npos; at = options.find("\n  --", at + 1)) {
+    const std::size_t end = options.find('\n', at + 1);
+    const std::string line = options.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    const std::string name = line.substr(2, line.find(' ', 2) - 2);
+    EXPECT_EQ(ParseWords({name}).error.find("unknown option"), std::string::npos) << line;
+    const std::size_t gap = line.find("  ", 2);
+    EXPECT_TRUE(gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos)
+        << "a line without its text: " << line;
+    EXPECT_LE(line.size(), 100u) << line;
+    ++lines;
+  }
+  EXPECT_GT(lines, 0u) << help;
+  for (const char* name : {"--content", "--autoplay", "--trace", "--dump-prefs", "--help"}) {
+    EXPECT_NE(options.find(std::string("\n  ") + name + " "), std::string::npos) << name;
+  }
 }
 
 }  // namespace

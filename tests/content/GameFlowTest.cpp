@@ -70,7 +70,7 @@ TEST_F(GameFlowTest, AFreshProfileStartsTheTutorialsFirstBattle) {
 
   auto* control = engine::SceneObject::Create("Start")->AddComponent<StartControl>();
   int turns = 0;
-  TurnManager::Instance()->onTurnStarted.Add([&turns](TurnSystem::ITurnObject*) { ++turns; });
+  TurnManager::Instance()->onTurnStarted.Add([&turns](PlayerEntity*) { ++turns; });
   EventisOrrinExtension::OnEvent(control, EventsGame::OnStartLVLPressed);
   bool started = engine::FrameLoop::RunUntil([&turns] { return turns > 0; }, 60 * 20);
   std::string where;

@@ -6,6 +6,7 @@
 
 #include "app/BattleIndex.h"
 #include "app/LayoutReport.h"
+#include "app/RunningLevel.h"
 #include "engine/core/SceneObject.h"
 #include "framework/input/TouchRaycast.h"
 #include "game/battle/SharedData.h"
@@ -44,7 +45,7 @@ TEST_F(LayoutReportTest, EveryReportedCellIsUnderItsPointOnceTheCameraHasSettled
     ++cells;
     CellNode* hit = nullptr;
     TouchRaycast::Raycast({x, y, 0.0f}, GameSettings::Instance()->CellMask(), hit);
-    std::optional<salvo::CellRef> picked = salvo::CellRefOf(*SharedData::Instance(), hit);
+    std::optional<salvo::CellRef> picked = salvo::CellRefOf(*salvo::RunningLevel(), hit);
     ASSERT_TRUE(picked) << line << ": no cell there";
     EXPECT_EQ(*picked, reported) << line << ": a tap there picks " << picked->Json();
   }

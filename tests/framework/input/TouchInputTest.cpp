@@ -119,9 +119,9 @@ TEST_F(TouchInputTest, OnlyTheFirstFingerCounts) {
 }
 
 TEST_F(TouchInputTest, SimulatedInputsShareTheDuplicateFilter) {
-  InputData::ProcessInput(S::Start, {5, 5, 0}, {0, 0, 0}, handler);
-  InputData::ProcessInput(S::Start, {5, 5, 0}, {0, 0, 0}, handler);  // duplicate
-  InputData::ProcessInput(S::End, {5, 5, 0}, {0, 0, 0}, handler);    // an End always goes
+  InputData::ProcessInput(S::Start, {5, 5, 0}, {0, 0, 0}, handler, EInputSource::Finger);
+  InputData::ProcessInput(S::Start, {5, 5, 0}, {0, 0, 0}, handler, EInputSource::Finger);  // duplicate
+  InputData::ProcessInput(S::End, {5, 5, 0}, {0, 0, 0}, handler, EInputSource::Finger);    // an End always goes
   EXPECT_EQ(States(), (std::vector<S>{S::Start, S::End}));
   InputData a(S::Start, {1, 1, 0}, {2, 2, 0});
   InputData b(S::End, {1.05f, 1, 0}, {2, 2.05f, 0});

@@ -158,7 +158,7 @@ class AIPlayerTest : public salvo_test::EngineTest {
   float RunTurn(float limit = 30.0f) {
     launchedAt = -1.0f;
     Enemy()->onLaunched.Add([this](PlayerEntity*) { if (launchedAt < 0) launchedAt = engine::Time::GameTime(); });
-    Enemy()->onReadyEnd.Add([this](TurnSystem::ITurnObject*) { if (launchedAt < 0) launchedAt = engine::Time::GameTime(); });
+    Enemy()->onReadyEnd.Add([this](PlayerEntity*) { if (launchedAt < 0) launchedAt = engine::Time::GameTime(); });
     float start = engine::Time::GameTime();
     StartEnemyTurn();
     engine::FrameLoop::RunUntil([this] { return launchedAt >= 0; }, static_cast<int>(limit * 60));
@@ -382,7 +382,7 @@ TEST_F(AIPlayerTest, TheTurnLoopHandsItTheEnemyTurnsOnly) {
   manager->SetAscendingOrder(true);
   Frames(1);  // the handler hooks itself in before its first frame
   std::vector<std::string> turns;
-  manager->onTurnStarted.Add([&](TurnSystem::ITurnObject* side) {
+  manager->onTurnStarted.Add([&](PlayerEntity* side) {
     turns.push_back(side == Human() ? "human" : "enemy");
     if (side == Human()) {
       EXPECT_EQ(handler->Current(), nullptr);

@@ -324,23 +324,23 @@ TEST_F(HumanPlayerTest, DraggingOverAMarkedCellLeavesItMarked) {
   EXPECT_TRUE(launcher->targets.empty());
 }
 
-// The merging lesson demonstrates a drag with simulated inputs that it sends itself: they
-// reach every "ON_INPUT" listener, but they are not the player's targeting.
-TEST_F(HumanPlayerTest, ASimulatedDragFromAnotherSenderMarksNothing) {
+// The merging lesson demonstrates a drag with simulated inputs that say a lesson made them:
+// they reach every "ON_INPUT" listener, but they are not the player's targeting.
+TEST_F(HumanPlayerTest, ALessonsSimulatedDragMarksNothing) {
   Build(2);
   StartHumanTurn();
   CellNode* a = EnemyCell(0, 1);
   CellNode* b = EnemyCell(2, 1);
   auto* lesson = SceneObject::Create("Lesson")->AddComponent<LessonStandIn>();
-  InputData::ProcessInput(EInputState::Start, ScreenOf(a), ScreenOf(a), lesson);
-  InputData::ProcessInput(EInputState::Continue, ScreenOf(a), ScreenOf(b), lesson);
-  InputData::ProcessInput(EInputState::End, ScreenOf(a), ScreenOf(b), lesson);
+  InputData::ProcessInput(EInputState::Start, ScreenOf(a), ScreenOf(a), lesson, EInputSource::Lesson);
+  InputData::ProcessInput(EInputState::Continue, ScreenOf(a), ScreenOf(b), lesson, EInputSource::Lesson);
+  InputData::ProcessInput(EInputState::End, ScreenOf(a), ScreenOf(b), lesson, EInputSource::Lesson);
   EXPECT_FALSE(a->IsTargeted());
   EXPECT_FALSE(b->IsTargeted());
   EXPECT_TRUE(watcher->raised.empty());
   EXPECT_EQ(bar->CurrentAmmoes(), 2);
 
-  InputData::ProcessInput(EInputState::Start, ScreenOf(b, 1.0f), ScreenOf(b, 1.0f), finger);
+  InputData::ProcessInput(EInputState::Start, ScreenOf(b, 1.0f), ScreenOf(b, 1.0f), finger, EInputSource::Finger);
   EXPECT_EQ(handler->Nodes(), (std::vector<CellNode*>{b}));
 }
 

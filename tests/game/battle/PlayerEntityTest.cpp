@@ -103,7 +103,7 @@ class PlayerEntityTest : public salvo_test::EngineTest {
     auto recording = std::make_unique<RecordingPlacer>();
     placer = recording.get();
     auto side = std::make_unique<PlayerEntity>(fieldA, type, ships, std::move(recording), nullptr);
-    side->onReadyEnd.Add([this](TurnSystem::ITurnObject*) { ++readyEnds; });
+    side->onReadyEnd.Add([this](PlayerEntity*) { ++readyEnds; });
     side->onLaunched.Add([this](PlayerEntity*) { ++launched; });
     return side;
   }
@@ -231,8 +231,8 @@ TEST_F(PlayerEntityTest, PlacingUsesTheCurrentFieldUnlessGivenOneAndHooksShipsOn
 TEST_F(PlayerEntityTest, TurnOperationsRaiseTheirEventsWithTheSide) {
   auto side = MakeSide({MakeShip("A", 1)});
   std::vector<std::string> journal;
-  side->onTurnStarted.Add([&](TurnSystem::ITurnObject* o) { journal.push_back(o == side.get() ? "started" : "?"); });
-  side->onTurnEnded.Add([&](TurnSystem::ITurnObject* o) { journal.push_back(o == side.get() ? "ended" : "?"); });
+  side->onTurnStarted.Add([&](PlayerEntity* o) { journal.push_back(o == side.get() ? "started" : "?"); });
+  side->onTurnEnded.Add([&](PlayerEntity* o) { journal.push_back(o == side.get() ? "ended" : "?"); });
   side->StartTurn();
   EXPECT_TRUE(side->IsTurnContinues());
   side->Launch({});

@@ -1,4 +1,4 @@
-// The level record (stages, the opposite side, the newest record) and the base through which
+// The level record (stages, the opposite side, the sides it is handed to) and the base through which
 // scene components receive it.
 
 #include <memory>
@@ -77,15 +77,13 @@ TEST_F(SharedDataTest, CurrentEnemyFollowsTheStageAndEnemiesAlwaysFaceTheHuman) 
   EXPECT_EQ(updates, 2);
 }
 
-TEST_F(SharedDataTest, InstanceIsTheNewestRecordAndClearedOnlyWithIt) {
-  auto first = MakeRecord(1);
-  EXPECT_EQ(SharedData::Instance(), first.get());
-  auto second = MakeRecord(1);
-  EXPECT_EQ(SharedData::Instance(), second.get());
-  first.reset();
-  EXPECT_EQ(SharedData::Instance(), second.get());
-  second.reset();
-  EXPECT_EQ(SharedData::Instance(), nullptr);
+// The record is handed down to its sides (and through them to their ships), never looked up.
+TEST_F(SharedDataTest, EverySideIsGivenTheRecordItJoins) {
+  auto record = MakeRecord(2);
+  for (PlayerEntity* side : record->Players()) EXPECT_EQ(side->GetSharedData(), record.get());
+  record->SetPlayer(3, std::make_unique<PlayerEntity>(nullptr, EPlayerType::AI, std::vector<ShipController*>{},
+                                                      std::make_unique<IdlePlacer>(), nullptr));
+  EXPECT_EQ(record->Player(3)->GetSharedData(), record.get());
 }
 
 class SharedBehaviourTest : public salvo_test::EngineTest {

@@ -1,75 +1,57 @@
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "game/battle/PlayerTypeTurnOrder.h"
 #include "game/battle/TurnManager.h"
+#include "game/battle/PlayerEntity.h"
+#include "game/ships/IShipPlacer.h"
 #include "tests/support/EngineTest.h"
 
 using engine::LogLevel;
 using engine::SceneObject;
 using engine::Time;
 using engine::Vector2;
-using TurnSystem::ITurnObject;
 
 namespace {
 
-// A side of the battle as the turn loop sees it: a component with a side type that writes
-// what happens to it into a shared journal.
 struct JournalEntry {
   std::string what;
   float time;
   std::int64_t frame;
-  std::size_t readyEndHooks;  // handlers on the participant's onReadyEnd at that moment
+  std::size_t readyEndHooks;  // handlers on the side's onReadyEnd at that moment
   bool turnContinues;
   bool isCurrent;
 };
 
-class FakeSide : public engine::Component, public ITurnObject {
- public:
-  const engine::Object& OwnerObject() const override { return *this; }
-  EPlayerType Type() const { return type; }
-  bool IsTurnContinues() const override { return turnContinues; }
-  bool IsReadyEnd() const override { return readyEnd; }
-  void StartTurn() override {
-    turnContinues = true;
-    record("StartTurn", this);
-    onTurnStarted.Invoke(this);
-  }
-  void EndTurn() override {
-    readyEnd = false;
-    turnContinues = false;
-    record("EndTurn", this);
-    onTurnEnded.Invoke(this);
-  }
-  void RaiseReadyEnd() {
-    readyEnd = true;
-    onReadyEnd.Invoke(this);
-  }
-
-  EPlayerType type = EPlayerType::Human;
-  std::function<void(const std::string&, ITurnObject*)> record;
-
- private:
-  bool turnContinues = false;
-  bool readyEnd = false;
-};
-
-// A participant without a side type.
-class PlainParticipant : public engine::Object, public ITurnObject {
- public:
-  const engine::Object& OwnerObject() const override { return *this; }
-  bool IsTurnContinues() const override { return false; }
-  bool IsReadyEnd() const override { return false; }
-  void StartTurn() override {}
-  void EndTurn() override {}
-};
-
-using SideOrder = PlayerTypeTurnOrderOf<FakeSide>;
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string NameOf(ITurnObject* o) { return static_cast<FakeSide*>(o)->GetSceneObject().Name(); }
+// Sides without field, ships or placer: the turn loop sees only their type, their turn calls
+// and their events. Each is named for the journal.
+class Sides {
+ public:
+  PlayerEntity* Add(const std::string& name, EPlayerType type) {
+    owned.push_back(std::make_unique<PlayerEntity>(nullptr, type, std::vector<ShipController*>{}, nullptr, nullptr));
+    names.emplace_back(owned.back().get(), name);
+    return owned.back().get();
+  }
+  // Deletes the side, as the level's end deletes its record's sides.
+  void Delete(PlayerEntity* side) {
+    std::erase_if(owned, [side](const std::unique_ptr<PlayerEntity>& p) { return p.get() == side; });
+  }
+  std::string NameOf(const PlayerEntity* side) const {
+    for (const auto& [known, name] : names) {
+      if (known == side) return name;
+    }
+    return "?";
+  }
+
+ private:
+  std::vector<std::unique_ptr<PlayerEntity>> owned;
+  std::vector<std::pair<const PlayerEntity*, std::string>> names;
+};
 
 class TurnManagerTest : public salvo_test::EngineTest {
  protected:
@@ -78,29 +60,30 @@ class TurnManagerTest : public salvo_test::EngineTest {
     manager = SceneObject::Create("TurnManager")->AddComponent<TurnManager>();
     human = AddSide("Human", EPlayerType::Human);
     enemy = AddSide("Enemy", EPlayerType::AI);
-    manager->onTurnStarted.Add([this](ITurnObject* o) { Record("started", o); });
-    manager->onTurnEnded.Add([this](ITurnObject* o) { Record("ended", o); });
+    manager->onTurnStarted.Add([this](PlayerEntity* o) { Record("started", o); });
+    manager->onTurnEnded.Add([this](PlayerEntity* o) { Record("ended", o); });
   }
 
-  FakeSide* AddSide(const std::string& name, EPlayerType type) {
-    FakeSide* side = SceneObject::Create(name)->AddComponent<FakeSide>();
-    side->type = type;
-    side->record = [this](const std::string& what, ITurnObject* o) { Record(what, o); };
+  // The side's own turn calls are journalled through its events, which it raises inside them.
+  PlayerEntity* AddSide(const std::string& name, EPlayerType type) {
+    PlayerEntity* side = sides.Add(name, type);
+    side->onTurnStarted.Add([this](PlayerEntity* o) { Record("StartTurn", o); });
+    side->onTurnEnded.Add([this](PlayerEntity* o) { Record("EndTurn", o); });
     return side;
   }
 
   void Init(Vector2 delays, bool ascending = true) {
-    manager->Init(std::make_unique<SideOrder>(), delays);
+    manager->Init(std::make_unique<PlayerTypeTurnOrder>(), delays);
     manager->SetAscendingOrder(ascending);
   }
 
   // Every started turn declares ready-end at once, inside onTurnStarted.
   void AutoReady() {
-    manager->onTurnStarted.Add([](ITurnObject* o) { static_cast<FakeSide*>(o)->RaiseReadyEnd(); });
+    manager->onTurnStarted.Add([](PlayerEntity* o) { o->ReadyEnd(); });
   }
 
-  void Record(const std::string& what, ITurnObject* o) {
-    journal.push_back({NameOf(o) + "." + what, Time::GameTime(), Time::FrameCount(), o->onReadyEnd.Count(),
+  void Record(const std::string& what, PlayerEntity* o) {
+    journal.push_back({sides.NameOf(o) + "." + what, Time::GameTime(), Time::FrameCount(), o->onReadyEnd.Count(),
                        o->IsTurnContinues(), manager->Current() == o});
   }
 
@@ -140,9 +123,10 @@ class TurnManagerTest : public salvo_test::EngineTest {
     EXPECT_LT(at, from + delay + kFrame + 1e-4f);
   }
 
+  Sides sides;
   TurnManager* manager = nullptr;
-  FakeSide* human = nullptr;
-  FakeSide* enemy = nullptr;
+  PlayerEntity* human = nullptr;
+  PlayerEntity* enemy = nullptr;
   std::vector<JournalEntry> journal;
 };
 
@@ -160,7 +144,7 @@ TEST_F(TurnManagerTest, TurnsAlternateAfterTheStartAndEndDelaysInTheDocumentedSt
   EXPECT_EQ(journal[1].frame, journal[0].frame);
 
   const float t1 = Time::GameTime();
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
   EXPECT_EQ(human->onReadyEnd.Count(), 0u);
   Seconds(2.0);
   ASSERT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started", "Human.EndTurn", "Human.ended",
@@ -171,7 +155,7 @@ TEST_F(TurnManagerTest, TurnsAlternateAfterTheStartAndEndDelaysInTheDocumentedSt
   ExpectWaited(journal[4].time, journal[2].time, 0.5f);
   EXPECT_EQ(manager->Current(), enemy);
 
-  enemy->RaiseReadyEnd();
+  enemy->ReadyEnd();
   Seconds(2.0);
   EXPECT_EQ(Started(), (std::vector<std::string>{"Human", "Enemy", "Human"}));  // a new cycle, sorted again
 }
@@ -203,8 +187,8 @@ TEST_F(TurnManagerTest, ASecondReadyEndInOneTurnFindsNoHandler) {
   Init({0.2f, 0.3f});
   manager->StartTurn({human, enemy});
   Seconds(0.5);
-  human->RaiseReadyEnd();
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
+  human->ReadyEnd();
   Seconds(2.0);
   EXPECT_EQ(Count("Human.EndTurn"), 1);
   EXPECT_EQ(Count("Human.ended"), 1);
@@ -225,7 +209,7 @@ TEST_F(TurnManagerTest, StoppingWhileAnEndIsPendingDropsTheEnd) {
   Init({0.1f, 0.5f});
   manager->StartTurn({human, enemy});
   Seconds(0.25);
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
   Seconds(0.25);
   manager->EndTurn();
   Seconds(3.0);
@@ -236,11 +220,11 @@ TEST_F(TurnManagerTest, StoppingWhileAnEndIsPendingDropsTheEnd) {
 // the next turn can be got ready meanwhile; a stopped loop has no next turn to announce.
 TEST_F(TurnManagerTest, AReadyEndAnnouncesTheEndingOnlyWhileTheLoopRuns) {
   Init({0.1f, 0.5f});
-  manager->onTurnEnding.Add([this](ITurnObject* o) { Record("ending", o); });
+  manager->onTurnEnding.Add([this](PlayerEntity* o) { Record("ending", o); });
   manager->StartTurn({human, enemy});
   Seconds(0.25);
   const auto frame = Time::FrameCount();
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
   ASSERT_EQ(Count("Human.ending"), 1);
   EXPECT_EQ(Last("Human.ending").frame, frame);
   EXPECT_TRUE(Last("Human.ending").turnContinues);
@@ -248,7 +232,7 @@ TEST_F(TurnManagerTest, AReadyEndAnnouncesTheEndingOnlyWhileTheLoopRuns) {
   EXPECT_EQ(What(), (std::vector<std::string>{"Human.StartTurn", "Human.started", "Human.ending", "Human.EndTurn",
                                               "Human.ended", "Enemy.StartTurn", "Enemy.started"}));
   manager->EndTurn();
-  enemy->RaiseReadyEnd();
+  enemy->ReadyEnd();
   Seconds(1.0);
   EXPECT_EQ(Count("Enemy.ending"), 0);
   EXPECT_EQ(Count("Enemy.ended"), 1);
@@ -261,13 +245,13 @@ TEST_F(TurnManagerTest, AStoppedTurnStillEndsOnReadyEndAndARestartServesTheQueue
   manager->EndTurn();
   EXPECT_EQ(Count("Human.EndTurn"), 0);  // the current side is not told
   const float t1 = Time::GameTime();
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
   Seconds(1.0);
   ExpectWaited(Last("Human.EndTurn").time, t1, 0.2f);
   EXPECT_EQ(Count("Human.ended"), 1);
   EXPECT_EQ(Count("Enemy.StartTurn"), 0);  // the loop is stopped: no next turn
 
-  FakeSide* nextEnemy = AddSide("NextEnemy", EPlayerType::AI);
+  PlayerEntity* nextEnemy = AddSide("NextEnemy", EPlayerType::AI);
   AutoReady();
   manager->StartTurn({human, nextEnemy});
   EXPECT_EQ(manager->Current(), enemy);  // left in the queue by the stopped cycle
@@ -284,7 +268,7 @@ TEST_F(TurnManagerTest, RestartingDuringATurnKeepsOneReadyEndHook) {
   Seconds(0.5);
   EXPECT_EQ(Count("Human.StartTurn"), 2);
   EXPECT_EQ(human->onReadyEnd.Count(), 1u);
-  human->RaiseReadyEnd();
+  human->ReadyEnd();
   Seconds(0.5);
   EXPECT_EQ(Count("Human.EndTurn"), 1);
   EXPECT_EQ(Count("Human.StartTurn"), 3);
@@ -292,7 +276,7 @@ TEST_F(TurnManagerTest, RestartingDuringATurnKeepsOneReadyEndHook) {
 
 TEST_F(TurnManagerTest, InitTakesEffectOnlyOnce) {
   Init({0.5f, 0.0f}, true);
-  manager->Init(std::make_unique<SideOrder>(), {0.0f, 0.0f});
+  manager->Init(std::make_unique<PlayerTypeTurnOrder>(), {0.0f, 0.0f});
   EXPECT_TRUE(manager->AscendingOrder());  // still the first order
   const float t0 = Time::GameTime();
   manager->StartTurn({enemy, human});
@@ -305,16 +289,16 @@ TEST_F(TurnManagerTest, DeletedSidesAreNeverCalledAndLeaveTheCycle) {
   Init({0.2f, 0.1f});
   AutoReady();
   manager->StartTurn({human, enemy});
-  SceneObject::Destroy(&human->GetSceneObject());  // while its start waits
+  sides.Delete(human);  // while its start waits
   Seconds(1.0);
   EXPECT_TRUE(journal.empty());
   EXPECT_EQ(manager->Current(), nullptr);
 
-  FakeSide* other = AddSide("Other", EPlayerType::Human);
+  PlayerEntity* other = AddSide("Other", EPlayerType::Human);
   manager->StartTurn({other, enemy});
   EXPECT_EQ(manager->Current(), enemy);  // the queued side comes first
   Frames(1);
-  SceneObject::Destroy(&other->GetSceneObject());  // left out of the next cycle
+  sides.Delete(other);  // left out of the next cycle
   PlayUntilStarted(3);
   EXPECT_EQ(Started(), (std::vector<std::string>{"Enemy", "Enemy", "Enemy"}));
 }
@@ -332,56 +316,52 @@ TEST_F(TurnManagerTest, StartingBeforeInitLogsAndStartsNothing) {
 // The order on its own.
 class PlayerTypeTurnOrderTest : public salvo_test::EngineTest {
  protected:
-  FakeSide* Side(const std::string& name, EPlayerType type) {
-    FakeSide* side = SceneObject::Create(name)->AddComponent<FakeSide>();
-    side->type = type;
-    return side;
-  }
-  static std::vector<std::string> Drain(SideOrder& order) {
+  PlayerEntity* Side(const std::string& name, EPlayerType type) { return sides.Add(name, type); }
+  std::vector<std::string> Drain(PlayerTypeTurnOrder& order) const {
     std::vector<std::string> out;
-    while (order.IsNextExists()) out.push_back(NameOf(order.GetNext()));
+    while (order.IsNextExists()) out.push_back(sides.NameOf(order.GetNext()));
     return out;
   }
+
+  Sides sides;
 };
 
 TEST_F(PlayerTypeTurnOrderTest, SortsBySideTypeAndKeepsTheArrayOrderWithinAType) {
-  std::vector<ITurnObject*> sides{Side("A1", EPlayerType::AI), Side("H1", EPlayerType::Human),
-                                  Side("A2", EPlayerType::AI), Side("H2", EPlayerType::Human)};
+  std::vector<PlayerEntity*> all{Side("A1", EPlayerType::AI), Side("H1", EPlayerType::Human), Side("A2", EPlayerType::AI),
+                                 Side("H2", EPlayerType::Human)};
   struct Case {
     bool ascending;
     std::vector<std::string> expected;
   };
   for (const Case& c : {Case{true, {"H1", "H2", "A1", "A2"}}, Case{false, {"A1", "A2", "H1", "H2"}}}) {
-    SideOrder order;
+    PlayerTypeTurnOrder order;
     order.SetAscendingOrder(c.ascending);
-    order.CreateQueue(sides);
+    order.CreateQueue(all);
     EXPECT_EQ(Drain(order), c.expected) << "ascending " << c.ascending;
   }
 }
 
 TEST_F(PlayerTypeTurnOrderTest, AQueuedCycleIgnoresALaterDirectionChangeAndANewQueueReplacesIt) {
-  SideOrder order;
+  PlayerTypeTurnOrder order;
   EXPECT_FALSE(order.AscendingOrder());
   EXPECT_FALSE(order.IsNextExists());
   EXPECT_EQ(order.GetNext(), nullptr);
-  std::vector<ITurnObject*> sides{Side("H", EPlayerType::Human), Side("A", EPlayerType::AI)};
-  order.CreateQueue(sides);
+  std::vector<PlayerEntity*> all{Side("H", EPlayerType::Human), Side("A", EPlayerType::AI)};
+  order.CreateQueue(all);
   order.SetAscendingOrder(true);
-  EXPECT_EQ(NameOf(order.GetNext()), "A");
-  order.CreateQueue(sides);
+  EXPECT_EQ(sides.NameOf(order.GetNext()), "A");
+  order.CreateQueue(all);
   EXPECT_EQ(Drain(order), (std::vector<std::string>{"H", "A"}));
 }
 
-TEST_F(PlayerTypeTurnOrderTest, LeavesOutParticipantsWithoutASideTypeAndSidesDeletedWhileQueued) {
-  PlainParticipant plain;
-  FakeSide* human = Side("H", EPlayerType::Human);
-  FakeSide* enemy = Side("A", EPlayerType::AI);
-  SideOrder order;
+TEST_F(PlayerTypeTurnOrderTest, LeavesOutNullSidesAndSidesDeletedWhileQueued) {
+  PlayerEntity* human = Side("H", EPlayerType::Human);
+  PlayerEntity* enemy = Side("A", EPlayerType::AI);
+  PlayerTypeTurnOrder order;
   order.SetAscendingOrder(true);
-  order.CreateQueue({&plain, human, nullptr, enemy});
-  EXPECT_EQ(log.Count(LogLevel::Error, SideOrder::kNotASide), 1);
-  SceneObject::DestroyImmediate(&enemy->GetSceneObject());
-  EXPECT_EQ(NameOf(order.GetNext()), "H");
+  order.CreateQueue({human, nullptr, enemy});
+  sides.Delete(enemy);
+  EXPECT_EQ(sides.NameOf(order.GetNext()), "H");
   EXPECT_FALSE(order.IsNextExists());
   EXPECT_EQ(order.GetNext(), nullptr);
 }

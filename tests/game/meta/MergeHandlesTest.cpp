@@ -174,9 +174,9 @@ class MergeHandlesTest : public salvo_test::EngineTest {
 
   // One finger: down at `from`, moved to `to`, lifted there (world points).
   void Drag(Vector3 from, Vector3 to) {
-    InputData::ProcessInput(EInputState::Start, Screen(from), Screen(from), merge);
-    InputData::ProcessInput(EInputState::Continue, Screen(from), Screen(to), merge);
-    InputData::ProcessInput(EInputState::End, Screen(from), Screen(to), merge);
+    InputData::ProcessInput(EInputState::Start, Screen(from), Screen(from), merge, EInputSource::Finger);
+    InputData::ProcessInput(EInputState::Continue, Screen(from), Screen(to), merge, EInputSource::Finger);
+    InputData::ProcessInput(EInputState::End, Screen(from), Screen(to), merge, EInputSource::Finger);
   }
   void Drag(const ShipController* ship, Vector3 to) { Drag(ship->GetTransform().Position(), to); }
 
@@ -238,11 +238,11 @@ TEST_F(MergeHandlesTest, TwoEqualShipsMergeIntoOneWithADeckMore) {
 TEST_F(MergeHandlesTest, ADropOnWaterPutsTheShipBackWhereTheDragBegan) {
   ShipController* a = Own(0);
   const Vector3 start = a->GetTransform().Position();
-  InputData::ProcessInput(EInputState::Start, Screen(start), Screen(start), merge);
-  InputData::ProcessInput(EInputState::Continue, Screen(start), Screen(Vector3{-20, 0, -10}), merge);
+  InputData::ProcessInput(EInputState::Start, Screen(start), Screen(start), merge, EInputSource::Finger);
+  InputData::ProcessInput(EInputState::Continue, Screen(start), Screen(Vector3{-20, 0, -10}), merge, EInputSource::Finger);
   ExpectAt(a, {-20, 0, -10});  // follows the finger meanwhile
   EXPECT_EQ(merge->Current(), a);
-  InputData::ProcessInput(EInputState::End, Screen(start), Screen(Vector3{-20, 0, -10}), merge);
+  InputData::ProcessInput(EInputState::End, Screen(start), Screen(Vector3{-20, 0, -10}), merge, EInputSource::Finger);
   ExpectAt(a, start);
   EXPECT_EQ(merge->Current(), nullptr);
   EXPECT_EQ(Side().size(), 5u);
@@ -289,9 +289,9 @@ TEST_F(MergeHandlesTest, NothingIsDraggedWhileDisabledOrWithoutAShipUnderTheTouc
   ExpectAt(b, bAt);
 
   // A gesture whose End was lost: the next touch puts its ship back first.
-  InputData::ProcessInput(EInputState::Start, Screen(aAt), Screen(aAt), merge);
-  InputData::ProcessInput(EInputState::Continue, Screen(aAt), Screen(Vector3{-20, 0, 0}), merge);
-  InputData::ProcessInput(EInputState::Start, Screen(Vector3{-4, 0, 0}), Screen(Vector3{-4, 0, 0}), merge);
+  InputData::ProcessInput(EInputState::Start, Screen(aAt), Screen(aAt), merge, EInputSource::Finger);
+  InputData::ProcessInput(EInputState::Continue, Screen(aAt), Screen(Vector3{-20, 0, 0}), merge, EInputSource::Finger);
+  InputData::ProcessInput(EInputState::Start, Screen(Vector3{-4, 0, 0}), Screen(Vector3{-4, 0, 0}), merge, EInputSource::Finger);
   EXPECT_EQ(merge->Current(), nullptr);
   ExpectAt(a, aAt);
   EXPECT_EQ(Fleet().ShipsCount(), 5);
@@ -302,8 +302,8 @@ TEST_F(MergeHandlesTest, OnlyListensBetweenStartAndEndHandles) {
   ShipController* a = Own(0);
   const Vector3 aAt = a->GetTransform().Position();
   const Vector3 bAt = Own(1)->GetTransform().Position();
-  InputData::ProcessInput(EInputState::Start, Screen(aAt), Screen(aAt), merge);
-  InputData::ProcessInput(EInputState::Continue, Screen(aAt), Screen(Vector3{-20, 0, 0}), merge);
+  InputData::ProcessInput(EInputState::Start, Screen(aAt), Screen(aAt), merge, EInputSource::Finger);
+  InputData::ProcessInput(EInputState::Continue, Screen(aAt), Screen(Vector3{-20, 0, 0}), merge, EInputSource::Finger);
   merge->EndHandles();  // the fight starts mid-drag: the ship goes back
   ExpectAt(a, aAt);
   EXPECT_EQ(merge->Current(), nullptr);

@@ -421,7 +421,8 @@ TEST_F(MarksPanelTest, CornersPointsAndNormalisedPointsFollowTheRectangle) {
 
 TEST_F(MarksPanelTest, MarksStayUntilThePanelIsEnabledAgainAfterAStageUpdate) {
   MakeRecord({}, {}, {});
-  Frames(1);  // subscribes to the record's stage updates
+  panel->Init();
+  Announce();  // the record is delivered: the panel follows its stage updates
   panel->VisualizePoint({5.0f, 6.0f, 0.0f});
   panel->VisualizeGhostPoint({1.0f, 2.0f, 0.0f}, true);
   panel->VisualizeGhostPoint({3.0f, 4.0f, 0.0f}, false);

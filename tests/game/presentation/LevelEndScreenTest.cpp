@@ -49,6 +49,9 @@ class LevelEndScreenTest : public salvo_test::EngineTest {
     screen->retryButton = retry;
     host->SetActive(true);
     listener = engine::SceneObject::Create("Listener")->AddComponent<Listener>();
+    // The level's record is delivered as the level controller announces it.
+    screen->Init();
+    EventisOrrinExtension::OnEvent(listener, EventsGame::OnSharedDataCreated, data.get());
   }
   void TearDown() override {
     data.reset();

@@ -78,7 +78,7 @@ TEST_F(LayoutContentTest, AuthoredCameraShotsAndWidgetsReachTheBuiltLevel) {
   ExpectNear(overview->GetTransform().EulerAngles(), {50, 170, 0}, "overview rotation");
   // Values the file leaves out keep their defaults.
   ExpectNear(ownField->GetTransform().Position(), {0, 19, 11}, "own field shot");
-  ExpectNear(enemyField->GetTransform().EulerAngles(), {58, 180, 0}, "enemy field rotation");
+  ExpectNear(enemyField->GetTransform().EulerAngles(), {70, 180, 0}, "enemy field rotation");
 
   engine::SceneObject* button = Object("StartButton");
   ASSERT_NE(button, nullptr);

@@ -207,7 +207,7 @@ TEST_F(LevelScenarioTest, TheBattleIsBuiltAndAnnouncedBeforeTheFirstFrame) {
   Frames(1);
   SharedData* data = LevelController::Data.get();
   ASSERT_NE(data, nullptr) << Problems();
-  EXPECT_EQ(SharedData::Instance(), data);
+  EXPECT_EQ(data->HumanPlayer()->GetSharedData(), data);
   EXPECT_EQ(data->PlayerCount(), 2u);
   EXPECT_EQ(data->Stage(), 0);
   ASSERT_EQ(data->FieldCount(), 2u);
@@ -230,7 +230,7 @@ TEST_F(LevelScenarioTest, AVolleyThatSinksTheLastEnemyFleetWinsTheLevel) {
   PlayerEntity* enemy = data->Player(1);
   // When the human side's turn starts, fire at every enemy ship.
   bool fired = false;
-  TurnManager::Instance()->onTurnStarted.Add([&](TurnSystem::ITurnObject* side) {
+  TurnManager::Instance()->onTurnStarted.Add([&](PlayerEntity* side) {
     if (side != human || fired) return;
     fired = true;
     std::vector<engine::Vector3> targets;
@@ -280,7 +280,7 @@ TEST_F(LevelScenarioTest, SinkingTheFirstOfTwoFleetsMovesTheBattleToTheNextField
   PlayerEntity* human = data->HumanPlayer();
   std::vector<int> humanFieldPerStage;
   // The human side fires at the current enemy; the enemy sides have no gunner here and pass.
-  TurnManager::Instance()->onTurnStarted.Add([&](TurnSystem::ITurnObject* side) {
+  TurnManager::Instance()->onTurnStarted.Add([&](PlayerEntity* side) {
     auto* player = static_cast<PlayerEntity*>(side);
     if (player != human) {
       player->Launch({});
@@ -335,7 +335,7 @@ TEST_F(LevelScenarioTest, StagesBeginCoveredAndClearedAndTheirTurnsNeverOverlap)
     PlayerEntity* human = data->HumanPlayer();
     std::vector<std::string> faults;
     int lastStageSeen = 0;
-    TurnManager::Instance()->onTurnStarted.Add([&](TurnSystem::ITurnObject* turn) {
+    TurnManager::Instance()->onTurnStarted.Add([&](PlayerEntity* turn) {
       auto* side = static_cast<PlayerEntity*>(turn);
       const std::string at = " at stage " + std::to_string(data->Stage());
       if (side != human && side != data->AIPlayer()) faults.push_back("a sunk fleet got a turn" + at);

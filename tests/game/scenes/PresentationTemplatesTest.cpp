@@ -124,7 +124,7 @@ TEST_F(PresentationTemplatesTest, HitsMissesAndSinkingsSpawnTheirEffectsWhereThe
   ASSERT_EQ(Shown(SceneEffects::SinkEffect).size(), 1u);
   EXPECT_EQ(Shown(SceneEffects::SinkEffect)[0]->GetTransform().Position(), (engine::Vector3{-6, 0, 1}));
 
-  Seconds(2.0);  // past every effect's built-in duration
+  Seconds(6.5);  // past every effect's built-in duration (the sinking's is the longest, 6 s)
   EXPECT_TRUE(Shown(SceneEffects::HitEffect).empty());
   EXPECT_TRUE(Shown(SceneEffects::MissEffect).empty());
   EXPECT_TRUE(Shown(SceneEffects::SinkEffect).empty());

@@ -214,7 +214,9 @@ TEST_F(WeatherTemplatesTest, TheClearWeatherLeavesTheSceneAsItWas) {
   EXPECT_FALSE(weather->lightning);
   EXPECT_EQ(engine::RenderSettings::Skybox(), "SkyDay");
   EXPECT_EQ(engine::RenderSettings::Light(), engine::Color::White());
-  EXPECT_TRUE(water->CurrentSeaState().IsCalm());
+  // Clear raises no wave; it only keeps the crests under the fields' tiles.
+  const engine::SeaState& sea = water->CurrentSeaState();
+  EXPECT_TRUE(sea.amplitude == 1.0f && sea.steepness == 1.0f && sea.speed == 1.0f);
   GiveBack(*weather);
   Weather* rain = Place("Rain");
   EXPECT_EQ(engine::RenderSettings::Skybox(), "SkyRain") << "the built-in sky of a kind the file leaves it out of";

@@ -45,8 +45,6 @@ class TestLevel : public engine::Component, public ShipsLevel, public IHitResolv
   std::vector<BaseFieldController*> GetFields() const override { return fields ? fields() : std::vector<BaseFieldController*>{}; }
   bool ValidateHit(engine::Vector3 p) override { return resolve && resolve(p); }
 
-  TestLevel* level = nullptr;
-  std::optional<ShipsLevel::Override> levelScope;
   std::function<float(engine::Vector3)> water;
   std::function<std::vector<BaseFieldController*>()> fields;
   std::function<bool(engine::Vector3)> resolve;
@@ -86,7 +84,6 @@ class WeaponsTest : public salvo_test::EngineTest {
       resolved.push_back(p);
       return hitAnswer;
     };
-    levelScope.emplace(*level);
     engine::SceneObject::Create("Sea")->AddComponent<engine::NavigationArea>()->AddRectangle({0, 0}, {400, 400});
     ballData = Speed(10.0f);
     RegisterAmmo();
@@ -94,10 +91,7 @@ class WeaponsTest : public salvo_test::EngineTest {
         std::vector<Core::Pool::PoolData>{Entry("Ball"), Entry("Rocket"), Entry("Torpedo")});
   }
 
-  void TearDown() override {
-    levelScope.reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { EngineTest::TearDown(); }
 
   static AmmoData* Speed(float speed) {
     auto data = std::make_unique<AmmoData>();
@@ -159,6 +153,7 @@ class WeaponsTest : public salvo_test::EngineTest {
       ship->stopDistance = 0.1f;
       ship->stopAngle = 1.0f;
       ship->data = shipData;
+      ship->SetLevel(level);  // as the ship's side installs its level
       ship->displacementScale = 1.0f;
       ship->maxDisplacement = 0.2f;
       ship->visual = visual;
@@ -217,7 +212,6 @@ class WeaponsTest : public salvo_test::EngineTest {
   }
 
   TestLevel* level = nullptr;
-  std::optional<ShipsLevel::Override> levelScope;
   std::function<float(engine::Vector3)> water;
   std::vector<BaseFieldController*> fields;
   std::vector<engine::Vector3> resolved;
