@@ -150,6 +150,12 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   // An orderly end while the listeners still exist: every object's hooks run first.
   engine::EngineRuntime::Reset();
   engine::PreferenceStore::Install(nullptr);
+  if (trace) {
+    if (std::string reason = trace->Close(); !reason.empty()) {
+      err << "salvo: the trace file " << line.traceFile << " could not be written: " << reason << "\n";
+      return 1;
+    }
+  }
   if (!failure.empty()) {
     err << "salvo: autoplay failed: " << failure << "\n";
     return 1;

@@ -23,6 +23,7 @@ const char* ProblemText(engine::SqliteStore::OpenProblem problem) {
     case P::Unreadable: return "not readable by this user";
     case P::NotAFile: return "not a regular file";
     case P::Unavailable: return "on a device that failed or is full";
+    case P::HeldByAnotherGame: return "held by another running game";
   }
   return "unusable";
 }
@@ -65,6 +66,11 @@ AutoPlayStore AutoPlayStore::Open(const std::string& file, bool fresh) {
   }
   if (fresh) return OpenFresh(file);
   result.store = engine::PreferenceStore::OpenForPlatform(file);
+  // A run that was asked to keep its progress in the file does not play on without it.
+  if (result.store->InMemoryOnly()) {
+    result.store.reset();
+    result.error = "--prefs " + file + " cannot be used (the line above says why); nothing was written";
+  }
   return result;
 #endif
 }

@@ -1,14 +1,22 @@
 #include "app/CommandLine.h"
 
+#ifndef __EMSCRIPTEN__
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#ifndef __EMSCRIPTEN__
+#include <filesystem>
+#endif
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "app/ShotMoment.h"
+#include "engine/prefs/DataFolder.h"
 
 namespace salvo {
 
@@ -236,7 +244,53 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   return "";
 }
 
+#ifndef __EMSCRIPTEN__
+// The resolved form of a path whose last parts may not exist yet.
+std::string Resolved(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, ignored);
+  return (resolved.empty() ? absolute : resolved).string();
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  }
+  return Resolved(a) == Resolved(b);
+}
+
+// The store file of the run when the command line names it (--prefs, or --data-dir's).
+std::string StoreFileOf(const CommandLine& line) {
+  if (!line.prefsFile.empty()) return line.prefsFile;
+  if (line.dataDir.empty()) return "";
+  return line.dataDir + (line.dataDir.back() == '/' ? "" : "/") + std::string(engine::DataFolder::kPrefsFileName);
+}
+#endif
+
 }  // namespace
+
+std::string CommandLine::OutputOverStore() const {
+#ifdef __EMSCRIPTEN__
+  return "";  // the page takes no command line and writes no file
+#else
+  const std::string store = StoreFileOf(*this);
+  if (store.empty()) return "";
+  static constexpr const char* kBeside[] = {"", "-wal", "-shm", "-journal", ".lock"};
+  const std::pair<const char*, const std::string*> outputs[] = {{"--trace", &traceFile}, {"--screenshot", &screenshot}};
+  for (const auto& [option, file] : outputs) {
+    if (file->empty()) continue;
+    for (const char* suffix : kBeside) {
+      // The store's own files lie beside the file a link leads to.
+      if (!SameFile(*file, Resolved(store) + suffix) && !SameFile(*file, store + suffix)) continue;
+      return std::string(option) + " " + *file + " would overwrite the preference store " + store +
+             (*suffix ? std::string(" (its ") + suffix + " file)" : std::string()) + "; choose another file";
+    }
+  }
+  return "";
+#endif
+}
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CommandLine line;

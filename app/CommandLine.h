@@ -85,6 +85,11 @@ struct CommandLine {
   std::string error;  // empty when the line is good
 
   static CommandLine Parse(int argc, const char* const* argv);
+  // Why a file this run would write (--trace, --screenshot) is the preference store itself or
+  // one of the files beside it (its log, its lock), by device and inode when both exist and by
+  // resolved path otherwise; empty when none is. Checked before anything is written: the
+  // program exits with kUsageStatus.
+  std::string OutputOverStore() const;
   // The usage lines, one per mode (no trailing newline): printed after a bad line's reason.
   static const char* Usage();
   // The usage lines, then one line per option with what it does (no trailing newline):

@@ -32,6 +32,7 @@ class ObservedStore final : public engine::KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override { inner_->DeleteAll(); }
   void Flush() override { inner_->Flush(); }
+  bool InMemoryOnly() const override { return inner_->InMemoryOnly(); }
 
  private:
   bool Tell(bool accepted, std::string_view key, engine::MemoryStore::Value value);

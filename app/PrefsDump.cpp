@@ -31,13 +31,13 @@ std::string Entry(const engine::MemoryStore::Value& value) {
 }
 
 #ifndef __EMSCRIPTEN__
-const char* ReasonFor(engine::SqliteStore::OpenProblem problem) {
+std::string ReasonFor(engine::SqliteStore::OpenProblem problem, const std::string& file) {
   using P = engine::SqliteStore::OpenProblem;
   switch (problem) {
     case P::Missing: return "no such file";
     case P::Damaged: return "not a preference store, or damaged";
     case P::Unreadable: return "cannot be read by this user";
-    case P::NotAFile: return "is not a regular file";
+    case P::NotAFile: return engine::SqliteStore::CheckPath(file);
     case P::Locked: return "is locked by another program";
     default: return "cannot be read now";
   }
@@ -67,7 +67,7 @@ int DumpPrefs(const std::string& file, std::ostream& out, std::ostream& err) {
   engine::SqliteStore::OpenProblem problem = engine::SqliteStore::OpenProblem::None;
   std::unique_ptr<engine::MemoryStore> copy = engine::SqliteStore::ReadCopy(file, &problem);
   if (!copy) {
-    err << "salvo: --dump-prefs " << file << ": " << ReasonFor(problem) << "; nothing was changed\n";
+    err << "salvo: --dump-prefs " << file << ": " << ReasonFor(problem, file) << "; nothing was changed\n";
     return 1;
   }
   out << PrefsJson(*copy) << "\n";

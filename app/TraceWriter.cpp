@@ -1,6 +1,8 @@
 #include "app/TraceWriter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "app/JsonLine.h"
 #include "app/PrefsDump.h"
@@ -100,9 +102,29 @@ void AddParam(JsonLine& line, const SharedData* data, const Zarn::Eventis::Event
 
 TraceWriter::TraceWriter(const std::string& path) : out(path, std::ios::out | std::ios::trunc) {}
 
+void TraceWriter::NoteFailure() {
+  if (failure == 0 && out.is_open() && !out.good()) failure = errno != 0 ? errno : EIO;
+}
+
+std::string TraceWriter::Close() {
+  if (out.is_open()) {
+    errno = 0;
+    out.flush();
+    NoteFailure();
+    out.close();
+    if (failure == 0 && out.fail()) failure = errno != 0 ? errno : EIO;
+  }
+  if (failure == 0) return "";
+  std::string reason = std::strerror(failure);
+  if (!reason.empty() && reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] - 'A' + 'a');
+  return reason;
+}
+
 void TraceWriter::Write(const JsonLine& line) {
-  if (!out.is_open()) return;
+  if (!out.is_open() || failure != 0) return;
+  errno = 0;
   out << line.Str() << '\n';
+  NoteFailure();
 }
 
 void TraceWriter::OnBusEvent(const SharedData* data, std::string_view name, const Zarn::Eventis::EventisParam& param) {

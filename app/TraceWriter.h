@@ -16,7 +16,8 @@
 // Sides and fields are indices in the level record's players and fields (see BattleIndex).
 // Nothing of the wall clock is written: the same run gives the same bytes.
 //
-// The file is made or emptied when the writer is made, and written line by line.
+// The file is made or emptied when the writer is made, and written line by line. A write the
+// file refuses (a full device) is remembered, and Close() tells why.
 
 #include <fstream>
 #include <optional>
@@ -35,6 +36,9 @@ class TraceWriter : public BattleListener {
   explicit TraceWriter(const std::string& path);
 
   bool IsOpen() const { return out.is_open() && out.good(); }
+  // Writes what is left and closes the file; the reason the trace is incomplete ("no space
+  // left on device"), or empty when every line reached the file.
+  std::string Close();
 
   void OnBusEvent(const SharedData* data, std::string_view name, const Zarn::Eventis::EventisParam& param) override;
   void OnLevelLoaded(const SharedData& data, int level, std::string_view scene) override;
@@ -50,8 +54,10 @@ class TraceWriter : public BattleListener {
 
  private:
   void Write(const JsonLine& line);
+  void NoteFailure();
 
   std::ofstream out;
+  int failure = 0;  // errno of the first write the file refused, 0 while none was
 };
 
 }  // namespace salvo

@@ -126,6 +126,17 @@ int RunGame(const salvo::CommandLine& options) {
   // A run started at a chosen level plays a new profile that no file keeps.
   engine::PreferenceStore::Install(options.level > 0 ? std::make_unique<engine::MemoryStore>()
                                                      : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
+#ifndef __EMSCRIPTEN__
+  // The headless setup exists to make the store: a store it cannot use is its failure.
+  if (options.mode == salvo::RunMode::Headless && engine::PreferenceStore::Current().InMemoryOnly()) {
+    Print(stderr, "salvo: the preference store " +
+                      (options.prefsFile.empty() ? engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName)
+                                                 : options.prefsFile) +
+                      " cannot be used (the line above says why)\n");
+    engine::PreferenceStore::Install(nullptr);
+    return 1;
+  }
+#endif
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
   if (options.level > 0) salvo::StartAtLevel(options.level);
@@ -147,6 +158,7 @@ int RunGame(const salvo::CommandLine& options) {
 
 int main(int argc, char** argv) {
   salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
+  if (options.error.empty()) options.error = options.OutputOverStore();
   if (!options.error.empty()) {
     Print(stderr, "salvo: " + options.error + "\n" + salvo::CommandLine::Usage() + "\n");
     return salvo::CommandLine::kUsageStatus;

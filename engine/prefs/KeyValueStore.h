@@ -33,6 +33,9 @@ class KeyValueStore {
   virtual void DeleteAll() = 0;
   // Makes accepted writes durable where the backend batches them (no-op for most).
   virtual void Flush() {}
+  // Whether this run's changes stay in memory only (no lasting store could be had, or it was
+  // lost while running): a tool that must keep its writes refuses to go on.
+  virtual bool InMemoryOnly() const { return false; }
 };
 
 // The store the game uses; a MemoryStore until the program installs another.

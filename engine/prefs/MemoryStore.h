@@ -21,6 +21,7 @@ class MemoryStore final : public KeyValueStore {
   bool SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool InMemoryOnly() const override { return true; }
 
   using Value = std::variant<std::int32_t, float, std::string>;
   // Every key with its value, in key order.

@@ -2,8 +2,13 @@
 // (see SqliteStore.h for what it offers and leaves out).
 #include "engine/prefs/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -46,6 +51,28 @@ using StatementPointer = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 void CreateParentFolders(const std::string& path) {
   std::size_t slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0) DataFolder::CreateFolders(path.substr(0, slash + 1));
+}
+
+bool IsNoSpace(int resultCode, sqlite3* db) {
+  if ((resultCode & 0xff) == SQLITE_FULL) return true;
+  return db && (resultCode & 0xff) == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC;
+}
+
+// Takes the one-game lock beside the store file into `fd`. False when another game holds it;
+// true (with `fd` -1) when no lock file can be made there, which leaves the open as it was.
+bool TakeGameLock(const std::string& path, int& fd) {
+  fd = ::open((ResolvedStorePath(path) + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  fd = -1;
+  return !held;
+}
+
+void RemoveIfRegular(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
 }
 
 bool IsLockCode(int resultCode) { return (resultCode & 0xff) == SQLITE_BUSY || (resultCode & 0xff) == SQLITE_LOCKED; }
@@ -112,7 +139,8 @@ std::string ReadOnlyUri(const std::string& path) {
     }
   }
   std::error_code ignored;
-  bool hasLog = std::filesystem::exists(path + "-wal", ignored);
+  // SQLite keeps the log beside the file a link leads to.
+  bool hasLog = std::filesystem::exists(ResolvedStorePath(path) + "-wal", ignored);
   return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
 }
 
@@ -129,6 +157,8 @@ std::string MemoryRunText(SqliteStore::OpenProblem problem, bool progressRead, c
     case Problem::NotAFile: return "Preference store path " + reason + ", left as it is" + notSaved;
     case Problem::Damaged:
       return std::string("Preference store file damaged and cannot be set aside, left as it is") + notSaved;
+    case Problem::HeldByAnotherGame:
+      return std::string("Preference store file is held by another running game") + progress + notSaved;
     default: return "Preference store unavailable, preferences kept in memory only: ";
   }
 }
@@ -145,9 +175,27 @@ SqliteStore::SqliteStore(std::string path, sqlite3* db)
     : path_(std::move(path)), db_(db), statements_(std::make_unique<Statements>()) {}
 
 SqliteStore::~SqliteStore() {
-  statements_.reset();
+  if (!memoryOnly_ && !Replaced() && !WritePending()) {
+    Log::Error("Preference store file still has no space: " + std::to_string(PendingCount()) +
+               " changes of this run were not saved: " + path_);
+  }
   // The last connection to close folds the write-ahead log back into the file.
+  CloseConnection();
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+void SqliteStore::CloseConnection() {
+  statements_->upsert.reset();
+  statements_->deleteKey.reset();
+  statements_->deleteAll.reset();
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+SqliteStore::Identity SqliteStore::IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  return {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path) {
@@ -161,13 +209,37 @@ std::unique_ptr<KeyValueStore> SqliteStore::Open(const std::string& path) {
     attempt = Begin(path);
     if (attempt.problem == OpenProblem::None) return std::move(attempt.store);
   }
+  if (attempt.problem == OpenProblem::Unavailable && attempt.noSpace && attempt.store) {
+    if (std::unique_ptr<KeyValueStore> waiting = OnFullDevice(std::move(attempt.store))) return waiting;
+    attempt.problem = OpenProblem::Unavailable;
+  }
   return OnMemory(std::move(attempt), path);
+}
+
+// The store keeps its lock and plays on the progress read without writing, and opens the
+// file for writing at the first write or Flush that finds space.
+std::unique_ptr<KeyValueStore> SqliteStore::OnFullDevice(std::unique_ptr<SqliteStore> store) {
+  store->CloseConnection();
+  OpenProblem problem = OpenProblem::None;
+  std::unique_ptr<MemoryStore> copy = ReadRows(store->path_, problem);
+  if (!copy) return nullptr;
+  store->cache_ = std::move(*copy);
+  store->noSpaceSaid_ = true;
+  Log::Error("Preference store file cannot be written: no space left on device; saved progress loaded, this run's "
+             "progress is kept in memory and written when there is space: " + store->path_);
+  return store;
 }
 
 std::unique_ptr<KeyValueStore> SqliteStore::OnMemory(Attempt attempt, const std::string& path) {
   auto memory = std::make_unique<MemoryStore>();
   bool loaded = attempt.progressRead && attempt.store;
   if (loaded) *memory = std::move(attempt.store->cache_);
+  if (!loaded && attempt.problem == OpenProblem::HeldByAnotherGame) {
+    OpenProblem ignored = OpenProblem::None;
+    std::unique_ptr<MemoryStore> copy = ReadRows(path, ignored);
+    loaded = copy != nullptr;
+    if (loaded) *memory = std::move(*copy);
+  }
   Log::Error(MemoryRunText(attempt.problem, loaded, CheckPath(path)) + path);
   return memory;
 }
@@ -194,15 +266,22 @@ SqliteStore::Attempt SqliteStore::Begin(const std::string& path) {
   bool existed = file.kind != StoreFileKind::Absent;
   if (existed && !LooksLikeSqlite(path)) return {nullptr, OpenProblem::Damaged};
   if (!existed) CreateParentFolders(path);
+  int lock = -1;
+  if (!TakeGameLock(path, lock)) return {nullptr, OpenProblem::HeldByAnotherGame};
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close(db);
+    if (lock >= 0) ::close(lock);
     return {nullptr, existed ? ProblemOf(rc) : OpenProblem::Missing};
   }
   Attempt attempt{std::unique_ptr<SqliteStore>(new SqliteStore(path, db))};
+  attempt.store->lockFd_ = lock;
   attempt.problem = attempt.store->Prepare(attempt.progressRead);
+  // SQLite makes a new file at its first write, in Prepare.
+  attempt.store->identity_ = IdentityOf(path);
+  attempt.noSpace = attempt.problem != OpenProblem::None && IsNoSpace(sqlite3_errcode(db), db);
   // A file made a moment ago is never set aside: whatever failed, failed in making it.
   if (!existed && attempt.problem == OpenProblem::Damaged) attempt.problem = OpenProblem::Missing;
   return attempt;
@@ -222,6 +301,9 @@ std::unique_ptr<MemoryStore> SqliteStore::ReadRows(const std::string& path, Open
   else if (file.kind == StoreFileKind::Unreadable) problem = OpenProblem::Unreadable;
   else if (!LooksLikeSqlite(path)) problem = OpenProblem::Damaged;
   if (problem != OpenProblem::None) return nullptr;
+  // An empty file is a new store, to a reader as to the game.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && info.st_size == 0) return std::make_unique<MemoryStore>();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(ReadOnlyUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -231,6 +313,7 @@ std::unique_ptr<MemoryStore> SqliteStore::ReadRows(const std::string& path, Open
     return nullptr;
   }
   SqliteStore reader(path, db);
+  reader.memoryOnly_ = true;  // a reader writes nothing, now or when it closes
   sqlite3_busy_timeout(db, kBusyTimeoutMilliseconds);
   bool hasTable = false;
   problem = reader.CheckContents(hasTable);
@@ -294,6 +377,11 @@ SqliteStore::OpenProblem SqliteStore::MakeReady() {
   rc = QueryText(db_, "PRAGMA journal_mode=WAL", &mode);
   if (rc != SQLITE_OK) return ProblemOf(rc);
   if (mode != "wal") Log::Warning("Preference store runs without a write-ahead log: " + path_);
+  // A small log, folded back often and cut back after, whatever a long session writes.
+  rc = sqlite3_exec(db_, ("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)).c_str(), nullptr, nullptr,
+                    nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA journal_size_limit=131072", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return ProblemOf(rc);
   // With a write-ahead log, NORMAL keeps every commit across a crash of the program.
   rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   return rc == SQLITE_OK ? OpenProblem::None : ProblemOf(rc);
@@ -342,11 +430,120 @@ bool SqliteStore::MovedToMemory(int rc) {
   return true;
 }
 
+bool SqliteStore::KeptForLater(int rc, std::string_view key) {
+  if (!IsNoSpace(rc, db_)) return false;
+  if (!noSpaceSaid_) {
+    Log::Error("Preference store file cannot be written: no space left on device; this run's progress is kept in "
+               "memory and written when there is space: " + path_);
+  }
+  noSpaceSaid_ = true;
+  if (key.empty()) {
+    pendingDeleteAll_ = true;
+    pending_.clear();
+  } else {
+    pending_.emplace(key);
+  }
+  return true;
+}
+
+bool SqliteStore::Replaced() {
+  if (memoryOnly_) return true;
+  if (IdentityOf(path_) == identity_) return false;
+  Log::Error("Preference store file was replaced or removed while in use; the file there now is left as it is and "
+             "this run's progress from now on will not be saved: " + path_);
+  // SQLite leaves the log of a moved file where it was: beside the new file it would be
+  // read as the new file's own.
+  CloseConnection();
+  const std::string real = ResolvedStorePath(path_);
+  RemoveIfRegular(real + "-wal");
+  RemoveIfRegular(real + "-shm");
+  memoryOnly_ = true;
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  return true;
+}
+
+bool SqliteStore::ReopenForWriting() {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  db_ = db;
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+    bool hasTable = false;
+    if (CheckContents(hasTable) == OpenProblem::None && TakeWriteLock() == OpenProblem::None &&
+        MakeReady() == OpenProblem::None) {
+      if (identity_ == Identity{}) identity_ = IdentityOf(path_);
+      // What the file held is in cache_ already, with this run's changes over it.
+      pendingDeleteAll_ = true;
+      for (const auto& [key, value] : cache_.Values()) pending_.insert(key);
+      return true;
+    }
+  }
+  CloseConnection();
+  return false;
+}
+
+namespace {
+
+void BindStoredValue(sqlite3_stmt* upsert, const MemoryStore::Value& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(upsert, 2, 1);
+    sqlite3_bind_int(upsert, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(upsert, 2, 2);
+    sqlite3_bind_double(upsert, 4, *f);
+  } else {
+    sqlite3_bind_int(upsert, 2, 3);
+    BindText(upsert, 5, std::get<std::string>(value));
+  }
+}
+
+bool StepOnce(sqlite3_stmt* statement) {
+  bool done = sqlite3_step(statement) == SQLITE_DONE;
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return done;
+}
+
+}  // namespace
+
+bool SqliteStore::WritePending() {
+  if (pending_.empty() && !pendingDeleteAll_ && db_) return true;
+  if (!db_ && !ReopenForWriting()) return false;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool written = !pendingDeleteAll_ || StepOnce(statements_->deleteAll.get());
+  for (auto key = pending_.begin(); written && key != pending_.end(); ++key) {
+    auto stored = cache_.Values().find(*key);
+    sqlite3_stmt* statement = stored == cache_.Values().end() ? statements_->deleteKey.get() : statements_->upsert.get();
+    BindText(statement, 1, *key);
+    if (stored != cache_.Values().end()) BindStoredValue(statement, stored->second);
+    written = StepOnce(statement);
+  }
+  if (written) written = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!written) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  Log::Info("Preference store file written again, the device has space: " + path_);
+  return true;
+}
+
+void SqliteStore::Checkpoint() {
+  if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+void SqliteStore::Flush() {
+  if (Replaced() || !WritePending()) return;
+  Checkpoint();
+}
+
 bool SqliteStore::Run(sqlite3_stmt* statement, std::string_view key, const char* what) {
   if (memoryOnly_) return true;
   BindText(statement, 1, key);
   int rc = sqlite3_step(statement);
-  bool done = rc == SQLITE_DONE || MovedToMemory(rc);
+  bool done = rc == SQLITE_DONE || MovedToMemory(rc) || KeptForLater(rc, key);
   if (!done) LogFailure(what);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
@@ -355,7 +552,11 @@ bool SqliteStore::Run(sqlite3_stmt* statement, std::string_view key, const char*
 
 template <class BindValue>
 bool SqliteStore::Write(std::string_view key, Kind kind, BindValue bindValue) {
-  if (memoryOnly_) return true;
+  if (Replaced()) return true;
+  if (!WritePending()) {
+    pending_.emplace(key);
+    return true;
+  }
   sqlite3_stmt* upsert = statements_->upsert.get();
   sqlite3_bind_int(upsert, 2, static_cast<int>(kind));
   bindValue(upsert);
@@ -390,14 +591,25 @@ bool SqliteStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
+  if (Replaced()) {
+    cache_.DeleteKey(key);
+    return;
+  }
+  if (!WritePending()) {
+    pending_.emplace(key);
+    cache_.DeleteKey(key);
+    return;
+  }
   if (Run(statements_->deleteKey.get(), key, "delete")) cache_.DeleteKey(key);
 }
 
 void SqliteStore::DeleteAll() {
-  if (!memoryOnly_) {
+  if (!Replaced() && !WritePending()) {
+    KeptForLater(SQLITE_FULL, "");
+  } else if (!memoryOnly_) {
     sqlite3_stmt* statement = statements_->deleteAll.get();
     int rc = sqlite3_step(statement);
-    bool done = rc == SQLITE_DONE || MovedToMemory(rc);
+    bool done = rc == SQLITE_DONE || MovedToMemory(rc) || KeptForLater(rc, "");
     if (!done) LogFailure("delete");
     sqlite3_reset(statement);
     if (!done) return;

@@ -24,9 +24,26 @@
 // A write that finds the file taken by another program after the open switches the run to
 // memory (said once), so no later write waits on it.
 //
+// One game at a time: the store holds an advisory lock on "<file>.lock" beside the real file
+// (through a link: beside its target) for its life; the kernel drops it when the program ends
+// in any way. A second game finds it held, says so and plays on memory with the progress read.
+//
+// A full device ("no space left on device", said once) costs nothing: the progress read and
+// every later change stay in memory, and the changes not yet in the file are written by the
+// next write or Flush() that finds space again (at a level's end, at quit, at close). A store
+// opened on a full device reads its progress without writing and opens the file for writing
+// the same way once there is space. The write-ahead log is folded back into the file every
+// kCheckpointPages pages and by Flush(), and cut back to its size limit after.
+//
+// A file replaced under the running store (another file renamed over its path: the device
+// and inode behind the path change) is noticed by the next write: the store closes its
+// connection, removes the old log that lies beside the new file, says it once and plays on
+// memory, leaving the new file as it came.
+//
 // Leaves out: sharing one file between running programs, migrations of the table, batching.
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/prefs/KeyValueStore.h"
@@ -48,7 +65,11 @@ class SqliteStore final : public KeyValueStore {
     Unreadable,   // the file or a folder above it refuses this user (permission)
     NotAFile,     // the path is a folder, a link to nothing, a device: see CheckPath
     Unavailable,  // the device failed or is full: not the file's fault
+    HeldByAnotherGame,  // another running game holds the lock beside the file
   };
+
+  // Pages of write-ahead log (4 KiB each) after which a commit folds it back into the file.
+  static constexpr int kCheckpointPages = 32;
 
   // The store at `path` (recovering as described above); never null.
   static std::unique_ptr<KeyValueStore> Open(const std::string& path);
@@ -82,7 +103,12 @@ class SqliteStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
+  void Flush() override;
+  bool InMemoryOnly() const override { return memoryOnly_; }
+
   const std::string& Path() const { return path_; }
+  // Keys changed since the last write the file accepted (a full device); empty normally.
+  std::size_t PendingCount() const { return pending_.size() + (pendingDeleteAll_ ? 1 : 0); }
 
  private:
   struct Statements;
@@ -94,9 +120,11 @@ class SqliteStore final : public KeyValueStore {
     std::unique_ptr<SqliteStore> store;
     OpenProblem problem = OpenProblem::None;
     bool progressRead = false;
+    bool noSpace = false;  // what failed, failed for want of space on the device
   };
   static Attempt Begin(const std::string& path);
   static std::unique_ptr<KeyValueStore> OnMemory(Attempt attempt, const std::string& path);
+  static std::unique_ptr<KeyValueStore> OnFullDevice(std::unique_ptr<SqliteStore> store);
   static std::unique_ptr<MemoryStore> ReadRows(const std::string& path, OpenProblem& problem);
 
   SqliteStore(std::string path, sqlite3* db);
@@ -112,12 +140,35 @@ class SqliteStore final : public KeyValueStore {
   // Whether a failed step `rc` moved the run to memory (the file taken by another program).
   bool MovedToMemory(int rc);
   void LogFailure(const char* what) const;
+  // Whether the step result `rc` means the device is full; says so once and keeps `key`
+  // (empty: every key) for a later write.
+  bool KeptForLater(int rc, std::string_view key);
+  // Writes the kept changes in one transaction (reopening the file first when the store was
+  // opened on a full device); whether nothing is kept any more.
+  bool WritePending();
+  bool ReopenForWriting();
+  // Whether another file now lies at the path; on the first sight, leaves the file to it.
+  bool Replaced();
+  void CloseConnection();
+  void Checkpoint();
+
+  struct Identity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const Identity&) const = default;
+  };
+  static Identity IdentityOf(const std::string& path);
 
   std::string path_;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statements> statements_;
   MemoryStore cache_;
   bool memoryOnly_ = false;  // after another program took the file: writes reach cache_ only
+  int lockFd_ = -1;          // the open "<file>.lock" holding the game's lock, or -1
+  Identity identity_;        // of the file the connection opened
+  std::set<std::string, std::less<>> pending_;  // keys whose cache_ value the file lacks
+  bool pendingDeleteAll_ = false;               // a DeleteAll the file lacks (before pending_)
+  bool noSpaceSaid_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -40,6 +42,7 @@ StoreFileKind KindOfMissing(int error) {
     case ENOENT: return StoreFileKind::Absent;
     case ENOTDIR: return StoreFileKind::InsideAFile;
     case ELOOP: return StoreFileKind::DanglingLink;
+    case ENAMETOOLONG: return StoreFileKind::NameTooLong;
     default: return StoreFileKind::Unreadable;  // EACCES and the rarer refusals
   }
 }
@@ -54,12 +57,23 @@ StoreFileKind KindOfTarget(const std::string& path, const struct stat& info, boo
 StoreFileKind KindOfLink(const std::string& path) {
   struct stat target {};
   if (::stat(path.c_str(), &target) == 0) return KindOfTarget(path, target, true);
+  if (errno == ENAMETOOLONG) return StoreFileKind::NameTooLong;
   return errno == EACCES ? StoreFileKind::Unreadable : StoreFileKind::DanglingLink;
+}
+
+// SQLite opens the absolute form of a relative path.
+std::size_t AbsoluteLength(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path.size();
+  char here[4096];
+  return (::getcwd(here, sizeof here) ? std::strlen(here) + 1 : 0) + path.size();
 }
 
 }  // namespace
 
 StoreFile StoreFile::Inspect(const std::string& path) {
+  if (AbsoluteLength(path) > kLongestStorePath || AbsoluteLength(ResolvedStorePath(path)) > kLongestStorePath) {
+    return {StoreFileKind::NameTooLong};
+  }
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) return {KindOfMissing(errno)};
   if (S_ISLNK(info.st_mode)) return {KindOfLink(path)};
@@ -72,8 +86,14 @@ std::string StoreFile::Problem() const {
     case StoreFileKind::DanglingLink: return "is a link to nothing";
     case StoreFileKind::Special: return "is not a regular file (a device, a pipe or a socket)";
     case StoreFileKind::InsideAFile: return "lies inside a file, not a folder";
+    case StoreFileKind::NameTooLong: return "cannot be used: file name too long";
     default: return {};
   }
+}
+
+std::string ResolvedStorePath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
 bool LooksLikeSqlite(const std::string& path) {

@@ -5,6 +5,7 @@
 // Only a regular file, or a link to one, can be a store; only a regular file itself (never a
 // folder, a link, a device or a pipe) is ever renamed.
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -18,7 +19,11 @@ enum class StoreFileKind {
   DanglingLink,   // a link to nothing
   Special,        // a device, pipe or socket, or a link to one (/dev/null)
   InsideAFile,    // a part of the path that should be a folder is a file
+  NameTooLong,    // a name in the path over the file system's limit, or the whole path over SQLite's
 };
+
+// The longest absolute path SQLite's file layer opens (its own limit, under the system's).
+constexpr std::size_t kLongestStorePath = 511;
 
 struct StoreFile {
   static StoreFile Inspect(const std::string& path);
@@ -31,6 +36,10 @@ struct StoreFile {
 
   StoreFileKind kind = StoreFileKind::Absent;
 };
+
+// The resolved path of the file a link leads to (the path itself when it is none or is
+// missing): SQLite keeps its journal files beside that file, never beside the link.
+std::string ResolvedStorePath(const std::string& path);
 
 // An empty file is an empty database; anything else must start with the SQLite header.
 // Checked before SQLite opens the file, which could otherwise reset a journal lying beside it.

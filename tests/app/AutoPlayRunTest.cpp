@@ -1,7 +1,10 @@
 // The executable's modes as a shell uses them: exit statuses and what they print, the
 // auto-player's store handling, its watchdog, and its trace (same seed, same bytes; every
 // line an object with frame, time and event; the battle's records in it).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -191,6 +194,52 @@ TEST(SalvoCommandTest, ASecondRunContinuesFromTheStoreAndTheDumpShowsIt) {
   }
   EXPECT_EQ(ReadFile(notAStore), "just words\n");
   EXPECT_FALSE(std::filesystem::exists(TempPath("absent.sqlite")));
+}
+
+// A file the run would write over the store (itself, through a link, its log), a trace that
+// cannot be written and a store another game holds are refused with their reason, and the
+// store's rows are the same after each as before.
+TEST(SalvoCommandTest, OutputsOverTheStoreAndStoresThatCannotBeUsedAreRefusedWithTheirReason) {
+  const std::string store = TempPath("guarded.sqlite");
+  const std::string link = TempPath("guarded_link.sqlite");
+  const std::string dataDir = TempPath("guarded_data");
+  std::filesystem::remove(store);
+  std::filesystem::remove(link);
+  std::filesystem::create_directories(dataDir);
+  std::filesystem::create_symlink(store, link);
+  ASSERT_EQ(RunSalvo("--headless --autoplay --levels 1 --fresh --prefs " + store, "guarded_made").status, 0);
+  const std::string before = RunSalvo("--dump-prefs --prefs " + store, "guarded_before").out;
+  ASSERT_NE(before.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << before;
+  const std::string autoplay = "--headless --autoplay --levels 1 ";
+  struct Case {
+    std::string line;
+    int status;
+    std::string says;
+    bool held = false;  // another game holds the store meanwhile
+  };
+  const Case cases[] = {
+      {autoplay + "--prefs " + store + " --trace " + store, 64, "--trace " + store + " would overwrite the preference store"},
+      {autoplay + "--prefs " + store + " --trace " + link, 64, "would overwrite the preference store " + store},
+      {autoplay + "--prefs " + link + " --trace " + store + "-wal", 64, "(its -wal file)"},
+      {"--prefs " + store + " --screenshot " + link, 64, "--screenshot " + link + " would overwrite the preference store"},
+      {"--data-dir " + dataDir + " --screenshot " + dataDir + "/prefs.sqlite", 64, "would overwrite the preference store"},
+      {autoplay + "--trace /dev/full", 1, "salvo: the trace file /dev/full could not be written: no space left on device"},
+      {"--headless --prefs " + TempPath(std::string(300, 'n')), 2, "cannot be used: file name too long"},
+      {"--headless --prefs " + store, 1, "held by another running game", true},
+      {autoplay + "--prefs " + link, 1, "--prefs " + link + " cannot be used", true},
+  };
+  for (const Case& c : cases) {
+    int holder = -1;
+    if (c.held) {
+      holder = ::open((store + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+      ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    }
+    SalvoRun run = RunSalvo(c.line, "guarded");
+    if (holder >= 0) ::close(holder);
+    EXPECT_EQ(run.status, c.status) << c.line << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.line << ": " << run.err;
+    EXPECT_EQ(RunSalvo("--dump-prefs --prefs " + store, "guarded_after").out, before) << c.line;
+  }
 }
 
 // The rewarded advertisement's script decides the lesson's purchase; a purchase that brought

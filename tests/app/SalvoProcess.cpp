@@ -10,9 +10,15 @@
 
 namespace app_test {
 
-// Named by the test process too: two checkouts' test runs on one machine share TempDir().
+// A folder of this test process's own, made once: test runs of two checkouts (or of two
+// machines sharing /tmp, whose process numbers may be the same) share TempDir().
 std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "salvo_app_test_" + std::to_string(getpid()) + "_" + name;
+  static const std::string folder = [] {
+    std::string pattern = ::testing::TempDir() + "salvo_app_test_XXXXXX";
+    const char* made = ::mkdtemp(pattern.data());
+    return made ? std::string(made) + "/" : ::testing::TempDir() + "salvo_app_test_" + std::to_string(getpid()) + "_";
+  }();
+  return folder + name;
 }
 
 std::string ReadFile(const std::string& path) {

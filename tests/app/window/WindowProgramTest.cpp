@@ -30,6 +30,10 @@ namespace fs = std::filesystem;
 constexpr double kStartSeconds = 60.0;
 constexpr double kTurnSeconds = 180.0;   // from Start to the player's first turn, on software GL
 constexpr double kLevelSeconds = 300.0;  // the auto-player's first level, drawn on software GL
+// Bounds, not pauses: each wait ends as soon as its line comes or the program ends, and the
+// bounds are wide enough for a loaded machine and the sanitizers' build.
+constexpr double kExitSeconds = 300.0;   // from the stop signal or Quit to the program's end
+constexpr double kReplySeconds = 120.0;  // from a click or a key to what it shows
 
 struct Point {
   std::string name;  // what the line names: a button's name, or "field column row"
@@ -103,8 +107,15 @@ class WindowProgramTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no display: the window test runs under xvfb-run (package xvfb)";
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing: scripts/setup.sh installs it (package xdotool)";
-    // One folder per test process: two checkouts' test runs on one machine share TempDir().
-    folder = fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
+    // A folder of this test process's own: test runs of two checkouts (or of two machines
+    // sharing /tmp, whose process numbers may be the same) share TempDir(), and a store
+    // another run's game writes into is the progress of neither.
+    static const fs::path base = [] {
+      std::string pattern = ::testing::TempDir() + "salvo_window_test_XXXXXX";
+      const char* made = ::mkdtemp(pattern.data());
+      return made ? fs::path(made) : fs::path(::testing::TempDir()) / ("salvo_window_test_" + std::to_string(getpid()));
+    }();
+    folder = base / "run";
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -156,13 +167,13 @@ TEST_F(WindowProgramTest, ClicksPressStartAndMarkACellAndAStopSignalEndsWithAPic
   const Point cell = ParsePoint(*cellLine, 3);
   Click(cell);
   if (HasFatalFailure()) return;
-  std::optional<std::string> marked = salvo.WaitForLine("salvo: layout marked ", 30.0);
+  std::optional<std::string> marked = salvo.WaitForLine("salvo: layout marked ", kReplySeconds);
   ASSERT_TRUE(marked) << "the click at " << cell.x << "," << cell.y << " marked nothing; the program said:\n"
                       << salvo.Transcript();
   EXPECT_EQ(*marked, "salvo: layout marked " + cell.name);
 
   salvo.Signal(SIGTERM);
-  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << salvo.Transcript();
+  ASSERT_EQ(salvo.WaitForExit(kExitSeconds), 0) << salvo.Transcript();
   const Picture picture = Measure(shot);
   EXPECT_EQ(picture.width, 540);
   EXPECT_EQ(picture.height, 960);
@@ -184,7 +195,7 @@ TEST_F(WindowProgramTest, AStopSignalSavesTheProgressOfTheRunBeforeTheProgramEnd
   ASSERT_TRUE(salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds)) << salvo.Transcript();
 
   salvo.Signal(SIGTERM);
-  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << salvo.Transcript();
+  ASSERT_EQ(salvo.WaitForExit(kExitSeconds), 0) << salvo.Transcript();
   const std::string stored = DumpStore();
   EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
   EXPECT_NE(stored.find("\"TUT_SHOOT\":{\"type\":\"int\",\"value\":1}"), std::string::npos) << stored;
@@ -199,15 +210,15 @@ TEST_F(WindowProgramTest, EscapeOpensTheSettingsWhoseQuitSavesAnOptionChangedJus
   ASSERT_TRUE(salvo.WaitForLine("salvo: layout button StartButton ", kStartSeconds)) << salvo.Transcript();
   PressKey("Escape");
   if (HasFatalFailure()) return;
-  std::optional<std::string> sound = salvo.WaitForLine("salvo: layout button SoundToggle ", 30.0);
+  std::optional<std::string> sound = salvo.WaitForLine("salvo: layout button SoundToggle ", kReplySeconds);
   ASSERT_TRUE(sound) << "Escape opened no settings panel; the program said:\n" << salvo.Transcript();
-  std::optional<std::string> quit = salvo.WaitForLine("salvo: layout button QuitButton ", 5.0);
+  std::optional<std::string> quit = salvo.WaitForLine("salvo: layout button QuitButton ", kReplySeconds);
   ASSERT_TRUE(quit) << salvo.Transcript();
   Click(ParsePoint(*sound, 1));
   Click(ParsePoint(*quit, 1));
   if (HasFatalFailure()) return;
 
-  ASSERT_EQ(salvo.WaitForExit(60.0), 0) << "Quit did not end the program; it said:\n" << salvo.Transcript();
+  ASSERT_EQ(salvo.WaitForExit(kExitSeconds), 0) << "Quit did not end the program; it said:\n" << salvo.Transcript();
   EXPECT_NE(DumpStore().find("\"SOUND_ON\":{\"type\":\"int\",\"value\":0}"), std::string::npos) << DumpStore();
 }
 

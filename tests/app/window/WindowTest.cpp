@@ -39,9 +39,10 @@ class WindowTest : public salvo_test::EngineTest {
     EngineTest::TearDown();
   }
 
-  // Polls and steps frames until the condition holds, for at most two seconds.
+  // Polls and steps frames until the condition holds; the bound is for a loaded machine and
+  // the sanitizers' build, the wait itself ends with the condition.
   bool FramesUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < end) {
       window.PollEvents();
       engine::FrameLoop::Step();

@@ -268,6 +268,17 @@ const StoreCase kStoreCases[] = {
      Outcome::OnMemory, kNone,
      "Preference store path lies inside a file, not a folder, left as it is; this run's progress will not be saved: ",
      "lies inside a file, not a folder"},
+    {"NameOverTheFileSystemsLimit", [](auto& f, auto& s) { s.path = f.File(std::string(300, 'n') + ".sqlite"); },
+     Outcome::OnMemory, kNone,
+     "Preference store path cannot be used: file name too long, left as it is; this run's progress will not be saved: ",
+     "cannot be used: file name too long"},
+    {"PathOverSqlitesLimit",
+     [](auto& f, auto& s) {
+       s.path = f.File(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(120, 'c') + ".sqlite");
+     },
+     Outcome::OnMemory, kNone,
+     "Preference store path cannot be used: file name too long, left as it is; this run's progress will not be saved: ",
+     "cannot be used: file name too long"},
     {"ReadOnly", [](auto& f, auto& s) { MakeModeStore(f, s, 0444); }, Outcome::OnMemory, kSaved,
      "Preference store file is read-only, saved progress loaded; this run's progress will not be saved: ", "", true},
     {"Unreadable", [](auto& f, auto& s) { MakeModeStore(f, s, 0); }, Outcome::OnMemory, kNone,
