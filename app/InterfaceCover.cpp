@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/CellScreenBox.h"
 #include "app/RunningLevel.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -60,25 +61,10 @@ std::optional<engine::Rect> DrawnRect(const engine::Graphic& graphic) {
   return Cut(rect->ScreenRect(), ScreenArea());
 }
 
-// The cell's picking box through the camera: the screen box of its collider's corners.
+// The cell's picking box through the camera, for a cell that is shown.
 std::optional<engine::Rect> CellRect(const CellNode& cell, const engine::Camera& camera) {
-  const auto* collider = cell.GetSceneObject().GetComponent<engine::Collider>();
-  if (!collider || !cell.GetSceneObject().ActiveInHierarchy()) return std::nullopt;
-  const engine::Bounds box = collider->WorldBounds();
-  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-  for (int corner = 0; corner < 8; ++corner) {
-    engine::Vector3 world = box.center;
-    world.x += (corner & 1) ? box.extents.x : -box.extents.x;
-    world.y += (corner & 2) ? box.extents.y : -box.extents.y;
-    world.z += (corner & 4) ? box.extents.z : -box.extents.z;
-    const engine::Vector3 p = camera.WorldToScreenPoint(world);
-    if (p.z <= 0.0f) return std::nullopt;
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  return engine::Rect{minX, minY, maxX - minX, maxY - minY};
+  if (!cell.GetSceneObject().ActiveInHierarchy()) return std::nullopt;
+  return CellScreenBox(cell, camera);
 }
 
 // Where a touch can mark a cell: the screen, or the aim view's free region while it pans.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CellScreenBox.h"
 #include "app/InterfaceCover.h"
 #include "app/RunningLevel.h"
 #include "app/ScreenPoints.h"
@@ -95,24 +96,11 @@ const char* CellState(const CellNode& cell) {
   return "open";
 }
 
-// The cell's picking box through the camera: the screen box of its eight corners.
+// The cell's picking box through the camera, in CSS pixels.
 JsonValue CellRect(const CellNode& cell, const engine::Camera& camera, const CssScale& css) {
-  auto* collider = cell.GetSceneObject().GetComponent<engine::Collider>();
-  if (!collider) return nullptr;
-  engine::Bounds box = collider->WorldBounds();
-  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-  for (int corner = 0; corner < 8; ++corner) {
-    engine::Vector3 world = box.center;
-    world.x += (corner & 1) ? box.extents.x : -box.extents.x;
-    world.y += (corner & 2) ? box.extents.y : -box.extents.y;
-    world.z += (corner & 4) ? box.extents.z : -box.extents.z;
-    engine::Vector3 p = camera.WorldToScreenPoint(world);
-    minX = std::min(minX, p.x);
-    minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  return css.Rect(minX, minY, maxX, maxY);
+  const std::optional<engine::Rect> box = CellScreenBox(cell, camera);
+  if (!box) return nullptr;
+  return css.Rect(box->x, box->y, box->x + box->width, box->y + box->height);
 }
 
 JsonValue FieldState(const PlayerEntity* side, const CssScale& css) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/CellScreenBox.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -29,18 +30,7 @@ engine::Rect ScreenRectOf(const char* widget) {
 
 // The cell's picking box through the main camera.
 engine::Rect CellBox(const CellNode& cell) {
-  engine::Bounds box = cell.GetSceneObject().GetComponent<engine::Collider>()->WorldBounds();
-  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-  for (int corner = 0; corner < 8; ++corner) {
-    engine::Vector3 world = box.center;
-    world.x += (corner & 1) ? box.extents.x : -box.extents.x;
-    world.y += (corner & 2) ? box.extents.y : -box.extents.y;
-    world.z += (corner & 4) ? box.extents.z : -box.extents.z;
-    engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(world);
-    minX = std::min(minX, p.x), minY = std::min(minY, p.y);
-    maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
-  }
-  return engine::Rect{minX, minY, maxX - minX, maxY - minY};
+  return salvo::CellScreenBox(cell, *engine::Camera::Main()).value_or(engine::Rect{});
 }
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
