@@ -22,22 +22,15 @@
 #include "game/records/EventsGame.h"
 #include "game/ships/BaseAmmoController.h"
 #include "game/ships/IShipPlacer.h"
+#include "tests/game/presentation/SideStubs.h"
 #include "tests/support/EngineTest.h"
 
 using engine::SceneObject;
 
 namespace {
 
-class NoPlacer : public IShipPlacer {
- public:
-  std::vector<ShipController*> PlaceShips(BaseFieldController*, const std::vector<std::string>&) override { return {}; }
-  void PlaceShips(BaseFieldController*, const std::vector<ShipController*>& ships) override { onShipsPlaced.Invoke(ships); }
-};
-
-class IdleRules : public BaseRules {
- public:
-  void InvokeStart() override {}
-};
+using presentation_test::IdleRules;
+using presentation_test::InstantPlacer;
 
 // A projectile that has arrived at its target.
 class LandedAmmo : public BaseAmmoController {
@@ -64,10 +57,10 @@ class CalloutsTest : public salvo_test::EngineTest {
   void MakeRecord(int fleets) {
     std::vector<std::unique_ptr<PlayerEntity>> players;
     players.push_back(std::make_unique<PlayerEntity>(nullptr, EPlayerType::Human, std::vector<ShipController*>{},
-                                                     std::make_unique<NoPlacer>(), nullptr));
+                                                     std::make_unique<InstantPlacer>(), nullptr));
     for (int i = 0; i < fleets; ++i) {
       players.push_back(std::make_unique<PlayerEntity>(nullptr, EPlayerType::AI, std::vector<ShipController*>{},
-                                                       std::make_unique<NoPlacer>(), nullptr));
+                                                       std::make_unique<InstantPlacer>(), nullptr));
     }
     record = std::make_unique<SharedData>(std::move(players), std::vector<BaseFieldController*>{}, nullptr, nullptr,
                                           std::make_unique<IdleRules>());

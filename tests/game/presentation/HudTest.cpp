@@ -34,6 +34,7 @@
 #include "game/presentation/UIWorldSpaceCanvas.h"
 #include "game/ships/IShipPlacer.h"
 #include "game/ships/ShipController.h"
+#include "tests/game/presentation/SideStubs.h"
 #include "tests/support/EngineTest.h"
 
 using engine::SceneObject;
@@ -51,16 +52,8 @@ class HullRenderer : public engine::Renderer {
   int rows = 1;
 };
 
-class InstantPlacer : public IShipPlacer {
- public:
-  std::vector<ShipController*> PlaceShips(BaseFieldController*, const std::vector<std::string>&) override { return {}; }
-  void PlaceShips(BaseFieldController*, const std::vector<ShipController*>& ships) override { onShipsPlaced.Invoke(ships); }
-};
-
-class IdleRules : public BaseRules {
- public:
-  void InvokeStart() override {}
-};
+using presentation_test::IdleRules;
+using presentation_test::InstantPlacer;
 
 struct Announcer : engine::Component {};
 
