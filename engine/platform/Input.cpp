@@ -67,7 +67,10 @@ bool Apply(InputState& s, const PointerEvent& e, std::vector<int>& changed) {
   bool alreadyChanged = std::find(changed.begin(), changed.end(), e.fingerId) != changed.end();
   switch (e.kind) {
     case PointerKind::Down:
-      if (t || alreadyChanged) return !t ? false : true;  // a second down for a held finger is ignored
+      // A finger that lifted this frame touches down again on the next one; a second down
+      // for a held finger is ignored.
+      if (t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)) return false;
+      if (t || alreadyChanged) return !t ? false : true;
       s.touches.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
       changed.push_back(e.fingerId);
       UIEventSystem::PointerDown(e.fingerId, e.position);

@@ -42,8 +42,8 @@ struct WindowCallbacks {
   static void MouseButton(GLFWwindow* w, int button, int action, int) {
     Window* self = Owner(w);
     if (!self || button != GLFW_MOUSE_BUTTON_LEFT) return;
-    double cx = 0, cy = 0;
-    glfwGetCursorPos(w, &cx, &cy);
+    double cx = self->cursorX_, cy = self->cursorY_;
+    if (!self->cursorKnown_) glfwGetCursorPos(w, &cx, &cy);
     float x = 0, y = 0;
     self->ToPixels(cx, cy, x, y);
     if (action == GLFW_PRESS && !self->pressed_) {
@@ -56,7 +56,11 @@ struct WindowCallbacks {
   }
   static void CursorMoved(GLFWwindow* w, double cx, double cy) {
     Window* self = Owner(w);
-    if (!self || !self->pressed_) return;
+    if (!self) return;
+    self->cursorX_ = cx;
+    self->cursorY_ = cy;
+    self->cursorKnown_ = true;
+    if (!self->pressed_) return;
     float x = 0, y = 0;
     self->ToPixels(cx, cy, x, y);
     Input::PointerMove(0, {x, y});

@@ -62,6 +62,11 @@ class Window {
  private:
   void* handle_ = nullptr;  // GLFWwindow
   bool pressed_ = false;
+  // Where the last motion event put the cursor, in window coordinates. A button event takes
+  // its point from here rather than from the display's pointer now, which a late poll finds
+  // already moved on to the next click.
+  double cursorX_ = 0, cursorY_ = 0;
+  bool cursorKnown_ = false;
   bool fullScreen_ = false;
   int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
   friend struct WindowCallbacks;

@@ -39,6 +39,26 @@ TEST_F(InputTest, ATapWithinOneFrameEndsOnTheNextFrame) {
   EXPECT_EQ(Phase(), TouchPhase::Ended);
 }
 
+// Two taps of one finger whose first ends and second begins within one slow frame: the
+// second is a tap of its own, a frame later, not a second down of a held finger.
+TEST_F(InputTest, ATapThatBeginsInTheFrameThePreviousOneEndsIsKeptForTheNextFrame) {
+  Input::PointerDown(0, {5, 5});
+  Frames(1);
+  Input::PointerUp(0, {5, 5});
+  Input::PointerDown(0, {40, 40});
+  Input::PointerUp(0, {40, 40});
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Ended);
+  Frames(1);
+  ASSERT_EQ(Input::TouchCount(), 1);
+  EXPECT_EQ(Phase(), TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{40, 40}));
+  Frames(1);
+  EXPECT_EQ(Phase(), TouchPhase::Ended);
+  Frames(1);
+  EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(InputTest, AKeyPressIsSeenForExactlyTheNextFrame) {
   Input::KeyDown(Key::Escape);
   EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
