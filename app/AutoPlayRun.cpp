@@ -9,6 +9,7 @@
 #include "app/BattleDump.h"
 #include "app/BattleObserver.h"
 #include "app/ObservedStore.h"
+#include "app/RecordReplay.h"
 #include "app/StartupCheck.h"
 #include "app/TraceWriter.h"
 #include "engine/ads/Ads.h"
@@ -82,6 +83,9 @@ void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   player->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
   player->SetSkipTaps(line.skipTaps);
   engine::SceneObject::KeepAcrossLoads(*host);
+  if (!line.recordFile.empty()) {
+    SessionRecording::Start(true, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), line.ads, false);
+  }
   engine::SceneManager::LoadScene(LevelScene::BootScene);
 }
 
@@ -147,6 +151,9 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   AttemptLog log;
   StartGame(line, log, trace.get());
   std::string failure = Play(line, log, out, err);
+  std::string recordProblem;
+  const bool recorded = line.recordFile.empty() || SessionRecording::WriteTo(line.recordFile, recordProblem);
+  SessionRecording::Stop();
   // An orderly end while the listeners still exist: every object's hooks run first.
   engine::EngineRuntime::Reset();
   engine::PreferenceStore::Install(nullptr);
@@ -155,6 +162,10 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
       err << "salvo: the trace file " << line.traceFile << " could not be written: " << reason << "\n";
       return 1;
     }
+  }
+  if (!recorded) {
+    err << "salvo: --record " << line.recordFile << " " << recordProblem << "\n";
+    return 1;
   }
   if (!failure.empty()) {
     err << "salvo: autoplay failed: " << failure << "\n";

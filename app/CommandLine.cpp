@@ -32,7 +32,7 @@ struct OptionRule {
   std::string_view does;    // the help's line
 };
 
-constexpr std::array<OptionRule, 26> kOptions{{
+constexpr std::array<OptionRule, 28> kOptions{{
     {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
     {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
     {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
@@ -58,6 +58,8 @@ constexpr std::array<OptionRule, 26> kOptions{{
     {"--out", ValueKind::Text, 0, "DIR", "balance: write the report to DIR (default build/balance)"},
     {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
     {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
+    {"--record", ValueKind::Text, 0, "FILE", "window or auto-player: record every input to FILE for --replay"},
+    {"--replay", ValueKind::Text, 0, "FILE", "with --headless: play the recording FILE again (exit 2 when refused)"},
     {"--help", ValueKind::None, 0, "", "print this help and exit"},
 }};
 
@@ -151,6 +153,8 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--out") line.outDir = value;
   if (name == "--screenshot-at") line.screenshotAt = value;
   if (name == "--press") line.press = value;
+  if (name == "--record") line.recordFile = value;
+  if (name == "--replay") line.replayFile = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -171,6 +175,7 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
   if (Has(given, "--validate-content")) return RunMode::ValidateContent;
   if (Has(given, "--dump-prefs")) return RunMode::DumpPrefs;
   if (Has(given, "--balance")) return RunMode::Balance;
+  if (Has(given, "--replay") && Has(given, "--headless")) return RunMode::Replay;
   if (Has(given, "--autoplay") && Has(given, "--headless")) return RunMode::AutoPlay;
   if (Has(given, "--headless")) return RunMode::Headless;
   return RunMode::Window;
@@ -180,9 +185,9 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
-                                                   "--size", "--skip-taps"};
+                                                   "--size", "--skip-taps", "--record"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
-                                                 "--autoplay", "--strategy", "--screenshot-at", "--press"};
+                                                 "--autoplay", "--strategy", "--screenshot-at", "--press", "--record"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
@@ -191,6 +196,7 @@ bool Accepts(RunMode mode, std::string_view name) {
     case RunMode::Balance:
       return name == "--balance" || name == "--seeds" || name == "--levels" || name == "--strategy" || name == "--jobs" ||
              name == "--out" || name == "--content";
+    case RunMode::Replay: return name == "--replay" || name == "--headless" || name == "--trace" || name == "--content";
     case RunMode::AutoPlay: return name == "--autoplay" || (in(kCommon) && name != "--data-dir") || in(kAutoPlay);
     case RunMode::Headless: return name == "--headless" || in(kCommon);
     case RunMode::Window: return in(kCommon) || in(kWindow);
@@ -204,6 +210,8 @@ std::string ModeRule(RunMode mode, std::string_view name) {
     case RunMode::ValidateContent:
       return std::string(name) + " does not go with --validate-content (only --content does)";
     case RunMode::AutoPlay: return std::string(name) + " does not go with --autoplay";
+    case RunMode::Replay:
+      return std::string(name) + " does not go with --replay (only --trace and --content do: the recording holds the rest)";
     case RunMode::DumpPrefs: return std::string(name) + " does not go with --dump-prefs (only --prefs does)";
     case RunMode::Balance:
       return std::string(name) + " does not go with --balance (only --seeds, --levels, --strategy, --jobs, --out and --content do)";
@@ -237,6 +245,7 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
+  if (Has(given, "--replay") && mode != RunMode::Replay && mode != RunMode::Help) return "--replay needs --headless";
   if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
   if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
     return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";
@@ -278,7 +287,8 @@ std::string CommandLine::OutputOverStore() const {
   const std::string store = StoreFileOf(*this);
   if (store.empty()) return "";
   static constexpr const char* kBeside[] = {"", "-wal", "-shm", "-journal", ".lock"};
-  const std::pair<const char*, const std::string*> outputs[] = {{"--trace", &traceFile}, {"--screenshot", &screenshot}};
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--trace", &traceFile}, {"--screenshot", &screenshot}, {"--record", &recordFile}};
   for (const auto& [option, file] : outputs) {
     if (file->empty()) continue;
     for (const char* suffix : kBeside) {
@@ -330,11 +340,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]\n"
          "             [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]\n"
-         "             [--screenshot-at MOMENT] [--press BUTTON]\n"
+         "             [--screenshot-at MOMENT] [--press BUTTON] [--record FILE]\n"
          "       salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]\n"
          "       salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]\n"
          "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"
-         "             [--size WxH]\n"
+         "             [--size WxH] [--record FILE]\n"
+         "       salvo --headless --replay FILE [--trace FILE] [--content DIR]\n"
          "       salvo --validate-content [--content DIR]\n"
          "       salvo --balance --seeds N [--levels N] [--strategy hunt|random] [--jobs N] [--out DIR]\n"
          "             [--content DIR]\n"

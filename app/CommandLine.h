@@ -18,6 +18,10 @@
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
 //       --skip-taps also taps the screen during every camera swing and enemy volley
+//       --record FILE (here and in the window) records the session's input for --replay
+//   salvo --headless --replay FILE [--trace FILE] [--content DIR]
+//       plays a recording again on the simulated clock (RecordReplay.h); exit 2 when the
+//       recording is refused (another version or content, or damaged)
 //   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
 //       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
 //       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
@@ -36,7 +40,7 @@
 
 namespace salvo {
 
-enum class RunMode { Window, Headless, AutoPlay, ValidateContent, DumpPrefs, Balance, Help };
+enum class RunMode { Window, Headless, AutoPlay, Replay, ValidateContent, DumpPrefs, Balance, Help };
 enum class AdsChoice { Always, Never, Alternate };
 enum class TargetChoice { Random, Hunt };
 
@@ -68,6 +72,10 @@ struct CommandLine {
   bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
   std::string screenshotAt;  // a ShotMoment, or empty
   std::string press;         // a button's object name, or empty
+  // Window and auto-player: the session's input is recorded there (RecordReplay.h).
+  std::string recordFile;
+  // Replay only (with traceFile and contentDir): the recording played again.
+  std::string replayFile;
 
   // Auto-player only.
   int levels = kDefaultLevels;

@@ -10,6 +10,7 @@
 #include "app/LayoutReport.h"
 #include "app/PressOnce.h"
 #endif
+#include "app/RecordReplay.h"
 #include "app/ShotMoment.h"
 #include "engine/audio/AudioSession.h"
 #include "engine/core/FrameLoop.h"
@@ -78,7 +79,7 @@ WindowResult RunGameWindow(const WindowRun& run) {
   settings.title = "Salvo";
   settings.width = run.width;
   settings.height = run.height;
-  settings.vsync = run.frames == 0;
+  settings.vsync = run.frames == 0;  // a recorded session keeps to the display's pace too
   if (!window.Open(settings)) return WindowResult::NoWindow;
   engine::AudioSession audio(!run.autoplay);
   engine::GlRenderer renderer;
@@ -88,6 +89,7 @@ WindowResult RunGameWindow(const WindowRun& run) {
   // The moment outlives the observer that tells it (the observer goes with the objects).
   std::optional<ShotMoment> moment = run.screenshotAt.empty() ? std::nullopt : ShotMoment::Parse(run.screenshotAt);
   AddHelpers(run, window, moment ? &*moment : nullptr);
+  if (run.record) SessionRecording::Start(false, run.gameSeed, AdsChoice::Always, run.saveButton);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
   int frame = 0;
   WindowResult result = WindowResult::Closed;
@@ -105,7 +107,7 @@ WindowResult RunGameWindow(const WindowRun& run) {
         }
         engine::Application::Quit();
       },
-      engine::WindowClock{run.frames > 0});
+      engine::WindowClock{run.frames > 0 || run.record});
   renderer.Detach();
   return result;
 }

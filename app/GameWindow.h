@@ -15,6 +15,9 @@
 // screenshotAt: the run ends at that moment of the game (ShotMoment), or after `frames`; from
 //   the moment on the auto-player stops playing.
 // press: a button tapped once, as soon as it can be pressed (PressOnce).
+// record: the session's input is recorded from the first frame (SessionRecording) and the
+//   frame loop runs on the simulated clock at the display's pace, so the recording replays
+//   frame for frame.
 // printLayout: a LayoutReport writes where buttons and cells can be clicked, in window
 //   coordinates, on the error stream.
 
@@ -36,6 +39,11 @@ struct WindowRun {
   bool printLayout = false;
   std::string screenshotAt;
   std::string press;
+  // The session is recorded from its first frame (SessionRecording); it then runs on the
+  // simulated clock, paced by the display.
+  bool record = false;
+  std::uint64_t gameSeed = 0;  // the random source's seed, for the recording
+  bool saveButton = false;  // the settings panel's Save replay button is set
 };
 
 enum class WindowResult {

@@ -33,6 +33,7 @@ class ObservedStore final : public engine::KeyValueStore {
   void DeleteAll() override { inner_->DeleteAll(); }
   void Flush() override { inner_->Flush(); }
   bool InMemoryOnly() const override { return inner_->InMemoryOnly(); }
+  bool ListContents(engine::StoredValues& out) const override { return inner_->ListContents(out); }
 
  private:
   bool Tell(bool accepted, std::string_view key, engine::MemoryStore::Value value);

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/LevelStart.h"
+#include "app/RecordReplay.h"
 #include "app/StartupCheck.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
@@ -23,6 +24,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
+#include "game/scenes/SettingsPanel.h"
 
 #if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
 #include "app/WebTestHooks.h"
@@ -70,7 +72,22 @@ int ValidateContent() {
 }
 
 #ifdef SALVO_WINDOWED
-salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
+// The window's recording, written once the window has closed (the page keeps its own until
+// the player saves it); false when it could not be written.
+bool WroteRecording([[maybe_unused]] const salvo::CommandLine& options) {
+#ifndef __EMSCRIPTEN__
+  if (options.recordFile.empty() || !salvo::SessionRecording::Active()) return true;
+  std::string problem;
+  const bool written = salvo::SessionRecording::WriteTo(options.recordFile, problem);
+  salvo::SessionRecording::Stop();
+  if (!written) Print(stderr, "salvo: --record " + options.recordFile + " " + problem + "\n");
+  return written;
+#else
+  return true;
+#endif
+}
+
+salvo::WindowRun WindowRunOf(const salvo::CommandLine& options, std::uint64_t gameSeed) {
   salvo::WindowRun run;
   run.width = options.windowWidth;
   run.height = options.windowHeight;
@@ -82,16 +99,26 @@ salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
   run.printLayout = options.printLayout;
   run.screenshotAt = options.screenshotAt;
   run.press = options.press;
+  run.gameSeed = gameSeed;
+#ifdef __EMSCRIPTEN__
+  // The page records with ?record, and its settings panel then saves the recording.
+  run.record = salvo::PageAsksToRecord();
+  run.saveButton = run.record;
+  if (run.record) SettingsPanel::SetSaveReplay([] { salvo::DownloadReplay(); });
+#else
+  run.record = !options.recordFile.empty();
+#endif
   return run;
 }
 
-int RunWindow(const salvo::CommandLine& options) {
-  const salvo::WindowResult result = salvo::RunGameWindow(WindowRunOf(options));
+int RunWindow(const salvo::CommandLine& options, std::uint64_t gameSeed) {
+  const salvo::WindowResult result = salvo::RunGameWindow(WindowRunOf(options, gameSeed));
+  const bool recorded = WroteRecording(options);
   // Every object's hooks run before the store closes, so nothing is written after it.
   engine::EngineRuntime::Reset();
   engine::PreferenceStore::Install(nullptr);
   switch (result) {
-    case salvo::WindowResult::Closed: return 0;
+    case salvo::WindowResult::Closed: return recorded ? 0 : 1;
     case salvo::WindowResult::ScreenshotFailed:
       Print(stderr, "salvo: --screenshot " + options.screenshot + " could not be written\n");
       return 1;
@@ -108,7 +135,8 @@ int RunGame(const salvo::CommandLine& options) {
   // is one by default; otherwise every run differs.
   const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::uint64_t unseeded = options.frames > 0 ? salvo::CommandLine::kDefaultAutoPlaySeed : now;
-  engine::Random::Seed(options.seed.value_or(unseeded));
+  const std::uint64_t seed = options.seed.value_or(unseeded);
+  engine::Random::Seed(seed);
   if (!options.dataDir.empty()) {
     engine::DataFolder::SetOverride(options.dataDir);
     if (engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName).empty()) {
@@ -141,7 +169,7 @@ int RunGame(const salvo::CommandLine& options) {
   VantixApp::Initialize();
   if (options.level > 0) salvo::StartAtLevel(options.level);
 #ifdef SALVO_WINDOWED
-  if (options.mode == salvo::RunMode::Window) return RunWindow(options);
+  if (options.mode == salvo::RunMode::Window) return RunWindow(options, seed);
 #endif
 #ifdef __EMSCRIPTEN__
   Print(stdout, "Salvo: content is valid; progress is stored in this browser's storage.\n");
@@ -181,16 +209,19 @@ int main(int argc, char** argv) {
     case salvo::RunMode::ValidateContent: return ValidateContent();
 #ifdef __EMSCRIPTEN__
     case salvo::RunMode::AutoPlay:
+    case salvo::RunMode::Replay:
     case salvo::RunMode::DumpPrefs:
     case salvo::RunMode::Balance:
       Print(stderr, std::string("salvo: ") +
                         (options.mode == salvo::RunMode::AutoPlay  ? "--headless --autoplay"
+                         : options.mode == salvo::RunMode::Replay  ? "--headless --replay"
                          : options.mode == salvo::RunMode::Balance ? "--balance"
                                                                    : "--dump-prefs") +
                         " is not part of the web build\n");
       return salvo::CommandLine::kUsageStatus;
 #else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
+    case salvo::RunMode::Replay: return salvo::RunReplay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
     case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
 #endif

@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/core/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Transform& t = GetTransform();
   Vector3 v = Quaternion::Inverse(t.Rotation()) * (world - t.Position());
   float aspect = Aspect();
-  float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::DegToRad * 0.5f) * NonZero(v.z);
+  float halfHeight = orthographic ? orthographicSize : engine::Trig::Tan(fieldOfView * Mathf::DegToRad * 0.5f) * NonZero(v.z);
   float halfWidth = halfHeight * aspect;
   return {0.5f + 0.5f * v.x / NonZero(halfWidth), 0.5f + 0.5f * v.y / NonZero(halfHeight), v.z};
 }
@@ -61,7 +62,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToCameraSpace(Vector3 viewport) const {
-  float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * Mathf::DegToRad * 0.5f) * viewport.z;
+  float halfHeight = orthographic ? orthographicSize : engine::Trig::Tan(fieldOfView * Mathf::DegToRad * 0.5f) * viewport.z;
   float halfWidth = halfHeight * Aspect();
   return {(viewport.x * 2.0f - 1.0f) * halfWidth, (viewport.y * 2.0f - 1.0f) * halfHeight, viewport.z};
 }

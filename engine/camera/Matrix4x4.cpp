@@ -1,4 +1,5 @@
 #include "engine/camera/Matrix4x4.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 }
 
 Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float n, float f) {
-  float cot = 1.0f / std::tan(fov * Mathf::DegToRad * 0.5f);
+  float cot = 1.0f / engine::Trig::Tan(fov * Mathf::DegToRad * 0.5f);
   Matrix4x4 r = Zero();
   r(0, 0) = cot / aspect;
   r(1, 1) = cot;

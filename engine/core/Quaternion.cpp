@@ -1,4 +1,5 @@
 #include "engine/core/Quaternion.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -45,8 +46,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.Normalized();
   if (n.SqrMagnitude() == 0.0f) return Identity();
   float half = degrees * Mathf::DegToRad * 0.5f;
-  float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+  float s = engine::Trig::Sin(half);
+  return {n.x * s, n.y * s, n.z * s, engine::Trig::Cos(half)};
 }
 
 Quaternion Quaternion::Euler(Vector3 d) {
@@ -64,13 +65,13 @@ Vector3 Quaternion::EulerAngles() const {
   float m20 = 2 * (q.x * q.z - q.w * q.y);
   float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
   float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-  float ax = std::asin(sx);
+  float ax = engine::Trig::Asin(sx);
   if (std::fabs(sx) > 0.99999f) {
     // Looking straight up or down: roll is folded into yaw.
-    return {PositiveDegrees(ax), PositiveDegrees(std::atan2(-m20, m00)), 0.0f};
+    return {PositiveDegrees(ax), PositiveDegrees(engine::Trig::Atan2(-m20, m00)), 0.0f};
   }
-  return {PositiveDegrees(ax), PositiveDegrees(std::atan2(m02, m22)),
-          PositiveDegrees(std::atan2(m10, m11))};
+  return {PositiveDegrees(ax), PositiveDegrees(engine::Trig::Atan2(m02, m22)),
+          PositiveDegrees(engine::Trig::Atan2(m10, m11))};
 }
 
 Quaternion Quaternion::Normalized() const {
@@ -123,10 +124,10 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
                       a.w + (b.w - a.w) * t}
         .Normalized();
   }
-  float theta = std::acos(cosTheta);
-  float s = std::sin(theta);
-  float wa = std::sin((1 - t) * theta) / s;
-  float wb = std::sin(t * theta) / s;
+  float theta = engine::Trig::Acos(cosTheta);
+  float s = engine::Trig::Sin(theta);
+  float wa = engine::Trig::Sin((1 - t) * theta) / s;
+  float wb = engine::Trig::Sin(t * theta) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
@@ -137,7 +138,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
   d = Mathf::Clamp(d, 0.0f, 1.0f);
-  return 2.0f * std::acos(d) * Mathf::RadToDeg;
+  return 2.0f * engine::Trig::Acos(d) * Mathf::RadToDeg;
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {

@@ -2,6 +2,7 @@
 // Three-component float vector. World space is left-handed with y up and z forward
 // (the conventions the game's authored poses use).
 
+#include "engine/core/Trig.h"
 #include <cmath>
 
 namespace engine {
@@ -73,7 +74,7 @@ struct Vector3 {
     if (d < 1e-12f) return 0.0f;
     float c = Dot(a, b) / d;
     c = c < -1 ? -1 : (c > 1 ? 1 : c);
-    return std::acos(c) * 57.29577951308232f;
+    return engine::Trig::Acos(c) * 57.29577951308232f;
   }
 };
 

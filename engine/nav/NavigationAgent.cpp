@@ -1,4 +1,5 @@
 #include "engine/nav/NavigationAgent.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -60,7 +61,7 @@ float NavigationAgent::HeadingError(Vector3 flatOffset) const {
   if (forward.SqrMagnitude() < 1e-12f) return 0.0f;
   float cross = forward.z * flatOffset.x - forward.x * flatOffset.z;
   float dot = forward.x * flatOffset.x + forward.z * flatOffset.z;
-  return std::atan2(cross, dot) * Mathf::RadToDeg;
+  return engine::Trig::Atan2(cross, dot) * Mathf::RadToDeg;
 }
 
 void NavigationAgent::TurnToward(Vector3 flatOffset, float maxDegrees) {
@@ -110,7 +111,7 @@ Vector3 NavigationAgent::ForwardStep(Vector3 flatOffset, float remaining, float 
   if (heading.SqrMagnitude() == 0.0f || angularSpeed == 0.0f) return flatOffset / remaining * step;
   float error = std::fabs(HeadingError(flatOffset)) * Mathf::DegToRad;
   if (error >= Mathf::Pi * 0.5f) return Vector3::Zero();
-  float sine = std::sin(error);
+  float sine = engine::Trig::Sin(error);
   if (sine > 1e-6f) {
     float arcSpeed = std::fabs(angularSpeed) * Mathf::DegToRad * remaining / (2.0f * sine);
     step = std::fmin(step, arcSpeed * Time::DeltaTime());

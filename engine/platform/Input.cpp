@@ -29,6 +29,9 @@ struct InputState {
   unsigned frameKeys = 0;    // bit per Key, pressed for this frame
   bool multiTouch = true;
   bool hooked = false;
+  bool applying = false;  // inside BeginFrame's loop over the events
+  std::int64_t frame = 0;
+  InputTap* tap = nullptr;
 };
 
 InputState& State() {
@@ -116,27 +119,38 @@ const Touch& Input::GetTouch(int index) {
   return index >= 0 && index < static_cast<int>(touches.size()) ? touches[static_cast<std::size_t>(index)] : none;
 }
 
-void Input::PointerDown(int fingerId, Vector2 position) {
-  State().pending.push_back({PointerKind::Down, fingerId, position});
-}
-void Input::PointerMove(int fingerId, Vector2 position) {
-  State().pending.push_back({PointerKind::Move, fingerId, position});
-}
-void Input::PointerUp(int fingerId, Vector2 position) {
-  State().pending.push_back({PointerKind::Up, fingerId, position});
-}
-void Input::PointerCancel(int fingerId) { State().pending.push_back({PointerKind::Cancel, fingerId, {}}); }
+void Input::PointerDown(int fingerId, Vector2 position) { Report({InputEvent::Kind::Down, fingerId, position}); }
+void Input::PointerMove(int fingerId, Vector2 position) { Report({InputEvent::Kind::Move, fingerId, position}); }
+void Input::PointerUp(int fingerId, Vector2 position) { Report({InputEvent::Kind::Up, fingerId, position}); }
+void Input::PointerCancel(int fingerId) { Report({InputEvent::Kind::Cancel, fingerId, {}}); }
+void Input::KeyDown(Key key) { Report({InputEvent::Kind::Key, 0, {}, key}); }
 
 namespace {
 unsigned KeyBit(Key key) { return 1u << static_cast<unsigned>(key); }
 }  // namespace
 
-void Input::KeyDown(Key key) { State().pendingKeys |= KeyBit(key); }
+void Input::Report(const InputEvent& event) {
+  InputState& s = State();
+  if (s.tap && !s.applying) s.tap->Reported(s.frame + 1, event);
+  switch (event.kind) {
+    case InputEvent::Kind::Down: s.pending.push_back({PointerKind::Down, event.fingerId, event.position}); break;
+    case InputEvent::Kind::Move: s.pending.push_back({PointerKind::Move, event.fingerId, event.position}); break;
+    case InputEvent::Kind::Up: s.pending.push_back({PointerKind::Up, event.fingerId, event.position}); break;
+    case InputEvent::Kind::Cancel: s.pending.push_back({PointerKind::Cancel, event.fingerId, {}}); break;
+    case InputEvent::Kind::Key: s.pendingKeys |= KeyBit(event.key); break;
+  }
+}
+
+void Input::SetTap(InputTap* tap) { State().tap = tap; }
+
+std::int64_t Input::Frame() { return State().frame; }
 
 bool Input::GetKeyDown(Key key) { return (State().frameKeys & KeyBit(key)) != 0; }
 
 void Input::BeginFrame() {
   InputState& s = State();
+  ++s.frame;
+  if (s.tap) s.tap->BeforeInput(s.frame);
   s.frameKeys = s.pendingKeys;
   s.pendingKeys = 0;
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
@@ -146,6 +160,7 @@ void Input::BeginFrame() {
   }
   s.changed.clear();
   s.waiting.clear();
+  s.applying = true;
   // Indexed, with the size read each time: an event reported while one is applied (a user
   // interface handler may report one) joins this frame's list, as it always has.
   for (std::size_t i = 0; i < s.pending.size(); ++i) {
@@ -154,6 +169,7 @@ void Input::BeginFrame() {
     bool fingerWaits = std::any_of(s.waiting.begin(), s.waiting.end(), [&e](const PointerEvent& w) { return w.fingerId == e.fingerId; });
     if (fingerWaits || !Apply(s, e, s.changed)) s.waiting.push_back(e);
   }
+  s.applying = false;
   s.pending.swap(s.waiting);
 }
 
@@ -170,6 +186,9 @@ void Input::Reset() {
   s.ignoredFingers.clear();
   s.pendingKeys = s.frameKeys = 0;
   s.multiTouch = true;
+  s.applying = false;
+  s.frame = 0;
+  s.tap = nullptr;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // The same events reach the user interface (UIEventSystem) as the touches change, so a tap
 // on a button both clicks it and shows as a touch.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -25,6 +26,27 @@ struct Touch {
   Vector2 position;
   Vector2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
+};
+
+// One event as a backend reports it (Key: a key press; the others a finger's pointer event).
+struct InputEvent {
+  enum class Kind { Down, Move, Up, Cancel, Key };
+  Kind kind = Kind::Down;
+  int fingerId = 0;
+  Vector2 position;  // screen pixels (Down, Move, Up)
+  Key key = Key::Escape;
+};
+
+// What a recording or a replay sees of the input layer (InputRecorder, InputPlayer).
+class InputTap {
+ public:
+  virtual ~InputTap() = default;
+  // At the start of frame `frame`'s input phase, before its events apply.
+  virtual void BeforeInput(std::int64_t frame) = 0;
+  // An event a backend reported; it applies in the input phase of `frame`. Events reported
+  // while the input phase applies events (by the user interface's handlers) are not told:
+  // the same handlers report them again when the recorded events are played back.
+  virtual void Reported(std::int64_t frame, const InputEvent& event) = 0;
 };
 
 class Input {
@@ -46,6 +68,15 @@ class Input {
   // held is ignored until it lifts.
   static void SetMultiTouchEnabled(bool enabled);
   static bool MultiTouchEnabled();
+
+  // The event, as the matching call above reports it.
+  static void Report(const InputEvent& event);
+
+  // One tap at a time (not owned; null removes it). Reset removes it too.
+  static void SetTap(InputTap* tap);
+  // Input phases run since the last Reset: the number of the frame whose events apply now,
+  // and the frame before the next one's.
+  static std::int64_t Frame();
 
   // Applies the reported events; the frame loop calls it once per frame (input phase).
   static void BeginFrame();

@@ -116,6 +116,18 @@ void BrowserStore::SetAside(const std::string& key, const std::string& text) {
   Log::Warning("Browser storage value of " + key + " is unreadable and cannot be kept aside; the default is used");
 }
 
+bool BrowserStore::ListContents(StoredValues& out) const {
+  if (memory_) return memory_->ListContents(out);
+  StoredValues values;
+  for (const std::string& name : storage_->NamesStartingWith(kKeyPrefix)) {
+    std::optional<std::string> text = storage_->Get(name);
+    std::optional<Value> value = text ? Decode(*text) : std::nullopt;
+    if (value) values.emplace(KeyOf(name), *value);
+  }
+  out = std::move(values);
+  return true;
+}
+
 void BrowserStore::MoveToMemory() {
   if (memory_) return;
   auto memory = std::make_unique<MemoryStore>();

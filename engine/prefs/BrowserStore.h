@@ -52,6 +52,7 @@ class BrowserStore final : public KeyValueStore {
   bool SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool ListContents(StoredValues& out) const override;
 
   // Whether the storage refused a write and the run plays on memory.
   bool OnMemory() const { return memory_ != nullptr; }

@@ -8,12 +8,19 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
+
+// One stored value of its kind, and a whole store's keys with their values in key order.
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 class KeyValueStore {
  public:
@@ -36,6 +43,12 @@ class KeyValueStore {
   // Whether this run's changes stay in memory only (no lasting store could be had, or it was
   // lost while running): a tool that must keep its writes refuses to go on.
   virtual bool InMemoryOnly() const { return false; }
+  // Every key with its value (what a recorded session starts from); false, with `out`
+  // untouched, where the backend cannot list its keys.
+  virtual bool ListContents(StoredValues& out) const {
+    (void)out;
+    return false;
+  }
 };
 
 // The store the game uses; a MemoryStore until the program installs another.

@@ -21,9 +21,13 @@ class MemoryStore final : public KeyValueStore {
   bool SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool ListContents(StoredValues& out) const override {
+    out = values_;
+    return true;
+  }
   bool InMemoryOnly() const override { return true; }
 
-  using Value = std::variant<std::int32_t, float, std::string>;
+  using Value = StoredValue;
   // Every key with its value, in key order.
   const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
 

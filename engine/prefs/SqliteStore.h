@@ -102,6 +102,7 @@ class SqliteStore final : public KeyValueStore {
   bool SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool ListContents(StoredValues& out) const override { return cache_.ListContents(out); }
 
   void Flush() override;
   bool InMemoryOnly() const override { return memoryOnly_; }

@@ -1,5 +1,6 @@
 // The easing formulas and the name table behind Ease.h.
 #include "engine/tween/Ease.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -53,13 +54,13 @@ float Elastic(Ease ease, float t) {
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
     case Ease::InElastic:
-      return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElastic);
+      return -std::pow(2.0f, 10.0f * t - 10.0f) * engine::Trig::Sin((t * 10.0f - 10.75f) * kElastic);
     case Ease::OutElastic:
-      return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
+      return std::pow(2.0f, -10.0f * t) * engine::Trig::Sin((t * 10.0f - 0.75f) * kElastic) + 1.0f;
     default:
       return t < 0.5f
-                 ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
-                 : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f +
+                 ? -(std::pow(2.0f, 20.0f * t - 10.0f) * engine::Trig::Sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f
+                 : (std::pow(2.0f, -20.0f * t + 10.0f) * engine::Trig::Sin((20.0f * t - 11.125f) * kElasticInOut)) / 2.0f +
                        1.0f;
   }
 }
@@ -109,9 +110,9 @@ float EvaluateEase(Ease ease, float t) {
   if (t >= 1.0f) return 1.0f;
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Mathf::Pi / 2.0f);
-    case Ease::OutSine: return std::sin(t * Mathf::Pi / 2.0f);
-    case Ease::InOutSine: return -(std::cos(Mathf::Pi * t) - 1.0f) / 2.0f;
+    case Ease::InSine: return 1.0f - engine::Trig::Cos(t * Mathf::Pi / 2.0f);
+    case Ease::OutSine: return engine::Trig::Sin(t * Mathf::Pi / 2.0f);
+    case Ease::InOutSine: return -(engine::Trig::Cos(Mathf::Pi * t) - 1.0f) / 2.0f;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
     case Ease::InOutQuad: return InOutPower(t, 2.0f);

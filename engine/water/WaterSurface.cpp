@@ -1,4 +1,5 @@
 #include "engine/water/WaterSurface.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -16,8 +17,8 @@ Vector3 WaveOffset(const WaterWave& w, float x, float z, float time) {
   // Wrapping the phase keeps float precision over long game times: the phase is only read through sin and cos.
   double phase = static_cast<double>(k) * (d.x * x + d.y * z) - static_cast<double>(k) * w.speed * time;
   float wrapped = static_cast<float>(std::fmod(phase, 2.0 * Mathf::Pi));
-  float horizontal = w.amplitude * w.steepness * std::cos(wrapped);
-  return {d.x * horizontal, w.amplitude * std::sin(wrapped), d.y * horizontal};
+  float horizontal = w.amplitude * w.steepness * engine::Trig::Cos(wrapped);
+  return {d.x * horizontal, w.amplitude * engine::Trig::Sin(wrapped), d.y * horizontal};
 }
 
 }  // namespace

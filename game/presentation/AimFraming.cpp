@@ -1,4 +1,5 @@
 #include "game/presentation/AimFraming.h"
+#include "engine/core/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ constexpr int kSolveSteps = 4;
 constexpr int kFitSteps = 12;       // zoom then centre, until the box is inside
 constexpr float kFitShrink = 0.98f;  // each step past the first aims a little smaller  // Newton steps; the edges are linear along x, nearly so along z
 
-float TanHalf(float fieldOfViewDeg) { return std::tan(fieldOfViewDeg * 0.5f * engine::Mathf::DegToRad); }
+float TanHalf(float fieldOfViewDeg) { return engine::Trig::Tan(fieldOfViewDeg * 0.5f * engine::Mathf::DegToRad); }
 
 AimPose Moved(AimPose pose, engine::Vector3 offset) {
   pose.position = pose.position + offset;
@@ -79,7 +80,7 @@ float AimFraming::ZoomFor(const AimPose& pose, float minSide) const {
 }
 
 AimPose AimFraming::Zoomed(AimPose pose, float zoom) {
-  if (zoom > 0.0f) pose.fieldOfView = 2.0f * std::atan(TanHalf(pose.fieldOfView) / zoom) * engine::Mathf::RadToDeg;
+  if (zoom > 0.0f) pose.fieldOfView = 2.0f * engine::Trig::Atan(TanHalf(pose.fieldOfView) / zoom) * engine::Mathf::RadToDeg;
   return pose;
 }
 

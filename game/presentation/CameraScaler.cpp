@@ -1,4 +1,5 @@
 #include "game/presentation/CameraScaler.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ void CameraScaler::OnUpdate() {
 }
 
 float CameraScaler::CalcFOV(float horizotnalFovDeg, float aspectRation) {
-  return 2.0f * std::atan(std::tan(horizotnalFovDeg * DegToRad / 2.0f) / aspectRation) * RadToDeg;
+  return 2.0f * engine::Trig::Atan(engine::Trig::Tan(horizotnalFovDeg * DegToRad / 2.0f) / aspectRation) * RadToDeg;
 }
 
 float CameraScaler::GetFOV(float current) const {

@@ -1,4 +1,5 @@
 #include "game/presentation/CharacterPose.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -31,7 +32,7 @@ void CharacterPose::OnUpdate() {
   if (!part || !animator) return;
   const Pose pose = PoseOf(animator->CurrentStateName());
   const float t = animator->StateTime();
-  const float hop = pose.hop * std::fabs(std::sin(t * 2.0f * engine::Mathf::Pi));
+  const float hop = pose.hop * std::fabs(engine::Trig::Sin(t * 2.0f * engine::Mathf::Pi));
   part->SetLocalPosition({rest.x, rest.y + hop, rest.z});
-  part->SetLocalEulerAngles({pose.lean, pose.sway * std::sin(t * 2.0f * engine::Mathf::Pi), 0.0f});
+  part->SetLocalEulerAngles({pose.lean, pose.sway * engine::Trig::Sin(t * 2.0f * engine::Mathf::Pi), 0.0f});
 }

@@ -1,4 +1,5 @@
 #include "game/presentation/ParticleEffect.h"
+#include "engine/core/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ template <class Draw>
 engine::Vector3 DrawDirection(Draw& draw, float spread) {
   float tilt = draw(0.0f, spread) * engine::Mathf::DegToRad;
   float turn = draw(0.0f, 360.0f) * engine::Mathf::DegToRad;
-  return {std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
+  return {engine::Trig::Sin(tilt) * engine::Trig::Cos(turn), engine::Trig::Cos(tilt), engine::Trig::Sin(tilt) * engine::Trig::Sin(turn)};
 }
 
 std::uint64_t Mix64(std::uint64_t x) {

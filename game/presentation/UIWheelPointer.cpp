@@ -1,4 +1,5 @@
 #include "game/presentation/UIWheelPointer.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@
 
 engine::Vector2 UIWheelPointer::PointAt(float degrees, float radius) {
   const float radians = degrees * engine::Mathf::DegToRad;
-  return {-std::sin(radians) * radius, std::cos(radians) * radius};
+  return {-engine::Trig::Sin(radians) * radius, engine::Trig::Cos(radians) * radius};
 }
 
 float UIWheelPointer::SegmentDegrees(float dialDegrees) {

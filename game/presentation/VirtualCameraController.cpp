@@ -1,4 +1,5 @@
 #include "game/presentation/VirtualCameraController.h"
+#include "engine/core/Trig.h"
 
 #include <cmath>
 
@@ -49,6 +50,6 @@ void VirtualCameraController::ApplyZoom() {
     virtualCamera->lens.orthographicSize = fitted / zoom;
     return;
   }
-  float tanHalf = std::tan(fitted * 0.5f * engine::Mathf::DegToRad) / zoom;
-  virtualCamera->lens.fieldOfView = 2.0f * std::atan(tanHalf) * engine::Mathf::RadToDeg;
+  float tanHalf = engine::Trig::Tan(fitted * 0.5f * engine::Mathf::DegToRad) / zoom;
+  virtualCamera->lens.fieldOfView = 2.0f * engine::Trig::Atan(tanHalf) * engine::Mathf::RadToDeg;
 }

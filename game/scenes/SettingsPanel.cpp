@@ -44,15 +44,34 @@ UISettingsPanel::Label OptionButton(engine::SceneObject& parent, const char* nam
   return UISettingsPanel::Label{button->GetSceneObject().GetComponentInChildren<engine::Text>(), look.text};
 }
 
-void BuildQuit(engine::SceneObject& box, const SettingsPanelLayout& layout, UISettingsPanel& logic) {
+struct PanelChoices {
 #ifdef __EMSCRIPTEN__
-  (void)box, (void)layout, (void)logic;
+  bool quit = false;
 #else
-  ActionButton(box, "QuitButton", layout.quit, logic, &UISettingsPanel::Quit);
+  bool quit = true;
 #endif
+  engine::Function<void()> saveReplay;
+};
+
+PanelChoices& Choices() {
+  static PanelChoices choices;
+  return choices;
+}
+
+void BuildQuit(engine::SceneObject& box, const SettingsPanelLayout& layout, UISettingsPanel& logic) {
+  if (Choices().quit) ActionButton(box, "QuitButton", layout.quit, logic, &UISettingsPanel::Quit);
+  if (!Choices().saveReplay) return;
+  engine::Button* save = ButtonWidget(box, "SaveReplayButton", layout.saveReplay);
+  save->onClick.Add([] {
+    if (Choices().saveReplay) Choices().saveReplay();
+  });
 }
 
 }  // namespace
+
+void SettingsPanel::SetQuitShown(bool shown) { Choices().quit = shown; }
+bool SettingsPanel::QuitShown() { return Choices().quit; }
+void SettingsPanel::SetSaveReplay(engine::Function<void()> action) { Choices().saveReplay = std::move(action); }
 
 UISettingsPanel* SettingsPanel::Build() {
   const SettingsPanelLayout& layout = AuthoredLayout<SettingsPanelLayout>::Find(SettingsPanelLayout::AssetName);

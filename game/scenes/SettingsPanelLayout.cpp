@@ -18,6 +18,7 @@ void SettingsPanelLayout::Read(engine::ContentReader& reader) {
   speed.Read(reader, "speed", WidgetParts::Labelled);
   resume.Read(reader, "resume", WidgetParts::Labelled);
   quit.Read(reader, "quit", WidgetParts::Labelled);
+  saveReplay.Read(reader, "saveReplay", WidgetParts::Labelled);
 }
 
 void SettingsPanelLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }

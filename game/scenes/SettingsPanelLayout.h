@@ -4,7 +4,7 @@
 //   {"type": "SettingsPanelLayout", "name": "SettingsPanel",
 //    "openButton": <widget>, "shade": {"color"}, "panel": <widget>, "title": <caption>,
 //    "sound": <widget>, "music": <widget>, "vibration": <widget>, "motion": <widget>, "speed": <widget>,
-//    "resume": <widget>, "quit": <widget>}
+//    "resume": <widget>, "quit": <widget>, "saveReplay": <widget>}
 // (<widget>: WidgetLayout with an image, a text and its font.) The four option buttons'
 // texts are their labels' prefixes ("Sound" shows as "Sound: On"). The panel's widgets sit in
 // `panel`; the open button and the shade on the whole screen, over every other screen. Every
@@ -46,6 +46,9 @@ class SettingsPanelLayout : public engine::Asset {
   WidgetLayout quit{.anchor = {0.5f, 0.08f}, .size = {360, 110}, .color = screen_colors::kRetry,
                     .look = "button.danger", .text = "Quit",
                     .fontSize = 52};
+  // Where Quit stands on the desktop: the browser, which has the button, has no Quit.
+  WidgetLayout saveReplay{.anchor = {0.5f, 0.08f}, .size = {520, 110}, .color = {0.2f, 0.35f, 0.5f, 1},
+                          .look = "button.option", .text = "Save replay", .fontSize = 52};
  private:
   std::vector<LookUse> lookUses_;
 };

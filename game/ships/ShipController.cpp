@@ -1,4 +1,5 @@
 #include "game/ships/ShipController.h"
+#include "engine/core/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr float kLimitTurning = 540.0f;
 // Game seconds added to every sailing time limit.
 constexpr float kSailingMargin = 2.0f;
 
-float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float FlatDistance(engine::Vector3 a, engine::Vector3 b) { return engine::Trig::Hypot(a.x - b.x, a.z - b.z); }
 }  // namespace
 
 void ShipController::OnCreate() {

@@ -78,7 +78,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     BrowserPointer::CancelAll();
   } else if (!event->hidden && state.paused) {
     state.paused = false;
-    FrameLoop::UseRealClock();
+    // A recorded session stays on its simulated clock, which has no hidden time to skip.
+    if (!dynamic_cast<SimulatedClock*>(&FrameLoop::CurrentClock())) FrameLoop::UseRealClock();
     FitCanvas();
     emscripten_resume_main_loop();
   }
