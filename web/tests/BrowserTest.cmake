@@ -19,3 +19,9 @@ add_test(NAME browser_play
   COMMAND ${SALVO_NODE} ${salvo_web_tests}/play-test.js $<TARGET_FILE_DIR:salvo>)
 set_tests_properties(browser_play PROPERTIES FIXTURES_REQUIRED browser_packages LABELS browser TIMEOUT 1800
   RUN_SERIAL TRUE)
+# A recording made in the browser, replayed by the desktop build (built before the web
+# preset by `make test`) to the same game.
+add_test(NAME browser_replay
+  COMMAND ${SALVO_NODE} ${salvo_web_tests}/replay-test.js $<TARGET_FILE_DIR:salvo> ${SALVO_ROOT}/build/native/app/salvo)
+set_tests_properties(browser_replay PROPERTIES FIXTURES_REQUIRED browser_packages LABELS browser TIMEOUT 1800
+  RUN_SERIAL TRUE)
