@@ -32,14 +32,9 @@ std::string StoreJson(const std::optional<engine::StoredValues>& store) {
   if (!store || store->empty()) return "\"fresh\"";
   engine::MemoryStore copy;
   for (const auto& [key, value] : *store) {
-    std::visit(
-        [&copy, &key](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::int32_t>) copy.SetInt(key, v);
-          if constexpr (std::is_same_v<V, float>) copy.SetFloat(key, v);
-          if constexpr (std::is_same_v<V, std::string>) copy.SetString(key, v);
-        },
-        value);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) copy.SetInt(key, *i);
+    if (const auto* f = std::get_if<float>(&value)) copy.SetFloat(key, *f);
+    if (const auto* t = std::get_if<std::string>(&value)) copy.SetString(key, *t);
   }
   return PrefsJson(copy);
 }
