@@ -107,7 +107,7 @@ WindowResult RunGameWindow(const WindowRun& run) {
         }
         engine::Application::Quit();
       },
-      engine::WindowClock{run.frames > 0 || run.record});
+      engine::WindowClock{run.frames > 0 || run.record, 1.0 / 60.0, run.record && run.frames == 0});
   renderer.Detach();
   return result;
 }

@@ -244,5 +244,33 @@ TEST_F(WindowProgramTest, AScreenshotOfAnAutoPlayedLevelIsAPictureOfTheSizeAsked
   EXPECT_TRUE(pictures[0] == pictures[1]) << "two runs with the same options drew different pictures";
 }
 
+// A level played in the window with --record replays headless to the same end: the window
+// run stops one frame after the level ends, and the replay's trace ends the level, won, at
+// that very frame.
+TEST_F(WindowProgramTest, ALevelRecordedInTheWindowReplaysHeadlessToTheSameEnd) {
+  const std::string recording = (folder / "window.jsonl").string();
+  const std::string trace = (folder / "replayed.jsonl").string();
+  WindowProcess window;
+  ASSERT_TRUE(window.Start(SALVO_EXECUTABLE, {"--level", "1", "--autoplay", "--strategy", "hunt", "--seed", "2",
+                                              "--frames", "12000", "--size", "270x480", "--data-dir", folder.string(),
+                                              "--screenshot-at", "ON_LEVEL_END+1", "--screenshot",
+                                              (folder / "end.png").string(), "--record", recording}));
+  ASSERT_EQ(window.WaitForExit(kLevelSeconds), 0) << window.Transcript();
+  const std::string text = ReadAll(recording);
+  const std::size_t end = text.rfind("{\"f\":");
+  ASSERT_NE(end, std::string::npos) << text;
+  const int lastFrame = std::stoi(text.substr(end + 5));
+  WindowProcess replay;
+  ASSERT_TRUE(replay.Start(SALVO_EXECUTABLE, {"--headless", "--replay", recording, "--trace", trace}));
+  ASSERT_EQ(replay.WaitForExit(kLevelSeconds), 0) << replay.Transcript();
+  const std::string replayed = ReadAll(trace);
+  const std::string levelEnd = "{\"f\":" + std::to_string(lastFrame - 1);
+  const std::size_t at = replayed.find("\"ev\":\"ON_LEVEL_END\"");
+  ASSERT_NE(at, std::string::npos) << "the replay's level did not end";
+  const std::size_t line = replayed.rfind('\n', at) + 1;
+  EXPECT_EQ(replayed.compare(line, levelEnd.size() + 1, levelEnd + ","), 0) << replayed.substr(line, at - line + 40);
+  EXPECT_NE(replayed.find("\"ev\":\"ON_LEVEL_END\",\"value\":true", line), std::string::npos);
+}
+
 }  // namespace
 }  // namespace window_test
