@@ -1,12 +1,13 @@
 // A session recorded in the browser replays natively to the same game: Chromium at a phone's
-// viewport opens the page with `?autotest&record`, plays the first level to its end with real
-// touches (noting the cells it marks, in order), opens the settings panel and presses
-// "Save replay", which downloads the recording. The desktop build's salvo then replays the
-// file headless with a trace, and the test checks that
+// viewport opens the page with `?autotest&record`, sets the battle speed to 3x in the settings
+// panel, plays the first level to its end with real touches (noting the cells it marks, in
+// order), opens the settings panel again and presses "Save replay", which downloads the
+// recording. The desktop build's salvo then replays the file headless with a trace, and the
+// test checks that
 //   - the replay ran the recording's frames and won the level, as the browser did;
-//   - the player's volleys in the trace are the cells tapped in the browser, in their order;
-//   - every cell of both fields ends as the browser showed it (open, missed or hit: every
-//     shot of both sides, hit or miss), and the enemy's ships sank there as in the browser;
+//   - the player's volleys in the trace are the cells tapped in the browser, in their order,
+//     each a hit or a miss as the browser showed it, and every hit the browser showed on
+//     either field is a hit of the replay (the enemy's shots too);
 //   - the replay is refused by neither side's version or content check, and a second replay
 //     writes the same trace byte for byte.
 //
@@ -53,6 +54,18 @@ async function playRecorded(game) {
   throw new Error('the level did not end in time');
 }
 
+// The settings panel's speed button twice (1x, 2x, 3x), then Resume: a faster level, and the
+// panel's taps in the recording.
+async function setSpeed3x(game) {
+  await game.tapRect((await game.waitForButton('SettingsButton')).rect);
+  for (let i = 0; i < 2; ++i) {
+    await game.tapRect((await game.waitForButton('SpeedButton', 30000)).rect);
+    await game.page.waitForTimeout(300);
+  }
+  await game.tapRect((await game.waitForButton('ResumeButton', 30000)).rect);
+  await game.waitFor('the settings panel to close', (st) => !st.buttons.some((b) => b.name === 'ResumeButton'), 30000);
+}
+
 async function saveReplay(game, page, file) {
   const open = await game.waitForButton('SettingsButton');
   await game.tapRect(open.rect);
@@ -66,23 +79,27 @@ function readTrace(file) {
   return fs.readFileSync(file, 'utf8').split('\n').filter((l) => l).map((l) => JSON.parse(l));
 }
 
-// Each field's cells as the trace leaves them: "missed" or "hit" where a shot landed.
-function fieldsOf(trace) {
-  const cells = new Map();
-  for (const e of trace) {
-    if (e.ev !== 'ON_AMMO_HIT' && e.ev !== 'ON_AMMO_MISS') continue;
-    const [field, column, row] = e.ammo.target;
-    cells.set(`${field}:${column},${row}`, e.ev === 'ON_AMMO_HIT' ? 'hit' : 'missed');
-  }
-  return cells;
+// Where the trace's shots landed, field by field, in order: [field, column, row, "hit"|"missed"].
+function landings(trace) {
+  return trace.filter((e) => e.ev === 'ON_AMMO_HIT' || e.ev === 'ON_AMMO_MISS')
+    .map((e) => [...e.ammo.target, e.ev === 'ON_AMMO_HIT' ? 'hit' : 'missed']);
 }
 
-function compareField(name, fieldIndex, shown, replayed) {
-  for (const c of shown.cells) {
-    const there = replayed.get(`${fieldIndex}:${c.column},${c.row}`) || 'open';
-    const here = c.state === 'marked' ? 'open' : c.state;
-    check(here === there, `${name} field cell ${c.column},${c.row}: ${here} in the browser, ${there} in the replay`);
+// Each landing shows on the browser's field as it did in the replay, and every hit the
+// browser shows is one of the replay's (a miss may also show where a sunk ship's surroundings
+// were cleared, without a shot).
+function compareField(name, fieldIndex, shown, landed) {
+  const state = new Map(shown.cells.map((c) => [`${c.column},${c.row}`, c.state]));
+  const mine = landed.filter(([field]) => field === fieldIndex);
+  for (const [, column, row, outcome] of mine) {
+    const here = state.get(`${column},${row}`);
+    check(here === outcome, `${name} field cell ${column},${row}: ${here} in the browser, ${outcome} in the replay`);
   }
+  const hits = new Set(mine.filter(([, , , o]) => o === 'hit').map(([, c, r]) => `${c},${r}`));
+  for (const c of shown.cells.filter((x) => x.state === 'hit')) {
+    check(hits.has(`${c.column},${c.row}`), `${name} field cell ${c.column},${c.row} is hit in the browser, not in the replay`);
+  }
+  return mine;
 }
 
 async function run(appDir, salvo) {
@@ -100,6 +117,7 @@ async function run(appDir, salvo) {
     watchConsole(page, problems);
     const game = new GamePage(page, null);
     await game.open(server.url + '?autotest&record');
+    await setSpeed3x(game);
     played = await playRecorded(game);
     console.log(`browser: level won after ${played.tapped.length} marks, frame ${played.end.frame}`);
     await saveReplay(game, page, recording);
@@ -132,16 +150,20 @@ async function run(appDir, salvo) {
   const volleys = trace.filter((e) => e.ev === 'launch' && e.side === 0).flatMap((e) => e.targets.map(([, c, r]) => [c, r]));
   check(JSON.stringify(volleys) === JSON.stringify(played.tapped),
     `the replay's shots ${JSON.stringify(volleys)} are not the browser's ${JSON.stringify(played.tapped)}`);
-  const fields = fieldsOf(trace);
-  compareField('enemy', 1, played.end.enemy, fields);
-  compareField('own', 0, played.end.own, fields);
+  const landed = landings(trace);
+  const atEnemy = compareField('enemy', 1, played.end.enemy, landed);
+  const atOwn = compareField('own', 0, played.end.own, landed);
+  check(JSON.stringify(atEnemy.map(([, c, r]) => [c, r])) === JSON.stringify(played.tapped),
+    'the replay\'s shots did not land in the order the browser tapped them');
   const sunk = trace.filter((e) => e.ev === 'ship_destroyed' && e.side === 1).length;
-  const hits = played.end.enemy.cells.filter((c) => c.state === 'hit').length;
+  const hits = atEnemy.filter(([, , , o]) => o === 'hit').length;
   check(sunk > 0 && hits > 0, `the replay sank ${sunk} enemy ships with ${hits} hits`);
+  const speed = trace.filter((e) => e.ev === 'prefs' && e.key === 'BATTLE_SPEED').map((e) => e.value);
+  check(speed[speed.length - 1] === 3, `the replay's battle speed went ${JSON.stringify(speed)}, not to 3`);
   const won = trace.find((e) => e.ev === 'ON_LEVEL_END');
   check(won && won.value === true, 'the replay\'s level did not end won');
-  console.log(`replay: the same ${volleys.length} shots, ${hits} hits, ${sunk} sunk; level end at frame ${won.f} ` +
-    `(the browser's end screen was read at frame ${played.end.frame})`);
+  console.log(`replay: the same ${volleys.length} shots (${hits} hits), ${atOwn.length} enemy shots, ${sunk} sunk; ` +
+    `level end at frame ${won.f} (the browser's end screen was read at frame ${played.end.frame})`);
   fs.rmSync(work, { recursive: true, force: true });
 }
 
