@@ -222,6 +222,7 @@ std::string ModeRule(RunMode mode, std::string_view name) {
 }
 
 std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode) {
+  if (mode == RunMode::Window && Has(given, "--replay")) return "--replay needs --headless";
   for (std::string_view balanceOnly : {"--seeds", "--jobs", "--out"}) {
     if (mode != RunMode::Balance && Has(given, balanceOnly) && mode != RunMode::Help &&
         mode != RunMode::ValidateContent && mode != RunMode::DumpPrefs) {
@@ -245,7 +246,6 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
     return "--level starts a new profile in memory and does not go with --prefs";
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
-  if (Has(given, "--replay") && mode != RunMode::Replay && mode != RunMode::Help) return "--replay needs --headless";
   if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
   if (Has(given, "--screenshot-at") && (!Has(given, "--screenshot") || !Has(given, "--frames"))) {
     return "--screenshot-at needs --screenshot FILE and --frames N (the run's last frame if the moment never comes)";

@@ -69,6 +69,12 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--screenshot-at", ":1+4", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
       {{"--screenshot-at", "stage:2", "--frames", "9"}, "--screenshot-at needs --screenshot FILE and --frames N"},
       {{"--headless", "--autoplay", "--press", "StartButton"}, "--press is for the window"},
+      {{"--replay", "r.jsonl"}, "--replay needs --headless"},
+      {{"--headless", "--replay", "r.jsonl", "--seed", "1"}, "--seed does not go with --replay"},
+      {{"--headless", "--replay", "r.jsonl", "--autoplay"}, "--autoplay does not go with --replay"},
+      {{"--headless", "--replay", ""}, "--replay needs a non-empty value"},
+      {{"--headless", "--record", "r.jsonl"}, "--record needs --autoplay"},
+      {{"--balance", "--seeds", "1", "--record", "r.jsonl"}, "--record does not go with --balance"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -107,6 +113,13 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(autoplay.traceFile, "t.jsonl");
   EXPECT_EQ(autoplay.ads, AdsChoice::Alternate);
   EXPECT_EQ(ParseWords({"--headless", "--autoplay", "--ads", "never"}).ads, AdsChoice::Never);
+  EXPECT_EQ(ParseWords({"--headless", "--autoplay", "--record", "r.jsonl"}).recordFile, "r.jsonl");
+  EXPECT_EQ(ParseWords({"--level", "2", "--record", "r.jsonl"}).recordFile, "r.jsonl");
+  CommandLine replay = ParseWords({"--headless", "--replay", "r.jsonl", "--trace", "t.jsonl", "--content", "c"});
+  EXPECT_EQ(replay.error, "");
+  EXPECT_EQ(replay.mode, RunMode::Replay);
+  EXPECT_EQ(replay.replayFile, "r.jsonl");
+  EXPECT_EQ(replay.traceFile, "t.jsonl");
 
   CommandLine defaults = ParseWords({"--autoplay", "--headless"});
   EXPECT_EQ(defaults.error, "");
