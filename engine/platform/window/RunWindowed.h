@@ -25,14 +25,12 @@ struct WindowClock {
   bool simulated = false;
   double frameSeconds = 1.0 / 60.0;
   // Simulated only: the frames keep to the wall clock, each still `frameSeconds` of game
-  // time. A turn of the loop steps the frames that have come due since the last (none on a
-  // display faster than the frame rate, up to kMostFramesPerTurn on a slower one, which then
-  // falls behind) and swaps only after a frame; so a recorded session plays at its own speed
-  // on any display and still replays frame for frame.
+  // time. A turn of the loop steps the frames that have come due since the last (FramePacer:
+  // none on a display faster than the frame rate, several on a slower one) and swaps only
+  // after a frame; so a recorded session plays at its own speed on any display and still
+  // replays frame for frame.
   bool paced = false;
 };
-
-inline constexpr int kMostFramesPerTurn = 4;
 
 void RunWindowed(Window& window, Function<void()> afterFrame = {}, WindowClock clock = {});
 
