@@ -117,9 +117,15 @@ async function run(appDir, salvo) {
     watchConsole(page, problems);
     const game = new GamePage(page, null);
     await game.open(server.url + '?autotest&record');
+    const began = Date.now();
+    const firstFrame = await game.frames();
     await setSpeed3x(game);
     played = await playRecorded(game);
-    console.log(`browser: level won after ${played.tapped.length} marks, frame ${played.end.frame}`);
+    const seconds = (Date.now() - began) / 1000;
+    // The recorded session's clock is simulated, paced by the display: below 60 frames a
+    // second the browser's game runs slower than the wall clock, never differently.
+    console.log(`browser: level won after ${played.tapped.length} marks, frame ${played.end.frame}, ` +
+      `${((played.end.frame - firstFrame) / seconds).toFixed(1)} frames a second of wall time`);
     await saveReplay(game, page, recording);
     await context.close();
   } finally {
