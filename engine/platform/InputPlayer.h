@@ -7,6 +7,7 @@
 // not its concern; a replay has no other source.
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/platform/InputRecording.h"

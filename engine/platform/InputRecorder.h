@@ -26,7 +26,7 @@ class InputRecorder final : public InputTap {
   void Reported(std::int64_t frame, const InputEvent& event) override;
 
  private:
-  InputRecording recording_data_;
+  InputRecording data_;
   bool recording_ = false;
 };
 
