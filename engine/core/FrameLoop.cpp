@@ -190,7 +190,11 @@ void FrameLoop::UseRealClock() { TheClock() = std::make_unique<RealClock>(); }
 
 Clock& FrameLoop::CurrentClock() { return *TheClock(); }
 
-void FrameLoop::Step() {
+void FrameLoop::Step() { StepFrame(true); }
+
+void FrameLoop::StepUndrawn() { StepFrame(false); }
+
+void FrameLoop::StepFrame(bool draw) {
   AdvanceTime(TheClock()->NextFrameSeconds());
   SceneManager::CompletePendingLoads();
   InputPhase().Invoke();
@@ -209,7 +213,7 @@ void FrameLoop::Step() {
         if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::LateUpdate(c);
       },
       [](const Component& c) { return !ComponentLifecycle::MayLateUpdate(c); });
-  RenderPhase().Invoke();
+  if (draw) RenderPhase().Invoke();
   SceneObject::FlushDestroyed();
   SceneManager::ReleaseUnloadedScenes();
   FrameEndPhase().Invoke();

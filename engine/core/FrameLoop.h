@@ -26,6 +26,9 @@ class FrameLoop {
 
   // Runs one frame.
   static void Step();
+  // Runs one frame without its render hook: a windowed loop that steps several frames in
+  // one turn draws only the last (nothing else in a frame depends on the drawing).
+  static void StepUndrawn();
   static void RunFrames(int frames);
   // Runs frames until the given real seconds have passed on the loop's clock.
   static void RunSeconds(double seconds);
@@ -38,6 +41,9 @@ class FrameLoop {
   static Event<>& RenderPhase();
   // Frame-end hook, after destruction (analytics flushes, state hashing in replays).
   static Event<>& FrameEndPhase();
+
+ private:
+  static void StepFrame(bool draw);
 };
 
 // Application-level notifications.

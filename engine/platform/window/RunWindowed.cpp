@@ -34,7 +34,11 @@ bool RunOneFrame() {
   s.window->PollEvents();
   const int frames = s.paced ? s.pacer.Due(s.wall.NextFrameSeconds()) : 1;
   for (int i = 0; i < frames && !Application::IsQuitRequested(); ++i) {
-    FrameLoop::Step();
+    if (i + 1 < frames) {
+      FrameLoop::StepUndrawn();
+    } else {
+      FrameLoop::Step();
+    }
     if (s.afterFrame) s.afterFrame();
   }
   if (frames > 0) {

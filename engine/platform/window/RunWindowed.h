@@ -26,9 +26,9 @@ struct WindowClock {
   double frameSeconds = 1.0 / 60.0;
   // Simulated only: the frames keep to the wall clock, each still `frameSeconds` of game
   // time. A turn of the loop steps the frames that have come due since the last (FramePacer:
-  // none on a display faster than the frame rate, several on a slower one) and swaps only
-  // after a frame; so a recorded session plays at its own speed on any display and still
-  // replays frame for frame.
+  // none on a display faster than the frame rate, several on a slower one, of which only the
+  // last is drawn) and swaps only after a frame; so a recorded session plays at its own speed
+  // on any display and still replays frame for frame.
   bool paced = false;
 };
 

@@ -67,6 +67,23 @@ TEST_F(LifecycleTest, FixedStepsRunAtFiftyHertzAfterStart) {
   EXPECT_EQ(fixed, 5);
 }
 
+// A frame stepped without drawing runs every hook of the frame but the render hook.
+TEST_F(LifecycleTest, AnUndrawnFrameRunsAllButTheRenderHook) {
+  SceneObject* o = SceneObject::Create("a");
+  o->AddComponent<Recorder>()->recordUpdates = true;
+  Frames(1);
+  journal.clear();
+  Journal phases;
+  const EventToken render = FrameLoop::RenderPhase().Add([&phases] { phases.push_back("render"); });
+  const EventToken end = FrameLoop::FrameEndPhase().Add([&phases] { phases.push_back("end"); });
+  FrameLoop::StepUndrawn();
+  FrameLoop::Step();
+  FrameLoop::RenderPhase().Remove(render);
+  FrameLoop::FrameEndPhase().Remove(end);
+  EXPECT_EQ(phases, (Journal{"end", "render", "end"}));
+  EXPECT_EQ(journal, (Journal{"a.fixed", "a.update", "a.late", "a.fixed", "a.update", "a.late"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectDefersCreationUntilActivated) {
   SceneObject* o = SceneObject::Create("a", nullptr, false);
   o->AddComponent<Recorder>();
