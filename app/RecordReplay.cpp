@@ -224,6 +224,7 @@ int RunReplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   }
   engine::PreferenceStore::Install(StoreOf(recording.start, trace.get()));
   AttemptLog log;
+  const bool quitShown = SettingsPanel::QuitShown();  // this program's own, put back after
   SetUp(recording, log, trace.get());
   engine::InputPlayer player(std::move(recording.input));
   player.Start();
@@ -238,6 +239,8 @@ int RunReplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   player.Stop();
   engine::EngineRuntime::Reset();
   engine::PreferenceStore::Install(nullptr);
+  SettingsPanel::SetQuitShown(quitShown);
+  SettingsPanel::SetSaveReplay({});
   if (trace) {
     if (std::string reason = trace->Close(); !reason.empty()) {
       err << "salvo: the trace file " << line.traceFile << " could not be written: " << reason << "\n";
