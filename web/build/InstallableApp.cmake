@@ -26,3 +26,6 @@ set(SALVO_INSTALLABLE_FILES salvo.webmanifest)
 foreach(size ${salvo_icon_sizes})
   list(APPEND SALVO_INSTALLABLE_FILES icon-${size}.png)
 endforeach()
+# The worker lists these files' hashes and is written after the link: a new icon or manifest
+# relinks, so that the worker and the served list follow.
+set_property(TARGET salvo APPEND PROPERTY LINK_DEPENDS ${salvo_icons} ${salvo_app_dir}/salvo.webmanifest)

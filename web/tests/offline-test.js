@@ -99,6 +99,19 @@ function checkCacheHolds(caches, build, where) {
     `${where}: the cache holds ${JSON.stringify(kept)}, not the build's ${JSON.stringify(want)}`);
 }
 
+// The icon's pixels as the browser decodes them (base64 RGBA): our PNG writer read by
+// another decoder than our own.
+const browserPixels = (page, src) => page.evaluate(async (name) => {
+  const image = await createImageBitmap(await (await fetch(name)).blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const bytes = context.getImageData(0, 0, image.width, image.height).data;
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+}, src);
+
 // Chromium checks installability only outside private windows: this check has a profile
 // of its own.
 async function checkInstallable(url, appDir) {
@@ -118,8 +131,10 @@ async function checkInstallable(url, appDir) {
     check(data.name === 'Salvo' && data.short_name && data.orientation === 'portrait' && data.display === 'standalone',
       `manifest: ${manifest.data}`);
     for (const icon of data.icons) {
-      const { width, height } = decodePng(fs.readFileSync(path.join(appDir, icon.src)));
+      const { width, height, rgba } = decodePng(fs.readFileSync(path.join(appDir, icon.src)));
       check(icon.sizes === `${width}x${height}` && width === height, `${icon.src} is ${width}x${height}, named ${icon.sizes}`);
+      const seen = await browserPixels(page, icon.src);
+      check(seen === rgba.toString('base64'), `${icon.src}: the browser decodes other pixels than were drawn`);
     }
     const sizes = new Set(data.icons.map((i) => i.sizes));
     check(sizes.has('192x192') && sizes.has('512x512'), `icons of ${[...sizes].join(', ')}`);
