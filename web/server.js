@@ -257,6 +257,8 @@ async function main(argv) {
   console.log(`  on this machine:  ${everywhere ? `http://localhost:${server.port}/` : server.url}`);
   if (everywhere) {
     for (const a of lanAddresses()) console.log(`  from a phone on the same network:  http://${a}:${server.port}/`);
+    console.log('  (over plain http from another device the game plays but keeps no offline copy: browsers allow that');
+    console.log('   only on https or localhost; the README says how)');
   }
   console.log('Stop with Ctrl+C.');
 }
