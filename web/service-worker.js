@@ -7,7 +7,8 @@
 //   - the new worker then waits while a page of the previous build is open (the page says a
 //     new version is ready; its reload asks the worker to take over), or takes over at the
 //     next visit once no such page is open;
-//   - taking over deletes the caches of earlier builds;
+//   - taking over deletes the caches of earlier builds (unless a newer worker is already
+//     on its way: that one deletes them);
 //   - the page and its files are answered from this worker's own cache alone, so a page
 //     never mixes two builds' files; anything else goes to the network.
 // Progress lives in the page's localStorage, which no cache change touches.
@@ -49,7 +50,10 @@ async function fillCache() {
   }
 }
 
+// While a newer worker is installing or waiting, its cache is one of the others: they are then
+// left for that worker to drop when it takes over.
 async function dropOtherBuilds() {
+  if (self.registration.installing || self.registration.waiting) return;
   for (const name of await caches.keys()) {
     if (name.startsWith(CACHE_PREFIX) && name !== BUILD.cache) await caches.delete(name);
   }
