@@ -10,6 +10,9 @@
 #include "app/LayoutReport.h"
 #include "app/PressOnce.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/PageFrameSignal.h"
+#endif
 #include "app/ShotMoment.h"
 #include "engine/audio/AudioSession.h"
 #include "engine/core/FrameLoop.h"
@@ -96,6 +99,9 @@ WindowResult RunGameWindow(const WindowRun& run) {
       [&] {
         // The sound comes up over the frames after the first, which is drawn without it.
         if (++frame > 1) audio.Step();
+#ifdef __EMSCRIPTEN__
+        SignalFrameToPage(renderer.LastFrameStats().drawCalls);
+#endif
         if (moment) moment->Poll();
         HoldPlayerAfter(moment);
         if (!IsLastFrame(run, frame, window, moment)) return;

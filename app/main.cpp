@@ -2,7 +2,8 @@
 // refuses to start on a problem; the window mode then opens the preference store and the
 // advertising service and runs the game, the auto-player mode plays it headless. The web
 // build has only the window: the headless tools are left out of the page, and it prints with
-// C stdio, so that no stream library is linked in.
+// C stdio, so that no stream library is linked in. The browser tests' hooks are in the test
+// page's program alone (SALVO_WEB_TEST_HOOKS), never in the page players get.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -24,7 +25,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
 
-#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
+#ifdef SALVO_WEB_TEST_HOOKS
 #include "app/WebTestHooks.h"
 #endif
 #ifndef __EMSCRIPTEN__
@@ -195,7 +196,7 @@ int main(int argc, char** argv) {
     case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
 #endif
     default:
-#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
+#ifdef SALVO_WEB_TEST_HOOKS
       if (options.level == 0) options.level = salvo::AutotestLevel();
 #endif
       return RunGame(options);
