@@ -34,7 +34,15 @@ foreach(entry ${web_fonts})
   list(APPEND web_font_files ${web_font})
   list(APPEND web_font_options "SHELL:--preload-file ${web_font}@${system_font}")
 endforeach()
-add_custom_target(salvo_web_font DEPENDS ${web_font_files})
+# The loading screen's title and emblem in the game's letters, carried in the page.
+set(title_fonts ${CMAKE_CURRENT_BINARY_DIR}/font/title-fonts.css)
+add_custom_command(OUTPUT ${title_fonts}
+  COMMAND ${SALVO_NODE} ${SALVO_ROOT}/web/build/title-fonts.js ${SALVO_PYFTSUBSET} ${title_fonts}
+          "SalvoTitle|/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf|--text=SALVOalvo"
+          "SalvoEmblem|/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf|--unicodes=U+F21A"
+  DEPENDS ${SALVO_ROOT}/web/build/title-fonts.js
+  COMMENT "Cutting the loading screen's title fonts" VERBATIM)
+add_custom_target(salvo_web_font DEPENDS ${web_font_files} ${title_fonts})
 
 # Each font the page ships comes with its licence, copied beside the page.
 file(GLOB font_licences CONFIGURE_DEPENDS ${SALVO_ROOT}/docs/fonts/*-LICENSE.txt)
@@ -60,7 +68,8 @@ add_custom_command(OUTPUT ${closure_stamp}
   COMMENT "Installing the JavaScript optimiser" VERBATIM)
 add_custom_target(salvo_closure_compiler DEPENDS ${closure_stamp})
 
-function(salvo_web_program target)
+# The program's link: the packed content and fonts, and the runtime's choices.
+function(salvo_web_link target)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/PageFrameSignal.cpp)
   # The content folder is packed next to the program (salvo.data) and mounted at /content,
   # where the program looks for it (SALVO_PACKED_CONTENT_DIR).
@@ -69,9 +78,14 @@ function(salvo_web_program target)
   # text is decoded by the browser's TextDecoder alone (every WebGL 2 browser has one).
   target_link_options(${target} PRIVATE "SHELL:--preload-file ${SALVO_ROOT}/content@/content" ${web_font_options}
     -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sBINARYEN_EXTRA_PASSES=--converge -sTEXTDECODER=2
-    --closure 1 "--closure-args=--externs=${closure_dir}/closure-externs.js"
     -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency -sENVIRONMENT=web)
-  add_dependencies(${target} salvo_web_font salvo_closure_compiler)
+  add_dependencies(${target} salvo_web_font)
+endfunction()
+
+function(salvo_web_program target)
+  salvo_web_link(${target})
+  target_link_options(${target} PRIVATE --closure 1 "--closure-args=--externs=${closure_dir}/closure-externs.js")
+  add_dependencies(${target} salvo_closure_compiler)
   set_target_properties(${target} PROPERTIES CXX_LINKER_LAUNCHER
     "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${closure_dir}/node_modules/.bin/google-closure-compiler")
   # The page is written after each link, with the program's size in it; a change to the page
@@ -79,9 +93,9 @@ function(salvo_web_program target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font_licences} $<TARGET_FILE_DIR:${target}>
     COMMAND ${CMAKE_COMMAND} -DPAGE=${SALVO_ROOT}/web/index.html -DWASM=$<TARGET_FILE_DIR:${target}>/salvo.wasm
-            -DOUT=$<TARGET_FILE_DIR:${target}>/index.html -P ${SALVO_ROOT}/web/build/WritePage.cmake
+            -DOUT=$<TARGET_FILE_DIR:${target}>/index.html -DTITLE_FONTS=${title_fonts} -P ${SALVO_ROOT}/web/build/WritePage.cmake
     # The files the server may serve, each with its brotli and gzip copies made here once.
     COMMAND ${SALVO_NODE} ${SALVO_ROOT}/web/build/precompress.js $<TARGET_FILE_DIR:${target}> ${SALVO_SERVED_FILES}
     VERBATIM)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SALVO_ROOT}/web/index.html ${web_font_files})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SALVO_ROOT}/web/index.html ${web_font_files} ${title_fonts})
 endfunction()
