@@ -89,7 +89,13 @@ WindowResult RunGameWindow(const WindowRun& run) {
   renderer.Attach();
   LevelScene::RegisterScenes();
   // The moment outlives the observer that tells it (the observer goes with the objects).
+#ifdef __EMSCRIPTEN__
+  // The page takes no command line: no moment ends its run and no screenshot is written, so
+  // neither ships in it.
+  std::optional<ShotMoment> moment;
+#else
   std::optional<ShotMoment> moment = run.screenshotAt.empty() ? std::nullopt : ShotMoment::Parse(run.screenshotAt);
+#endif
   AddHelpers(run, window, moment ? &*moment : nullptr);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
   int frame = 0;
@@ -105,10 +111,12 @@ WindowResult RunGameWindow(const WindowRun& run) {
         if (moment) moment->Poll();
         HoldPlayerAfter(moment);
         if (!IsLastFrame(run, frame, window, moment)) return;
+#ifndef __EMSCRIPTEN__
         if (!run.screenshot.empty() &&
             !engine::GlRenderer::SaveScreenshot(run.screenshot, window.FramebufferWidth(), window.FramebufferHeight())) {
           result = WindowResult::ScreenshotFailed;
         }
+#endif
         engine::Application::Quit();
       },
       engine::WindowClock{run.frames > 0});
