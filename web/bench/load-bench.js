@@ -1,8 +1,9 @@
 // How much the page transfers and how soon it shows the game: the brotli and gzip size of
 // every file the page loads (as the browser requested them; the copies the server sends), and
 // the time from navigation to the first frame that drew the game (the start screen; the page's
-// salvoFirstFrameMs) and to the frame before it that only cleared the canvas
-// (salvoClearFrameMs), in headless Chromium at a phone's viewport, on localhost and on a link
+// salvoFirstFrameMs), to the frame before it that only cleared the canvas (salvoClearFrameMs)
+// and to the page's first paint (its own title screen, shown while the program downloads), in
+// headless Chromium at a phone's viewport, on localhost and on a link
 // throttled to 1.6 Mbps with 150 ms latency (the cache off, a fresh browser context per run;
 // the median of RUNS runs, taken in turns on both links so that a load on the machine falls
 // on both alike).
@@ -38,8 +39,17 @@ async function firstFrame(browser, url, network) {
   await page.goto(url, { waitUntil: 'commit', timeout: 180000 });
   await page.waitForFunction(() => typeof window.salvoFirstFrameMs === 'number', null, { timeout: 180000, polling: 50 });
   const { drawn, clear } = await page.evaluate(() => ({ drawn: window.salvoFirstFrameMs, clear: window.salvoClearFrameMs }));
+  const painted = await page.evaluate(() => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    return paint ? paint.startTime : null;
+  });
   await context.close();
-  return { seconds: drawn / 1000, clearSeconds: typeof clear === 'number' ? clear / 1000 : null, files };
+  return {
+    seconds: drawn / 1000,
+    clearSeconds: typeof clear === 'number' ? clear / 1000 : null,
+    paintSeconds: painted === null ? null : painted / 1000,
+    files,
+  };
 }
 
 // A file's bytes as sent: the server's precompressed copy where the build wrote one
@@ -78,16 +88,21 @@ function reportSizes(sizes) {
 
 function runs(list, key) { return list.map((r) => (r[key] === null ? '-' : r[key].toFixed(3))).join(' '); }
 
+function reportMoment(local, slow, key, what) {
+  if (local.concat(slow).some((r) => r[key] === null)) return;
+  console.log(`navigation to ${what}, median of ${RUNS}:`);
+  console.log(`  localhost           ${median(local.map((r) => r[key])).toFixed(3)} s  (runs ${runs(local, key)})`);
+  console.log(`  1.6 Mbps / 150 ms   ${median(slow.map((r) => r[key])).toFixed(3)} s  (runs ${runs(slow, key)})`);
+}
+
 function reportTimes(local, slow) {
   console.log(`navigation to the first frame with the start screen drawn, median of ${RUNS} (headless Chromium, 390x844 at 3x):`);
   const l = median(local.map((r) => r.seconds));
   const t = median(slow.map((r) => r.seconds));
   console.log(`  localhost           ${l.toFixed(3)} s  target <= ${TARGETS.localhostS} s: ${verdict(l, TARGETS.localhostS)}  (runs ${runs(local, 'seconds')})`);
   console.log(`  1.6 Mbps / 150 ms   ${t.toFixed(3)} s  target <= ${TARGETS.throttledS} s: ${verdict(t, TARGETS.throttledS)}  (runs ${runs(slow, 'seconds')})`);
-  if (local.concat(slow).some((r) => r.clearSeconds === null)) return;
-  console.log(`navigation to the frame before it, which only clears the canvas, median of ${RUNS}:`);
-  console.log(`  localhost           ${median(local.map((r) => r.clearSeconds)).toFixed(3)} s  (runs ${runs(local, 'clearSeconds')})`);
-  console.log(`  1.6 Mbps / 150 ms   ${median(slow.map((r) => r.clearSeconds)).toFixed(3)} s  (runs ${runs(slow, 'clearSeconds')})`);
+  reportMoment(local, slow, 'clearSeconds', 'the frame before it, which only clears the canvas');
+  reportMoment(local, slow, 'paintSeconds', "the page's first paint (its own title screen, while the program downloads)");
 }
 
 async function main(appDir) {

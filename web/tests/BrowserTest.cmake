@@ -9,6 +9,10 @@ set(salvo_web_tests ${SALVO_ROOT}/web/tests)
 # The page's server, on a folder of its own: needs node only.
 add_test(NAME web_server COMMAND ${SALVO_NODE} ${salvo_web_tests}/server-test.js)
 set_tests_properties(web_server PROPERTIES LABELS web TIMEOUT 300)
+# The two pages' files: the test hooks only in the test page, both pages written whole.
+add_test(NAME web_page_files
+  COMMAND ${SALVO_NODE} ${salvo_web_tests}/page-files-test.js $<TARGET_FILE_DIR:salvo> $<TARGET_FILE_DIR:salvo_autotest>)
+set_tests_properties(web_page_files PROPERTIES LABELS web TIMEOUT 60)
 if(NOT SALVO_NPM)
   message(WARNING "npm not found: the browser tests are left out (scripts/setup.sh installs it)")
   return()
