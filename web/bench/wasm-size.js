@@ -154,7 +154,8 @@ function folderOfFunction(name, defined) {
   const plain = name.replace(/( \(\.[^)]*\))+$/, '');
   const entry = defined.get(plain);
   if (entry && entry.strong.size > 0) return lowest(entry.strong);
-  if (/^(\S+ )?std::/.test(plain)) return 'libc++';
+  // A function of the C++ library itself (after at most a few words of return type).
+  if (/^(?:[\w:*&]+ ){0,3}std::/.test(plain)) return 'libc++';
   if (entry && entry.weak.size > 0) return lowest(entry.weak);
   if (/std::__2::/.test(plain)) return 'libc++';
   return 'libc and runtime';
