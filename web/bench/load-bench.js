@@ -8,7 +8,8 @@
 // the median of RUNS runs, taken in turns on both links so that a load on the machine falls
 // on both alike).
 //
-//   node web/bench/load-bench.js <web build folder>
+//   node web/bench/load-bench.js <web build folder> [another build folder]...
+// (several folders are measured in turns, to compare builds under the same load).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -105,33 +106,39 @@ function reportTimes(local, slow) {
   reportMoment(local, slow, 'paintSeconds', "the page's first paint (its own title screen, while the program downloads)");
 }
 
-async function main(appDir) {
-  const server = await startServer(appDir);
+// Each folder is served on its own port; with several, the runs take them in turns (a run of
+// each on both links, then the next), so that two builds are compared under the same load.
+async function main(appDirs) {
+  const servers = [];
+  for (const dir of appDirs) servers.push(await startServer(dir));
   const browser = await launchChromium();
   try {
-    const local = [];
-    const slow = [];
-    let files = new Set();
+    const results = appDirs.map(() => ({ local: [], slow: [], files: new Set() }));
     for (let i = 0; i < RUNS; ++i) {
-      const r = await firstFrame(browser, server.url, null);
-      local.push(r);
-      files = r.files;
-      slow.push(await firstFrame(browser, server.url, THROTTLED));
+      for (let k = 0; k < appDirs.length; ++k) {
+        const r = await firstFrame(browser, servers[k].url, null);
+        results[k].local.push(r);
+        results[k].files = r.files;
+        results[k].slow.push(await firstFrame(browser, servers[k].url, THROTTLED));
+      }
     }
-    reportSizes(transferSizes(appDir, files));
-    reportTimes(local, slow);
+    appDirs.forEach((dir, k) => {
+      if (appDirs.length > 1) console.log(`== ${dir}`);
+      reportSizes(transferSizes(dir, results[k].files));
+      reportTimes(results[k].local, results[k].slow);
+    });
   } finally {
     await browser.close();
-    await server.close();
+    for (const server of servers) await server.close();
   }
 }
 
-const [appDir] = process.argv.slice(2);
-if (!appDir || !fs.existsSync(path.join(appDir, 'index.html'))) {
-  console.error('usage: node web/bench/load-bench.js <web build folder with index.html>');
+const appDirs = process.argv.slice(2);
+if (appDirs.length === 0 || appDirs.some((dir) => !fs.existsSync(path.join(dir, 'index.html')))) {
+  console.error('usage: node web/bench/load-bench.js <web build folder with index.html> [another, measured in turns with it]...');
   process.exit(64);
 }
-main(path.resolve(appDir)).catch((e) => {
+main(appDirs.map((dir) => path.resolve(dir))).catch((e) => {
   console.error(`load bench failed: ${e.message}`);
   process.exit(1);
 });
