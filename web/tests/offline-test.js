@@ -14,7 +14,7 @@
 //     server) is never taken: the install fails, the page stays on the build it has and says
 //     nothing.
 //
-//   node offline-test.js <folder of the web build>
+//   node offline-test.js <folder of the test page (build/web/app/autotest): its hooks drive the game>
 'use strict';
 const { execFileSync } = require('child_process');
 const fs = require('fs');
@@ -265,7 +265,7 @@ async function run(appDir) {
 
 const [appDir] = process.argv.slice(2);
 if (!appDir) {
-  console.error('usage: node offline-test.js <web build folder>');
+  console.error('usage: node offline-test.js <test page folder, build/web/app/autotest>');
   process.exit(64);
 }
 run(path.resolve(appDir)).then(
