@@ -12,6 +12,9 @@ set_tests_properties(web_server PROPERTIES LABELS web TIMEOUT 300)
 # The icon's PNG writer and drawing, the manifest and the worker's list: node only.
 add_test(NAME web_app_files COMMAND ${SALVO_NODE} ${salvo_web_tests}/app-files-test.js)
 set_tests_properties(web_app_files PROPERTIES LABELS web TIMEOUT 300)
+# The service worker's install, answers and taking over, against stand-ins for the browser.
+add_test(NAME web_worker COMMAND ${SALVO_NODE} ${salvo_web_tests}/worker-test.js)
+set_tests_properties(web_worker PROPERTIES LABELS web TIMEOUT 60)
 # The two pages' files: the test hooks only in the test page, both pages written whole.
 add_test(NAME web_page_files
   COMMAND ${SALVO_NODE} ${salvo_web_tests}/page-files-test.js $<TARGET_FILE_DIR:salvo> $<TARGET_FILE_DIR:salvo_autotest>)
