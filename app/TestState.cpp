@@ -1,5 +1,6 @@
 #include "app/TestState.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -54,22 +56,34 @@ struct CssScale {
   }
 };
 
-// The first of each kind of component the state reads, found in one walk of the scenes
-// (active objects only, as FindComponent does).
+// The first of each kind of component the state reads (on active objects, as FindComponent
+// finds it), looked up in one walk of the scenes and kept while the hierarchy stands still.
 struct Found {
   TurnManager* turns = nullptr;
   HumanPlayerHandler* handler = nullptr;
   AimView* aim = nullptr;
 
   static Found InScenes() {
-    Found found;
-    engine::ForEachLoadedObject([&found](engine::SceneObject& o) {
-      if (!o.ActiveInHierarchy()) return;
-      if (!found.turns) found.turns = o.GetComponent<TurnManager>();
-      if (!found.handler) found.handler = o.GetComponent<HumanPlayerHandler>();
-      if (!found.aim) found.aim = o.GetComponent<AimView>();
-    });
-    return found;
+    static engine::Ref<TurnManager> turns;
+    static engine::Ref<HumanPlayerHandler> handler;
+    static engine::Ref<AimView> aim;
+    static std::uint64_t hierarchy = 0;
+    static bool kept = false;
+    if (!kept || hierarchy != engine::SceneObject::HierarchyChangeCount()) {
+      Found found;
+      engine::ForEachLoadedObject([&found](engine::SceneObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        if (!found.turns) found.turns = o.GetComponent<TurnManager>();
+        if (!found.handler) found.handler = o.GetComponent<HumanPlayerHandler>();
+        if (!found.aim) found.aim = o.GetComponent<AimView>();
+      });
+      turns = found.turns;
+      handler = found.handler;
+      aim = found.aim;
+      hierarchy = engine::SceneObject::HierarchyChangeCount();
+      kept = true;
+    }
+    return {turns.Get(), handler.Get(), aim.Get()};
   }
 };
 
