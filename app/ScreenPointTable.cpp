@@ -70,6 +70,8 @@ void ScreenPointTable::CheckCells() {
   const CameraKey key = KeyNow();
   const bool cameraMoved = key != camera;
   camera = key;
+  mainCamera = key.main;
+  rayCamera = key.rays;
   const bool boxesMoved = GatherPickBoxes();
   if (boxesMoved || cameraMoved) ProjectPickBoxes();
   if (boxesMoved || cameraMoved || buttonRects != keptButtonRects) {
@@ -169,7 +171,7 @@ bool ScreenPointTable::GatherPickBoxes() {
 }
 
 void ScreenPointTable::ProjectPickBoxes() {
-  const engine::Camera* rays = camera.rays;
+  const engine::Camera* rays = rayCamera.Get();
   for (PickBox& pick : pickBoxes) {
     pick.anywhere = true;
     if (!rays) continue;
@@ -217,7 +219,7 @@ const engine::Collider* ScreenPointTable::FirstPicked(engine::Vector2 point) {
 
 std::optional<engine::Vector2> ScreenPointTable::Touchable(engine::Vector3 world) {
   CheckCells();
-  const engine::Camera* main = camera.main;
+  const engine::Camera* main = mainCamera.Get();
   if (!main) return std::nullopt;
   const engine::Vector3 p = main->WorldToScreenPoint(world);
   const float m = ScreenPoints::kEdgeMargin;

@@ -73,8 +73,8 @@ class ScreenPointTable {
  private:
   // Everything of the cameras that the projection and the touch rays read.
   struct CameraKey {
-    const engine::Camera* main = nullptr;
-    const engine::Camera* rays = nullptr;  // TouchRaycast's camera
+    engine::Camera* main = nullptr;
+    engine::Camera* rays = nullptr;  // TouchRaycast's camera
     engine::Vector3 position{};
     engine::Quaternion rotation{};
     engine::Vector3 rayPosition{};
@@ -125,7 +125,9 @@ class ScreenPointTable {
   std::vector<engine::Rect> keptButtonRects;  // buttonRects when the kept points were worked out
   bool cellsChecked = false;
   std::vector<PickBox> pickBoxes;
-  CameraKey camera;
+  CameraKey camera;  // compared by address only; the cameras are used through the handles
+  engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<engine::Camera> rayCamera;
   std::unordered_map<engine::ObjectId, KeptPoint> cells;
 };
 
