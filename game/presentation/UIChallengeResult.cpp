@@ -1,0 +1,31 @@
+#include "game/presentation/UIChallengeResult.h"
+
+#include "engine/core/SceneObject.h"
+
+ChallengeFigures UIChallengeResult::Taken() const {
+  const ChallengeTally* counted = tally.Get();
+  return counted ? counted->Figures() : ChallengeFigures{};
+}
+
+void UIChallengeResult::OnCreate() {
+  if (engine::Text* label = copyLabel.Get()) copyText = label->text;
+  if (engine::Button* copy = copyButton.Get()) copy->onClick.Add([this] {
+      Challenge::Share(Taken());
+      if (engine::Text* label = copyLabel.Get()) label->text = copiedText;
+    });
+  if (engine::Button* playOn = playOnButton.Get()) playOn->onClick.Add([] { Challenge::Leave(); });
+}
+
+void UIChallengeResult::OnEnable() {
+  const ChallengeLink* link = Challenge::Active();
+  const int level = link ? link->level : 0;
+  const ChallengeFigures taken = Taken();
+  if (engine::Text* label = figuresLabel.Get()) label->text = Challenge::Written(figuresText, level, taken);
+  if (engine::Text* label = copyLabel.Get()) label->text = copyText;
+  engine::Text* second = toBeatLabel.Get();
+  if (!second) return;
+  const bool hasFigures = link && link->toBeat;
+  second->GetSceneObject().SetActive(hasFigures);
+  if (!hasFigures) return;
+  second->text = Challenge::Written(taken.Beats(*link->toBeat) ? beatenText : toBeatText, level, *link->toBeat);
+}
