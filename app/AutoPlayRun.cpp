@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/MemoryStore.h"
+#include "engine/ui/Text.h"
 #include "game/scenes/LevelScene.h"
 
 namespace salvo {
@@ -142,11 +143,25 @@ std::optional<ChallengeLink> ChallengeOf(CommandLine& line, AutoPlayStore& prefs
   return link;
 }
 
+// What the win screen's figure labels read ("ChallengeFigures", then "ChallengeToBeat" when
+// shown), joined by " | ".
+std::string WinScreenFigures() {
+  std::string shown;
+  for (engine::Text* label : engine::FindComponents<engine::Text>()) {
+    const engine::SceneObject* widget = label->GetSceneObject().Parent();
+    if (!widget || (widget->Name() != "ChallengeFigures" && widget->Name() != "ChallengeToBeat")) continue;
+    shown += (shown.empty() ? "" : " | ") + label->text;
+  }
+  return shown;
+}
+
+// The Copy link press prints the link with the figures taken, and what the screen shows.
 Challenge::Actions PrintingActions(const ChallengeLink& link, std::ostream& out, bool& shared) {
   Challenge::Actions actions;
   actions.share = [link, &out, &shared](const ChallengeFigures& taken) {
     out << "challenge " << link.level << "-" << link.seed << " won in " << Challenge::FiguresText(taken) << ": "
-        << ShareLink(link, taken) << "\n";
+        << ShareLink(link, taken) << "\n"
+        << "win screen: " << WinScreenFigures() << "\n";
     shared = true;
   };
   return actions;

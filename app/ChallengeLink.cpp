@@ -19,6 +19,10 @@ std::optional<std::uint64_t> Number(std::string_view text, std::uint64_t max) {
   return value;
 }
 
+bool Digits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The value of the query's first `key`, or nothing when the key is absent.
 std::optional<std::string_view> Value(std::string_view query, std::string_view key) {
   while (!query.empty()) {
@@ -67,7 +71,7 @@ ChallengeLinkRead ReadChallengeQuery(std::string_view query, int levels) {
   if (dash == std::string_view::npos) return Refused(kShape);
   const std::string_view levelText = challenge->substr(0, dash);
   const std::string_view seedText = challenge->substr(dash + 1);
-  if (!Number(levelText, UINT64_MAX) || seedText.empty() || seedText.find('-') != std::string_view::npos) {
+  if (!Digits(levelText) || seedText.empty() || seedText.find('-') != std::string_view::npos) {
     return Refused(kShape);
   }
   std::optional<std::uint64_t> level = Number(levelText, static_cast<std::uint64_t>(levels > 0 ? levels : 0));

@@ -58,7 +58,7 @@ constexpr std::array<OptionRule, 27> kOptions{{
     {"--out", ValueKind::Text, 0, "DIR", "balance: write the report to DIR (default build/balance)"},
     {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
     {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
-    {"--challenge", ValueKind::Text, 0, "LINK", "play a challenge (LEVEL-SEED, or a challenge link) on a new profile in memory"},
+    {"--challenge", ValueKind::Text, 0, "LINK", "play LEVEL-SEED, or a challenge link, on a new profile in memory"},
     {"--help", ValueKind::None, 0, "", "print this help and exit"},
 }};
 

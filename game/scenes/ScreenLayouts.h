@@ -184,7 +184,7 @@ struct CoinTossLayout {
 //    "shareAddress": "https://..."}
 struct ChallengeLayout {
   // Over the start button: the level played, or with a friend's figures, the figures to beat.
-  WidgetLayout startNote{.anchor = {0.5f, 0.12f}, .position = {0, 170}, .size = {900, 100}, .color = screen_colors::kPanel,
+  WidgetLayout startNote{.anchor = {0.5f, 0.12f}, .position = {0, 300}, .size = {900, 100}, .color = screen_colors::kPanel,
                          .look = "chip", .text = "Challenge: level {level}", .fontSize = 48,
                          .font = engine::fonts::kBody, .textColor = screen_colors::kGold};
   std::string startToBeat = "Level {level}: beat {figures}";
