@@ -25,6 +25,8 @@ EM_JS(void, salvo_page_open_plain, (), { window.location.href = window.location.
 // In the game's look: white on the panels' navy, over the canvas, gone after eight seconds
 // or at the first tap.
 EM_JS(void, salvo_page_notice, (const char* text), {
+  var earlier = document.getElementById('challenge-notice');
+  if (earlier) earlier.parentNode.removeChild(earlier);
   var line = document.createElement('div');
   line.id = 'challenge-notice';
   line.setAttribute('role', 'status');

@@ -72,7 +72,7 @@ bool IsShown(const char* objectName) {
 }
 
 std::string Phase() {
-  if (IsShown("Next") || IsShown("Retry") || IsShown("Bonus")) return "ended";
+  if (IsShown("Next") || IsShown("Retry") || IsShown("Bonus") || IsShown("CopyLink")) return "ended";
   TurnManager* turns = engine::FindComponent<TurnManager>();
   auto* current = turns && turns->IsTurnsStarted() ? dynamic_cast<PlayerEntity*>(turns->Current()) : nullptr;
   if (current) return current->Type() == EPlayerType::Human ? "human turn" : "enemy turn";

@@ -1,0 +1,129 @@
+// Challenge links in a real browser, at a phone's viewport. It checks that
+//   - a bad link (a level the game does not have) opens the player's own game (the title
+//     screen, their level) with one warning line in the console and a short line over the
+//     page saying why;
+//   - a good link with a friend's figures opens its level on a new profile (no title
+//     screen, the figures to beat over Start), and played to its win the win screen's Copy
+//     link puts the link with the figures taken on the clipboard;
+//   - neither touches the player's browser storage, and Play on opens the page without the
+//     challenge, where the player's own progress is as it was;
+//   - nothing is written to the console as an error.
+//
+//   node challenge-test.js <folder of the web build>
+// SALVO_SHOTS=<folder> keeps a screenshot of each step there.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { startServer } = require('../server');
+const { launchChromium, PHONE } = require('./lib/browser');
+const { GamePage } = require('./lib/game-page');
+const { check, playLevel, watchConsole } = require('./lib/play');
+
+const LEVEL = 4;  // the first level after the lessons: a small field, a short battle
+const SEED = 7;
+
+// Every key of the page's storage with its value, as one text.
+function storage(page) {
+  return page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort().map((k) => [k, localStorage.getItem(k)])));
+}
+
+function notice(page) {
+  return page.evaluate(() => {
+    const line = document.getElementById('challenge-notice');
+    return line ? line.textContent : null;
+  });
+}
+
+async function startFight(game) {
+  const start = await game.waitForButton('StartButton');
+  await game.tapRect(start.rect);
+  const fight = await game.waitForButton('FightButton');
+  await game.tapRect(fight.rect);
+  await game.waitFor('the fight to start', (st) => !st.buttons.some((b) => b.name === 'FightButton'), 60000);
+}
+
+async function checkBadLink(game, page, url, own, warnings) {
+  await game.open(`${url}?autotest&challenge=99-${SEED}`);
+  await game.waitForButton('StartButton');
+  const s = await game.state();
+  await game.shot('bad-link');
+  const line = await notice(page);
+  check(line && line.includes('there is no level 99'), `a bad link showed the player ${JSON.stringify(line)}`);
+  check(s.level === own.level && s.buttons.some((b) => b.name === 'TitleSettingsButton'),
+    `a bad link opened level ${s.level} without the title screen, not the player's own game at level ${own.level}`);
+  check(!s.widgets.some((w) => w.name === 'ChallengeNote'), 'a bad link showed a challenge note');
+  const said = warnings.filter((t) => t.includes('challenge link not opened: there is no level 99'));
+  check(said.length === 1, `a bad link wrote ${said.length} warning lines`);
+  console.log(`bad link: the player's own game at level ${s.level}, the page said "${line}"`);
+}
+
+async function checkGoodLink(game, page, url) {
+  await game.open(`${url}?autotest&challenge=${LEVEL}-${SEED}&turns=99&shots=99`);
+  await game.waitForButton('StartButton');
+  const s = await game.state();
+  await game.shot('challenge-start');
+  check(s.level === LEVEL, `the challenge opened level ${s.level}, not ${LEVEL}`);
+  check(s.widgets.some((w) => w.name === 'ChallengeNote'), 'the challenge shows no note over Start');
+  check(await notice(page) === null, 'a good link showed a refusal');
+  await startFight(game);
+  const won = await playLevel(game, startFight);
+  await game.shot('challenge-won');
+  check(won.buttons.some((b) => b.name === 'PlayOn'), 'the challenge\'s win screen has no Play on');
+  const copy = await game.waitForButton('CopyLink');
+  await game.tapRect(copy.rect);
+  const wanted = new RegExp(`^${url.replace(/[.*+?^${}()|[\]\\/]/g, '\\$&')}\\?challenge=${LEVEL}-${SEED}&turns=\\d+&shots=\\d+$`);
+  await page.waitForFunction(() => document.getElementById('challenge-notice'), null, { timeout: 30000 });
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  check(wanted.test(copied), `Copy link put ${JSON.stringify(copied)} on the clipboard`);
+  check(await notice(page) === copied, 'the page does not show the link copied');
+  console.log(`challenge: level ${LEVEL} won, Copy link gave ${copied}`);
+  return game.waitForButton('PlayOn');
+}
+
+async function run(appDir, shots) {
+  check(fs.existsSync(path.join(appDir, 'index.html')), `no web build in ${appDir}`);
+  const server = await startServer(appDir);
+  const browser = await launchChromium();
+  const problems = [];
+  try {
+    const context = await browser.newContext({ ...PHONE, permissions: ['clipboard-read', 'clipboard-write'] });
+    const page = await context.newPage();
+    watchConsole(page, problems);
+    const warnings = [];
+    page.on('console', (msg) => { if (msg.type() === 'warning') warnings.push(msg.text()); });
+    const game = new GamePage(page, shots);
+    await game.open(`${server.url}?autotest`);
+    await game.waitForButton('StartButton');
+    const own = await game.state();
+    const stored = await storage(page);
+
+    await checkBadLink(game, page, server.url, own, warnings);
+    check(await storage(page) === stored, 'a bad link changed the player\'s storage before anything was played');
+    const playOn = await checkGoodLink(game, page, server.url);
+    check(await storage(page) === stored, 'the challenge wrote into the player\'s storage');
+
+    await game.tapRect(playOn.rect);
+    await page.waitForURL((u) => u.search === '' && u.pathname === new URL(server.url).pathname, { timeout: 60000 });
+    await page.waitForLoadState('load');
+    await page.waitForFunction(() => document.querySelector('canvas'), null, { timeout: 60000 });
+    check(await storage(page) === stored, 'after Play on the player\'s storage is not as it was');
+    console.log(`Play on opened ${page.url()}: the player's storage as it was`);
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  check(problems.length === 0, problems.join('\n'));
+}
+
+const [appDir] = process.argv.slice(2);
+if (!appDir) {
+  console.error('usage: node challenge-test.js <web build folder>');
+  process.exit(64);
+}
+run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
+  () => console.log('browser challenge test passed'),
+  (err) => {
+    console.error(`browser challenge test failed: ${err.message}`);
+    process.exit(1);
+  });
