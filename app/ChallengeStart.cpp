@@ -45,7 +45,7 @@ namespace salvo {
 
 namespace {
 
-constexpr const char* kPageRefused = "This challenge link could not be opened: ";
+constexpr const char* kPageRefused = "Challenge link not opened: ";
 
 #ifdef __EMSCRIPTEN__
 std::string PageText(int which) {

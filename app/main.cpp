@@ -154,7 +154,9 @@ int RunGame(const salvo::CommandLine& options, const std::vector<std::string>& a
   }
   // A run started at a chosen level, or a challenge, plays a new profile that no file keeps:
   // the player's store is not even opened.
-  const bool newProfile = options.level > 0 || challenge;
+  // A challenge brings its level: a test address's `level=` beside it does not count.
+  const int level = challenge ? 0 : options.level;
+  const bool newProfile = level > 0 || challenge;
   engine::PreferenceStore::Install(newProfile ? std::make_unique<engine::MemoryStore>()
                                               : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
 #ifndef __EMSCRIPTEN__
@@ -170,7 +172,7 @@ int RunGame(const salvo::CommandLine& options, const std::vector<std::string>& a
 #endif
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
-  if (options.level > 0) salvo::StartAtLevel(options.level);
+  if (level > 0) salvo::StartAtLevel(level);
   if (challenge) {
     salvo::BeginChallenge(*challenge, ChallengeActionsOf(*challenge, arguments));
     engine::Log::Info("challenge: level " + std::to_string(challenge->level) + ", seed " + std::to_string(challenge->seed) +

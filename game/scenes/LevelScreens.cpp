@@ -31,9 +31,10 @@ engine::SceneObject* BuildCanvas(const LevelScreensLayout& layout) {
 engine::SceneObject* BuildChallengeNote(engine::SceneObject& canvas, const ChallengeLayout& layout, const ChallengeLink& link) {
   WidgetLayout note = layout.startNote;
   note.text = Challenge::Written(link.toBeat ? layout.startToBeat : note.text, link.level, link.toBeat.value_or(ChallengeFigures{}));
-  engine::SceneObject* shown = screen_widgets::ImageWidget(canvas, "ChallengeNote", note);
-  screen_widgets::Label(*shown, note);
-  return shown;
+  // Only shows: a tap on it goes through to what lies below.
+  engine::SceneObject& shown = screen_widgets::Decoration(canvas, "ChallengeNote", note)->GetSceneObject();
+  screen_widgets::Label(shown, note)->raycastTarget = false;
+  return &shown;
 }
 
 // The press starts the level and the button (with a challenge's note) is not needed again in

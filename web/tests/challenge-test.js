@@ -27,6 +27,9 @@ function storage(page) {
   return page.evaluate(() => JSON.stringify(Object.keys(localStorage).sort().map((k) => [k, localStorage.getItem(k)])));
 }
 
+// A drawn widget's name is "Parent/Object".
+function shows(state, name) { return state.widgets.some((w) => w.name.split('/').pop() === name); }
+
 function notice(page) {
   return page.evaluate(() => {
     const line = document.getElementById('challenge-notice');
@@ -51,7 +54,7 @@ async function checkBadLink(game, page, url, own, warnings) {
   check(line && line.includes('there is no level 99'), `a bad link showed the player ${JSON.stringify(line)}`);
   check(s.level === own.level && s.buttons.some((b) => b.name === 'TitleSettingsButton'),
     `a bad link opened level ${s.level} without the title screen, not the player's own game at level ${own.level}`);
-  check(!s.widgets.some((w) => w.name === 'ChallengeNote'), 'a bad link showed a challenge note');
+  check(!shows(s, 'ChallengeNote'), 'a bad link showed a challenge note');
   const said = warnings.filter((t) => t.includes('challenge link not opened: there is no level 99'));
   check(said.length === 1, `a bad link wrote ${said.length} warning lines`);
   console.log(`bad link: the player's own game at level ${s.level}, the page said "${line}"`);
@@ -63,7 +66,7 @@ async function checkGoodLink(game, page, url) {
   const s = await game.state();
   await game.shot('challenge-start');
   check(s.level === LEVEL, `the challenge opened level ${s.level}, not ${LEVEL}`);
-  check(s.widgets.some((w) => w.name === 'ChallengeNote'), 'the challenge shows no note over Start');
+  check(shows(s, 'ChallengeNote'), 'the challenge shows no note over Start');
   check(await notice(page) === null, 'a good link showed a refusal');
   await startFight(game);
   const won = await playLevel(game, startFight);
