@@ -132,6 +132,7 @@ void ShipHealthLayout::Read(engine::ContentReader& screen, const char* key) {
 void ChallengeLayout::Read(engine::ContentReader& screen, const char* key) {
   screen.ReadObject(key, [this](engine::ContentReader& r) {
     startNote.Read(r, "startNote", WidgetParts::Labelled);
+    startNoteLandscape.Read(r, "startNoteLandscape", WidgetParts::Rectangle);
     LayoutReading::ReadText(r, "startToBeat", startToBeat);
     figures.Read(r, "figures", WidgetParts::Caption);
     toBeat.Read(r, "toBeat", WidgetParts::Caption);

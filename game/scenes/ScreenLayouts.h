@@ -179,14 +179,16 @@ struct CoinTossLayout {
 
 // "challenge": what a run started from a challenge link adds to the screens. Texts may hold
 // "{level}" (the level's number) and "{figures}" (ChallengeFigures, "9 turns, 31 shots").
-//   {"startNote": <widget>, "startToBeat": "...", "figures": <caption>, "toBeat": <caption>,
+//   {"startNote": <widget>, "startNoteLandscape": <rectangle>, "startToBeat": "...", "figures": <caption>, "toBeat": <caption>,
 //    "beaten": "...", "copyButton": <widget>, "copied": "...", "playOnButton": <widget>,
 //    "shareAddress": "https://..."}
 struct ChallengeLayout {
-  // Over the start button: the level played, or with a friend's figures, the figures to beat.
-  WidgetLayout startNote{.anchor = {0.5f, 0.12f}, .position = {0, 300}, .size = {900, 100}, .color = screen_colors::kPanel,
-                         .look = "chip", .text = "Challenge: level {level}", .fontSize = 48,
+  // Under the start button: the level played, or with a friend's figures, the figures to beat;
+  // on a screen wider than tall, in the band left of the fields.
+  WidgetLayout startNote{.anchor = {0.5f, 0.12f}, .position = {0, -150}, .size = {900, 90}, .color = screen_colors::kPanel,
+                         .look = "chip", .text = "Challenge: level {level}", .fontSize = 40,
                          .font = engine::fonts::kBody, .textColor = screen_colors::kGold};
+  WidgetLayout startNoteLandscape{.anchor = {0, 0.5f}, .position = {380, 0}, .size = {700, 90}};
   std::string startToBeat = "Level {level}: beat {figures}";
   // The win screen, in place of the reward wheel: the figures taken, a friend's to beat (or
   // that they were beaten), Copy link and Play on.
