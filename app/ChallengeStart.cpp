@@ -15,11 +15,11 @@
 // `which`: 0 the address's query, 1 the address without it.
 EM_JS(int, salvo_page_text_length, (int which), {
   var l = window.location;
-  return lengthBytesUTF8(which ? l.origin + l.pathname : l.search || '');
+  return lengthBytesUTF8(which ? l.origin + l.pathname : l.search);
 });
 EM_JS(void, salvo_page_text_copy, (int which, char* out, int size), {
   var l = window.location;
-  stringToUTF8(which ? l.origin + l.pathname : l.search || '', out, size);
+  stringToUTF8(which ? l.origin + l.pathname : l.search, out, size);
 });
 EM_JS(void, salvo_page_open_plain, (), { window.location.href = window.location.origin + window.location.pathname; });
 // In the game's look: white on the panels' navy, over the canvas, gone after eight seconds

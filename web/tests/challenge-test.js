@@ -21,6 +21,7 @@ const { check, playLevel, watchConsole } = require('./lib/play');
 
 const LEVEL = 4;  // the first level after the lessons: a small field, a short battle
 const SEED = 7;
+const OWN_COINS = 55;
 
 // Every key of the page's storage with its value, as one text.
 function storage(page) {
@@ -52,7 +53,7 @@ async function checkBadLink(game, page, url, own, warnings) {
   await game.shot('bad-link');
   const line = await notice(page);
   check(line && line.includes('there is no level 99'), `a bad link showed the player ${JSON.stringify(line)}`);
-  check(s.level === own.level && s.buttons.some((b) => b.name === 'TitleSettingsButton'),
+  check(s.level === own.level && s.coins === own.coins && s.buttons.some((b) => b.name === 'TitleSettingsButton'),
     `a bad link opened level ${s.level} without the title screen, not the player's own game at level ${own.level}`);
   check(!shows(s, 'ChallengeNote'), 'a bad link showed a challenge note');
   const said = warnings.filter((t) => t.includes('challenge link not opened: there is no level 99'));
@@ -65,7 +66,7 @@ async function checkGoodLink(game, page, url) {
   await game.waitForButton('StartButton');
   const s = await game.state();
   await game.shot('challenge-start');
-  check(s.level === LEVEL, `the challenge opened level ${s.level}, not ${LEVEL}`);
+  check(s.level === LEVEL && s.coins === 0, `the challenge opened level ${s.level} with ${s.coins} coins, not a new profile at ${LEVEL}`);
   check(shows(s, 'ChallengeNote'), 'the challenge shows no note over Start');
   check(await notice(page) === null, 'a good link showed a refusal');
   await startFight(game);
@@ -95,9 +96,13 @@ async function run(appDir, shots) {
     const warnings = [];
     page.on('console', (msg) => { if (msg.type() === 'warning') warnings.push(msg.text()); });
     const game = new GamePage(page, shots);
+    // The player's own progress: a first visit, then coins of their own.
+    await game.open(`${server.url}?autotest`);
+    await page.evaluate((coins) => localStorage.setItem('salvo:CURRENCY', `i:${coins}`), OWN_COINS);
     await game.open(`${server.url}?autotest`);
     await game.waitForButton('StartButton');
     const own = await game.state();
+    check(own.coins === OWN_COINS, `the player's own game shows ${own.coins} coins, not the ${OWN_COINS} stored`);
     const stored = await storage(page);
 
     await checkBadLink(game, page, server.url, own, warnings);
