@@ -18,6 +18,8 @@
 #include <sstream>
 #include <string>
 
+#include <GLFW/glfw3.h>
+
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -101,6 +103,22 @@ Picture Measure(const std::string& path) {
   picture.colours = static_cast<int>(counts.size());
   picture.commonest = total > 0 ? static_cast<double>(most) / total : 1.0;
   return picture;
+}
+
+// What the display's clipboard holds, read through a hidden window of this process (the
+// program that put it there answers the request while it runs); nothing when none opens.
+std::optional<std::string> DisplayClipboard() {
+  if (!glfwInit()) return std::nullopt;
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
+  GLFWwindow* reader = glfwCreateWindow(16, 16, "clipboard reader", nullptr, nullptr);
+  std::optional<std::string> text;
+  if (reader) {
+    if (const char* held = glfwGetClipboardString(reader)) text = held;
+    glfwDestroyWindow(reader);
+  }
+  glfwTerminate();
+  return text;
 }
 
 class WindowProgramTest : public ::testing::Test {
@@ -223,8 +241,10 @@ TEST_F(WindowProgramTest, AChallengeLeavesThePlayersStoreAndPlayOnStartsTheirOwn
   ASSERT_TRUE(playOnLine) << salvo.Transcript();
   Click(ParsePoint(*copyLine, 1));
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(salvo.WaitForLine("[info] challenge link: https://salvo.example/?challenge=4-2&turns=", kReplySeconds))
-      << salvo.Transcript();
+  std::optional<std::string> link =
+      salvo.WaitForLine("[info] challenge link: https://salvo.example/?challenge=4-2&turns=", kReplySeconds);
+  ASSERT_TRUE(link) << salvo.Transcript();
+  EXPECT_EQ(DisplayClipboard(), link->substr(std::string("[info] challenge link: ").size()));
   EXPECT_EQ(ReadAll(Store()), before) << "the challenge wrote into the player's store";
 
   Click(ParsePoint(*playOnLine, 1));
