@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/loader/BaseSceneCollection.h"
 #include "framework/loader/LoaderSettings.h"
+#include "game/meta/ChallengeFleets.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/LevelScreensLayout.h"
 
@@ -77,6 +78,7 @@ std::optional<ChallengeLink> OpenChallenge(const ChallengeLinkRead& read) {
 
 void BeginChallenge(const ChallengeLink& link, Challenge::Actions actions) {
   StartAtLevel(link.level);
+  ChallengeFleets::Equip(link.level);
   Challenge::Begin(link, std::move(actions));
 }
 

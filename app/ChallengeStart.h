@@ -22,7 +22,8 @@ int CatalogueLevels();
 // The link's challenge, or nothing (refused links said why).
 std::optional<ChallengeLink> OpenChallenge(const ChallengeLinkRead& read);
 
-// Puts the profile at the link's level (StartAtLevel) and begins the challenge.
+// Puts the profile at the link's level (StartAtLevel) with the fleet a player would bring to
+// it (ChallengeFleets) and begins the challenge.
 void BeginChallenge(const ChallengeLink& link, Challenge::Actions actions);
 
 // The link that shares `taken`: from the page's own address in the browser, from the
