@@ -153,8 +153,8 @@ int RunGame(const salvo::CommandLine& options, const std::vector<std::string>& a
     }
   }
   // A run started at a chosen level, or a challenge, plays a new profile that no file keeps:
-  // the player's store is not even opened.
-  // A challenge brings its level: a test address's `level=` beside it does not count.
+  // the player's store is not even opened. A challenge brings its own level (a test address's
+  // `level=` beside it does not count).
   const int level = challenge ? 0 : options.level;
   const bool newProfile = level > 0 || challenge;
   engine::PreferenceStore::Install(newProfile ? std::make_unique<engine::MemoryStore>()
