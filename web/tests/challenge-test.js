@@ -5,8 +5,9 @@
 //   - a good link with a friend's figures opens its level on a new profile (no title
 //     screen, the figures to beat over Start), and played to its win the win screen's Copy
 //     link puts the link with the figures taken on the clipboard;
-//   - neither touches the player's browser storage, and Play on opens the page without the
-//     challenge, where the player's own progress is as it was;
+//   - neither touches the player's browser storage (nor does an option changed in the
+//     challenge: the battle speed), and Play on opens the page without the challenge, where
+//     the player's own progress is as it was;
 //   - nothing is written to the console as an error.
 //
 //   node challenge-test.js <folder of the web build>
@@ -22,6 +23,7 @@ const { check, playLevel, watchConsole } = require('./lib/play');
 const LEVEL = 4;  // the first level after the lessons: a small field, a short battle
 const SEED = 7;
 const OWN_COINS = 55;
+const BATTLE_SPEEDS = 3;
 
 // Every key of the page's storage with its value, as one text.
 function storage(page) {
@@ -44,6 +46,19 @@ async function startFight(game) {
   const fight = await game.waitForButton('FightButton');
   await game.tapRect(fight.rect);
   await game.waitFor('the fight to start', (st) => !st.buttons.some((b) => b.name === 'FightButton'), 60000);
+}
+
+// The battle at its fastest, through the settings panel: an option changed in a challenge
+// stays in its profile too.
+async function fastestBattles(game) {
+  await game.tapRect((await game.waitForButton('SettingsButton')).rect);
+  for (let press = 1; press < BATTLE_SPEEDS; ++press) {
+    const before = await game.frames();
+    await game.tapRect((await game.waitForButton('SpeedButton', 10000)).rect);
+    await game.page.waitForFunction((f) => window.salvoTest.frames() > f + 10, before, { timeout: 10000 });
+  }
+  await game.tapRect((await game.waitForButton('ResumeButton', 10000)).rect);
+  await game.waitFor('the settings panel to close', (st) => !st.buttons.some((b) => b.name === 'ResumeButton'), 10000);
 }
 
 async function checkBadLink(game, page, url, own, warnings) {
@@ -69,6 +84,7 @@ async function checkGoodLink(game, page, url) {
   check(s.level === LEVEL && s.coins === 0, `the challenge opened level ${s.level} with ${s.coins} coins, not a new profile at ${LEVEL}`);
   check(shows(s, 'ChallengeNote'), 'the challenge shows no note over Start');
   check(await notice(page) === null, 'a good link showed a refusal');
+  await fastestBattles(game);
   await startFight(game);
   const won = await playLevel(game, startFight);
   await game.shot('challenge-won');
