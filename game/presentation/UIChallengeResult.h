@@ -3,8 +3,9 @@
 // Each time its object is shown it writes the figures the level took (the tally's) into its
 // figures label and, when the link came with a friend's figures, the figures to beat into
 // the second label (the beaten text when the player did better); without them that label is
-// hidden. Copy link shares the link with the figures taken (Challenge::Share) and its label
-// then reads the copied text; Play on leaves the challenge (Challenge::Leave).
+// hidden; a screen reader hears both (Accessibility). Copy link shares the link with the
+// figures taken (Challenge::Share) and its label then reads the copied text, said too; Play
+// on leaves the challenge (Challenge::Leave).
 //
 // The texts are authored (ChallengeLayout) and may hold "{level}" and "{figures}".
 

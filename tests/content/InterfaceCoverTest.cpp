@@ -4,10 +4,12 @@
 // the player's turn with the view panned to each corner, the enemy's turn, the end), no drawn
 // widget overlaps a cell in view (InterfaceCover); nor on a challenge's start screen, with
 // its note beside Start, and to its win screen.
+#include <algorithm>
 #include <sstream>
 
 #include "app/InterfaceCover.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/Accessibility.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
@@ -162,6 +164,14 @@ TEST_P(ChallengeCoverTest, NoWidgetLiesOverACellOfAChallenge) {
   for (int volley = 0; volley < 100 && NextHumanTurn(); ++volley) MarkVolley();
   ASSERT_TRUE(Shown("WinScreen") || Shown("LoseScreen"));
   ExpectNothingCovered("the end", false);
+  if (!Shown("WinScreen")) return;
+  // A screen reader hears the figures the win screen shows.
+  const auto& said = engine::Accessibility::Announced();
+  std::string heard;
+  for (const std::string& line : said) heard += line + "\n";
+  EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& s) {
+    return s.starts_with("You took ") && s.find("9 turns, 31 shots") != std::string::npos;
+  })) << "the win screen's figures were not announced; heard:\n" << heard;
 }
 
 INSTANTIATE_TEST_SUITE_P(
