@@ -10,7 +10,7 @@
 //     the player's own progress is as it was;
 //   - nothing is written to the console as an error.
 //
-//   node challenge-test.js <folder of the web build>
+//   node challenge-test.js <test page folder, build/web/app/autotest>
 // SALVO_SHOTS=<folder> keeps a screenshot of each step there.
 'use strict';
 const fs = require('fs');
@@ -142,7 +142,7 @@ async function run(appDir, shots) {
 
 const [appDir] = process.argv.slice(2);
 if (!appDir) {
-  console.error('usage: node challenge-test.js <web build folder>');
+  console.error('usage: node challenge-test.js <test page folder, build/web/app/autotest>');
   process.exit(64);
 }
 run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
