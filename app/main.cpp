@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "app/ChallengeStart.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/LevelStart.h"
@@ -20,6 +23,7 @@
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -29,6 +33,9 @@
 
 #ifdef SALVO_WEB_TEST_HOOKS
 #include "app/WebTestHooks.h"
+#endif
+#ifdef SALVO_WINDOWED
+#include "app/ChallengeWindow.h"
 #endif
 #ifndef __EMSCRIPTEN__
 #include <filesystem>
@@ -92,7 +99,9 @@ bool WroteRecording([[maybe_unused]] const salvo::CommandLine& options) {
 #endif
 }
 
-salvo::WindowRun WindowRunOf(const salvo::CommandLine& options, std::uint64_t gameSeed) {
+// A challenge is not recorded: its link already names the level and seed, and its set-up is
+// not one a replay repeats.
+salvo::WindowRun WindowRunOf(const salvo::CommandLine& options, std::uint64_t gameSeed, bool recordable) {
   salvo::WindowRun run;
   run.width = options.windowWidth;
   run.height = options.windowHeight;
@@ -107,17 +116,17 @@ salvo::WindowRun WindowRunOf(const salvo::CommandLine& options, std::uint64_t ga
   run.gameSeed = gameSeed;
 #ifdef __EMSCRIPTEN__
   // The page records with ?record, and its settings panel then saves the recording.
-  run.record = salvo::PageAsksToRecord();
+  run.record = recordable && salvo::PageAsksToRecord();
   run.saveButton = run.record;
   if (run.record) SettingsPanel::SetSaveReplay([] { salvo::DownloadReplay(); });
 #else
-  run.record = !options.recordFile.empty();
+  run.record = recordable && !options.recordFile.empty();
 #endif
   return run;
 }
 
-int RunWindow(const salvo::CommandLine& options, std::uint64_t gameSeed) {
-  const salvo::WindowResult result = salvo::RunGameWindow(WindowRunOf(options, gameSeed));
+int RunWindow(const salvo::CommandLine& options, std::uint64_t gameSeed, bool recordable) {
+  const salvo::WindowResult result = salvo::RunGameWindow(WindowRunOf(options, gameSeed, recordable));
   const bool recorded = WroteRecording(options);
   // Every object's hooks run before the store closes, so nothing is written after it.
   engine::EngineRuntime::Reset();
@@ -134,13 +143,35 @@ int RunWindow(const salvo::CommandLine& options, std::uint64_t gameSeed) {
 }
 #endif
 
-int RunGame(const salvo::CommandLine& options) {
+// The challenge the run was started from: the page's address, or --challenge.
+salvo::ChallengeLinkRead ChallengeOfRun(const salvo::CommandLine& options) {
+#ifdef __EMSCRIPTEN__
+  (void)options;
+  return salvo::ReadChallengeQuery(salvo::PageQuery(), salvo::CatalogueLevels());
+#else
+  if (options.challenge.empty()) return {};
+  return salvo::ReadChallengeArgument(options.challenge, salvo::CatalogueLevels());
+#endif
+}
+
+Challenge::Actions ChallengeActionsOf(const ChallengeLink& link, const std::vector<std::string>& arguments) {
+#ifdef SALVO_WINDOWED
+  return salvo::WindowChallengeActions(link, arguments);
+#else
+  (void)link;
+  (void)arguments;
+  return {};
+#endif
+}
+
+int RunGame(const salvo::CommandLine& options, const std::vector<std::string>& arguments) {
   if (!ContentIsValid()) return 2;
+  const std::optional<ChallengeLink> challenge = salvo::OpenChallenge(ChallengeOfRun(options));
   // A given seed replays a run exactly, and a run of counted frames (on the simulated clock)
-  // is one by default; otherwise every run differs.
+  // is one by default; otherwise every run differs. A challenge is its link's seed.
   const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::uint64_t unseeded = options.frames > 0 ? salvo::CommandLine::kDefaultAutoPlaySeed : now;
-  const std::uint64_t seed = options.seed.value_or(unseeded);
+  const std::uint64_t seed = challenge ? challenge->seed : options.seed.value_or(unseeded);
   engine::Random::Seed(seed);
   if (!options.dataDir.empty()) {
     engine::DataFolder::SetOverride(options.dataDir);
@@ -156,9 +187,13 @@ int RunGame(const salvo::CommandLine& options) {
       return 2;
     }
   }
-  // A run started at a chosen level plays a new profile that no file keeps.
-  engine::PreferenceStore::Install(options.level > 0 ? std::make_unique<engine::MemoryStore>()
-                                                     : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
+  // A run started at a chosen level, or a challenge, plays a new profile that no file keeps:
+  // the player's store is not even opened. A challenge brings its own level (a test address's
+  // `level=` beside it does not count).
+  const int level = challenge ? 0 : options.level;
+  const bool newProfile = level > 0 || challenge;
+  engine::PreferenceStore::Install(newProfile ? std::make_unique<engine::MemoryStore>()
+                                              : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
 #ifndef __EMSCRIPTEN__
   // The headless setup exists to make the store: a store it cannot use is its failure.
   if (options.mode == salvo::RunMode::Headless && engine::PreferenceStore::Current().InMemoryOnly()) {
@@ -172,9 +207,14 @@ int RunGame(const salvo::CommandLine& options) {
 #endif
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
-  if (options.level > 0) salvo::StartAtLevel(options.level);
+  if (level > 0) salvo::StartAtLevel(level);
+  if (challenge) {
+    salvo::BeginChallenge(*challenge, ChallengeActionsOf(*challenge, arguments));
+    engine::Log::Info("challenge: level " + std::to_string(challenge->level) + ", seed " + std::to_string(challenge->seed) +
+                      ", on a new profile in memory");
+  }
 #ifdef SALVO_WINDOWED
-  if (options.mode == salvo::RunMode::Window) return RunWindow(options, seed);
+  if (options.mode == salvo::RunMode::Window) return RunWindow(options, seed, !challenge);
 #endif
 #ifdef __EMSCRIPTEN__
   Print(stdout, "Salvo: content is valid; progress is stored in this browser's storage.\n");
@@ -198,7 +238,7 @@ int main() {
 #ifdef SALVO_WEB_TEST_HOOKS
   options.level = salvo::AutotestLevel();
 #endif
-  return RunGame(options);
+  return RunGame(options, {});
 }
 #else
 int main(int argc, char** argv) {
@@ -228,7 +268,7 @@ int main(int argc, char** argv) {
     case salvo::RunMode::Replay: return salvo::RunReplay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
     case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
-    default: return RunGame(options);
+    default: return RunGame(options, std::vector<std::string>(argv, argv + argc));
   }
 }
 #endif

@@ -75,6 +75,12 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--headless", "--replay", ""}, "--replay needs a non-empty value"},
       {{"--headless", "--record", "r.jsonl"}, "--record needs --autoplay"},
       {{"--balance", "--seeds", "1", "--record", "r.jsonl"}, "--record does not go with --balance"},
+      {{"--challenge", "4-2", "--level", "4"}, "--level does not go with --challenge"},
+      {{"--challenge", "4-2", "--seed", "2"}, "--seed does not go with --challenge"},
+      {{"--headless", "--autoplay", "--challenge", "4-2", "--prefs", "p", "--fresh"}, "--fresh does not go with --challenge"},
+      {{"--headless", "--challenge", "4-2"}, "--challenge needs --autoplay"},
+      {{"--challenge"}, "--challenge needs a value"},
+      {{"--challenge", "4-2", "--record", "r.jsonl"}, "--record does not go with --challenge"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -100,6 +106,13 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(moment.error, "");
   EXPECT_EQ(moment.screenshotAt, "ON_LEVEL_END:false+120");
   EXPECT_EQ(moment.press, "SettingsButton");
+  // The link's own checks come once the catalogue is known (ChallengeLink): any text passes here.
+  for (std::vector<std::string> words : {std::vector<std::string>{"--challenge", "4-2", "--prefs", "p"},
+                                         {"--headless", "--autoplay", "--challenge", "?challenge=x", "--prefs", "p"}}) {
+    CommandLine challenge = ParseWords(words);
+    EXPECT_EQ(challenge.error, "") << words[1];
+    EXPECT_EQ(challenge.challenge, words[words.size() - 3]);
+  }
 
   CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
                                      "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl",
