@@ -21,14 +21,19 @@ std::unique_ptr<Clock>& TheClock() {
 // The frame's snapshot, one list per pass, each in hierarchy order: the components not
 // started yet, and those whose fixed step, update or late update may do something. Every
 // entry carries its component's place in the walk, so that lists can be merged in order.
-// The lists are built from the loaded scenes only when the hierarchy changed since the last
-// frame; otherwise the last frame's lists are the same walk. Each pass drops the entries it
-// finds idle for good (started, hook found empty, component gone), keeping the order of the
-// rest. The lists keep their capacity.
+// The lists hold the components of inactive objects too, so they are built from the loaded
+// scenes only when objects or components were added, removed or moved since the last frame
+// (SceneObject::StructureChangeCount); activating and deactivating objects keeps them. A
+// pass visits only the components whose objects were active where the frame's visits began
+// (SceneObject::WasActiveAtFrameStart): an object activated during a frame first runs in the
+// next one, as if the lists were taken anew each frame. Each pass drops the entries it finds
+// idle for good (started, hook found empty, component gone), keeping the order of the rest.
+// The lists keep their capacity.
 //
 // A component that has never started and is not enabled (a renderer switched off from the
-// start) is only in the start list, marked dormant: its hooks cannot run before it starts.
-// If it starts, it joins the other lists at its place, before the frame's updates.
+// start, or any component of an object never active yet) is only in the start list, marked
+// dormant: its hooks cannot run before it starts. If it starts, it joins the other lists at
+// its place, before the frame's updates.
 struct Entry {
   ObjectId id;
   std::uint32_t place = 0;
@@ -41,7 +46,7 @@ struct FrameLists {
   std::vector<Entry> update;
   std::vector<Entry> lateUpdate;
   std::uint32_t places = 0;
-  std::uint64_t hierarchyChanges = 0;
+  std::uint64_t structureChanges = 0;
   bool built = false;
   // The start pass has seen every entry since the lists were built, and no component that
   // never started has been enabled since UnstartedEnableCount() read this: nothing can start.
@@ -67,9 +72,8 @@ void PlaceInHookLists(FrameLists& lists, const Component& c, const Entry& entry)
   if (ComponentLifecycle::MayLateUpdate(c)) Place(lists.lateUpdate, entry);
 }
 
-// Depth first in hierarchy order; an inactive object's subtree is inactive too and adds nothing.
+// Depth first in hierarchy order, inactive objects included.
 void AddToLists(FrameLists& lists, const SceneObject& o) {
-  if (!o.ActiveInHierarchy()) return;
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
     const Component& c = *o.ComponentAt(i);
     Entry entry{c.Id(), lists.places++, false};
@@ -86,8 +90,9 @@ void AddToLists(FrameLists& lists, const SceneObject& o) {
 }
 
 void TakeSnapshot() {
+  SceneObject::MarkFrameStart();
   FrameLists& lists = Lists();
-  if (lists.built && lists.hierarchyChanges == SceneObject::HierarchyChangeCount()) return;
+  if (lists.built && lists.structureChanges == SceneObject::StructureChangeCount()) return;
   lists.start.clear();
   lists.fixedStep.clear();
   lists.update.clear();
@@ -96,13 +101,15 @@ void TakeSnapshot() {
   for (Scene* scene : SceneManager::LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) AddToLists(lists, *scene->Root(i));
   }
-  lists.hierarchyChanges = SceneObject::HierarchyChangeCount();
+  lists.structureChanges = SceneObject::StructureChangeCount();
   lists.built = true;
   lists.startsSeen = false;
 }
 
+// Enabled on an object that was active where the frame's visits began, and not being destroyed.
 bool IsLive(const Component& c) {
-  return c.IsActiveAndEnabled() && !c.IsDestroyPending() && !c.GetSceneObject().IsDestroyPending();
+  const SceneObject& o = c.GetSceneObject();
+  return c.IsActiveAndEnabled() && !c.IsDestroyPending() && !o.IsDestroyPending() && o.WasActiveAtFrameStart();
 }
 
 // Calls `hook` on every component of the list that is still live and not being destroyed.
@@ -136,7 +143,10 @@ void StartComponents(FrameLists& lists) {
     auto* c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
     if (!c || ComponentLifecycle::IsStarted(*c)) continue;
     lists.start[kept++] = entry;
-    if (!IsLive(*c) || !ComponentLifecycle::NeedsStart(*c)) continue;
+    if (!ComponentLifecycle::NeedsStart(*c)) continue;
+    // Enabled by an activation during this frame: it starts in the next one.
+    if (!c->GetSceneObject().WasActiveAtFrameStart()) lists.startsSeen = false;
+    if (!IsLive(*c)) continue;
     ComponentLifecycle::Start(*c);
     // BeforeFirstFrame may have deleted it at once; a gone component needs no hooks.
     c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
