@@ -1,9 +1,13 @@
 // Parameter access and the per-frame state machine step (Animator.h).
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -12,9 +16,45 @@ namespace {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+std::vector<Ref<Animator>>& RestingAnimators() {
+  static std::vector<Ref<Animator>> resting;
+  return resting;
+}
+
 }  // namespace
 
+// The resting animators' steps: each live one's time advances as Step would advance it in a
+// state without transitions. Woken ones (and gone ones) leave the list.
+void Animator::AdvanceResting() {
+  std::vector<Ref<Animator>>& resting = RestingAnimators();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < resting.size(); ++i) {
+    Animator* a = resting[i].Get();
+    if (!a) continue;
+    if (!a->UpdatesResting()) {
+      a->inRestList_ = false;
+      continue;
+    }
+    resting[kept++] = resting[i];
+    if (!a->IsActiveAndEnabled() || a->IsDestroyPending()) continue;
+    double dt = static_cast<double>(a->unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime()) * a->speed_;
+    if (dt > 0.0) a->time_ += dt;
+  }
+  resting.resize(kept);
+}
+
+void Animator::RestIfStepless() {
+  if (!stepless_ || enterPending_ || next_ >= 0 || current_ < 0 || UpdatesResting()) return;
+  static const EventToken advance = FrameLoop::InputPhase().Add([] { AdvanceResting(); });
+  (void)advance;
+  RestUpdates();
+  if (!inRestList_) RestingAnimators().emplace_back(this);
+  inRestList_ = true;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  WakeUpdates();
+  stepless_ = false;
   controller_ = std::move(controller);
   values_.clear();
   anyState_.clear();
@@ -34,6 +74,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values_.push_back(v);
   }
   ResolveTransitions();
+  stepless_ = anyState_.empty() &&
+              std::all_of(fromState_.begin(), fromState_.end(), [](const std::vector<Transition>& t) { return t.empty(); });
   current_ = controller_->FindState(controller_->DefaultStateName());
   enterPending_ = current_ >= 0;
 }
@@ -187,7 +229,10 @@ AnimatorStateInfo Animator::Info(int state, double time) const {
   return info;
 }
 
-void Animator::OnUpdate() { Step(unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime()); }
+void Animator::OnUpdate() {
+  Step(unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime());
+  RestIfStepless();
+}
 
 void Animator::Step(float seconds) {
   if (!controller_ || current_ < 0) return;

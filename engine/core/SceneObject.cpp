@@ -117,6 +117,7 @@ void SceneObject::SetHierarchyFlags(bool active) {
   }
   activeInHierarchy_ = active;
   ++hierarchyChanges_;
+  if (active && listedIn_ != listing_) ++structureChanges_;
   for (auto& child : children_) {
     if (child->activeSelf_) child->SetHierarchyFlags(active);
   }

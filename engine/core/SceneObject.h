@@ -61,10 +61,14 @@ class SceneObject final : public Object {
   // Rises whenever what the loaded scenes hold changes: an object created, moved, destroyed,
   // activated or deactivated, a component added or removed, a scene loaded.
   static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
-  // The part of it that changes which objects and components there are and their order
-  // (everything but activation). The frame loop keeps its per-frame lists while it stands
-  // still.
+  // The part of it that changes which objects and components there are and their order, and
+  // the activation of an object not listed since the last BeginListing: the frame loop keeps
+  // its per-frame lists while it stands still. Deactivating an object, or activating one
+  // listed since, leaves it as it is.
   static std::uint64_t StructureChangeCount() { return structureChanges_; }
+  // A walk that lists objects begins (the frame loop's): every object counts as not listed.
+  static void BeginListing() { ++listing_; }
+  void NoteListed() const { listedIn_ = listing_; }
 
   // Whether the object was active in the hierarchy when the frame loop last called
   // MarkFrameStart (an object activated since then reads false, one deactivated since true).
@@ -195,7 +199,8 @@ class SceneObject final : public Object {
   static inline std::uint64_t layerChanges_ = 0;
   static inline std::uint64_t hierarchyChanges_ = 0;
   static inline std::uint64_t structureChanges_ = 0;
-  static inline std::uint64_t frameMark_ = 1;  // above every object's activationFrame_ at first
+  static inline std::uint64_t frameMark_ = 1;
+  static inline std::uint64_t listing_ = 1;  // above every object's activationFrame_ at first
 
   std::string name_;
   Transform transform_;
@@ -209,6 +214,7 @@ class SceneObject final : public Object {
   bool destroyPending_ = false;
   bool activeAtFrameStart_ = true;  // read while activationFrame_ is the current frame mark
   std::uint64_t activationFrame_ = 0;
+  mutable std::uint64_t listedIn_ = 0;  // listing_ when last listed
   mutable std::uint8_t nextLookup_ = 0;
   mutable std::array<ComponentLookup, kLookups> lookups_{};
 };
