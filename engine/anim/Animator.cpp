@@ -7,7 +7,6 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -16,44 +15,52 @@ namespace {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
-std::vector<Ref<Animator>>& RestingAnimators() {
-  static std::vector<Ref<Animator>> resting;
-  return resting;
+// The resting animators, in no particular order: each one leaves the list when it wakes or
+// is deleted, so the pointers are always valid. Never freed: animators deleted at exit still
+// leave it.
+std::vector<Animator*>& RestingAnimators() {
+  static auto* resting = new std::vector<Animator*>();
+  return *resting;
 }
 
 }  // namespace
 
 // The resting animators' steps: each live one's time advances as Step would advance it in a
-// state without transitions. Woken ones (and gone ones) leave the list.
+// state without transitions.
 void Animator::AdvanceResting() {
-  std::vector<Ref<Animator>>& resting = RestingAnimators();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < resting.size(); ++i) {
-    Animator* a = resting[i].Get();
-    if (!a) continue;
-    if (!a->UpdatesResting()) {
-      a->inRestList_ = false;
-      continue;
-    }
-    resting[kept++] = resting[i];
+  const double scaled = Time::DeltaTime(), real = Time::RealDeltaTime();
+  for (Animator* a : RestingAnimators()) {
     if (!a->IsActiveAndEnabled() || a->IsDestroyPending()) continue;
-    double dt = static_cast<double>(a->unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime()) * a->speed_;
+    const double dt = (a->unscaledTime_ ? real : scaled) * a->speed_;
     if (dt > 0.0) a->time_ += dt;
   }
-  resting.resize(kept);
 }
+
+void Animator::LeaveRestList() {
+  if (restIndex_ < 0) return;
+  std::vector<Animator*>& resting = RestingAnimators();
+  const auto at = static_cast<std::size_t>(restIndex_);
+  resting[at] = resting.back();
+  resting[at]->restIndex_ = restIndex_;
+  resting.pop_back();
+  restIndex_ = -1;
+}
+
+Animator::~Animator() { LeaveRestList(); }
 
 void Animator::RestIfStepless() {
   if (!stepless_ || enterPending_ || next_ >= 0 || current_ < 0 || UpdatesResting()) return;
   static const EventToken advance = FrameLoop::InputPhase().Add([] { AdvanceResting(); });
   (void)advance;
   RestUpdates();
-  if (!inRestList_) RestingAnimators().emplace_back(this);
-  inRestList_ = true;
+  if (restIndex_ >= 0) return;
+  restIndex_ = static_cast<int>(RestingAnimators().size());
+  RestingAnimators().push_back(this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   WakeUpdates();
+  LeaveRestList();
   stepless_ = false;
   controller_ = std::move(controller);
   values_.clear();

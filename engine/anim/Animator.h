@@ -55,6 +55,8 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
  public:
+  ~Animator() override;
+
   // Resets every parameter to its default and the state to the default state (entered at
   // the next step). Logs the controller's problems once (AnimatorController::Validate).
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -125,6 +127,7 @@ class Animator : public Component {
   void Enter(int state);
   void Exit(int state, double time);
   void RestIfStepless();
+  void LeaveRestList();
   static void AdvanceResting();
 
   std::shared_ptr<const AnimatorController> controller_;
@@ -142,7 +145,7 @@ class Animator : public Component {
   float speed_ = 1.0f;
   bool unscaledTime_ = false;
   bool stepless_ = false;    // the controller has no usable transition
-  bool inRestList_ = false;  // held by the resting animators' list
+  int restIndex_ = -1;       // place in the resting animators' list, or -1
   std::uint64_t changes_ = 0;  // counts state changes, so callbacks that change state stop the rest
 };
 

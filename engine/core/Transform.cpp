@@ -126,6 +126,10 @@ bool Transform::PoseUnchangedSince(std::uint64_t clock) const {
   return true;
 }
 
+void Transform::MarkSubtreeChanged() {
+  for (Transform* t = this; t; t = t->Parent()) t->subtreeStamp_ = poseStamp_;
+}
+
 void Transform::MarkFrameStale() {
   frameStale_ = true;
   for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {

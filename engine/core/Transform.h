@@ -95,6 +95,9 @@ class Transform {
   // check them with a walk up the parents instead of recomputing them.
   static std::uint64_t PoseClock() { return poseClock_; }
   bool PoseUnchangedSince(std::uint64_t clock) const;
+  // PoseUnchangedSince(clock), and no transform below this one changed or was attached
+  // after it either: every world-space result of the subtree still holds.
+  bool SubtreeUnchangedSince(std::uint64_t clock) const { return subtreeStamp_ <= clock && PoseUnchangedSince(clock); }
 
   // The world pose as an affine map: a local point p lands at
   // origin + axes[0] * p.x + axes[1] * p.y + axes[2] * p.z (the axes carry the scales).
@@ -119,15 +122,19 @@ class Transform {
   // frames all the way up: marking stops at a transform already stale.
   void MarkPoseChanged() {
     poseStamp_ = ++poseClock_;
+    MarkSubtreeChanged();
     if (!frameStale_) MarkFrameStale();
   }
   void MarkFrameStale();
+  // Takes poseStamp_ as the subtree stamp of this transform and of every one above it.
+  void MarkSubtreeChanged();
   WorldFrame LocalFrame() const;
 
   static inline std::uint64_t poseClock_ = 0;
 
   SceneObject* owner_;
   std::uint64_t poseStamp_ = ++poseClock_;
+  std::uint64_t subtreeStamp_ = poseStamp_;  // the latest poseStamp_ in this subtree
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_ = Vector3::One();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRegistry.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "game/records/GameSettings.h"
 #include "game/field/BaseFieldController.h"
@@ -29,10 +32,13 @@ void NodeFogManager::HandleReveal(CellFog* fog) {
   if (!fog) return;
   auto at = FindRef(fogs, fog);
   if (fog->IsRevealed()) {
-    if (at != fogs.end()) fogs.erase(at);
-  } else if (at == fogs.end()) {
+    if (at == fogs.end()) return;
+    fogs.erase(at);
+  } else {
+    if (at != fogs.end()) return;
     fogs.emplace_back(fog);
   }
+  ++fogChanges;
 }
 
 bool NodeFogManager::IsCovered(const CellFog* fog) const {
@@ -66,9 +72,13 @@ void NodeFogManager::UpdateHiddenShips() {
 }
 
 void NodeFogManager::FindShipsUnderFog() {
-  found.clear();
   const GameSettings* settings = GameSettings::Instance();
+  const engine::LayerMask mask = settings ? settings->ShipMask() : 0;
+  if (settings && !fogs.empty() && SameInputs(mask)) return;
+  found.clear();
+  inputs.taken = false;
   if (!settings || fogs.empty()) return;
+  NoteInputs(mask, engine::Transform::PoseClock());
   UpdateQueryBoxes();
   engine::Physics::OverlapBoxes(boxes, settings->ShipMask(), hits);
   // Hiding and showing ships calls no code that could change the fog list or the hierarchy,
@@ -123,5 +133,83 @@ FogHideable* NodeFogManager::HideableOf(const engine::Ref<engine::Collider>& hit
 }
 
 void NodeFogManager::RemoveDestroyedFogs() {
-  fogs.erase(std::remove_if(fogs.begin(), fogs.end(), [](const engine::Ref<CellFog>& r) { return !r; }), fogs.end());
+  auto gone = std::remove_if(fogs.begin(), fogs.end(), [](const engine::Ref<CellFog>& r) { return !r; });
+  if (gone == fogs.end()) return;
+  fogs.erase(gone, fogs.end());
+  ++fogChanges;
+}
+
+namespace {
+
+bool SameBox(const engine::Collider* c, engine::Vector3 center, engine::Vector3 size) {
+  engine::Vector3 nowCenter, nowSize;
+  return c && c->LocalBox(nowCenter, nowSize) && nowCenter == center && nowSize == size;
+}
+
+}  // namespace
+
+// The fogs' query boxes depend on their transforms (and those above them) and their
+// colliders' boxes; the ships found, on those and the ship-layer colliders' world boxes.
+bool NodeFogManager::SameInputs(engine::LayerMask mask) const {
+  const PassInputs& in = inputs;
+  if (!in.taken || in.mask != mask || in.fogChanges != fogChanges ||
+      in.structureChanges != engine::SceneObject::StructureChangeCount() ||
+      in.colliderVersion != engine::ColliderRegistry::Version() ||
+      in.layerChanges != engine::SceneObject::LayerChangeCount()) {
+    return false;
+  }
+  // A field whose subtree stood still vouches for its fogs; under one that moved (a marker
+  // animating on a cell), each fog's own chain is looked at.
+  bool fieldsStill = std::all_of(in.fields.begin(), in.fields.end(), [&in](const auto& field) {
+    return field && field->GetTransform().SubtreeUnchangedSince(in.clock);
+  });
+  for (const auto& fog : in.loose) {
+    if (!fog || !fog->GetTransform().PoseUnchangedSince(in.clock)) return false;
+  }
+  for (std::size_t i = 0; i < fogs.size(); ++i) {
+    const FogQuery& query = queries[i];
+    if (!fieldsStill && !fogs[i]->GetTransform().PoseUnchangedSince(in.clock)) return false;
+    const engine::Collider* c = fogs[i]->collider.Get();
+    if (query.collider != fogs[i]->collider.Id()) return false;
+    if (c ? !SameBox(c, query.colliderCenter, query.colliderSize) : !query.collider.IsNull()) return false;
+    if (c && &c->GetSceneObject() != &fogs[i]->GetSceneObject() && !c->GetTransform().PoseUnchangedSince(in.clock)) return false;
+  }
+  for (const ShipShape& ship : in.ships) {
+    const engine::Collider* c = ship.collider.Get();
+    if (!c || !c->IsActiveAndEnabled() || c->HasShape() != ship.shaped) return false;
+    if (ship.shaped && !SameBox(c, ship.center, ship.size)) return false;
+    if (!c->GetTransform().PoseUnchangedSince(in.clock)) return false;
+  }
+  return true;
+}
+
+void NodeFogManager::NoteInputs(engine::LayerMask mask, std::uint64_t clock) {
+  PassInputs& in = inputs;
+  in.clock = clock;
+  in.mask = mask;
+  in.fogChanges = fogChanges;
+  in.structureChanges = engine::SceneObject::StructureChangeCount();
+  in.colliderVersion = engine::ColliderRegistry::Version();
+  in.layerChanges = engine::SceneObject::LayerChangeCount();
+  in.fields.clear();
+  in.loose.clear();
+  for (const engine::Ref<CellFog>& fog : fogs) {
+    const CellNode* cell = fog->owner.Get();
+    const BaseFieldController* field = cell ? cell->Owner() : nullptr;
+    engine::SceneObject* object = field ? &field->GetSceneObject() : nullptr;
+    if (!object || !fog->GetTransform().IsChildOf(object->GetTransform())) {
+      in.loose.push_back(fog);
+    } else if (std::none_of(in.fields.begin(), in.fields.end(), [object](const auto& f) { return f.Get() == object; })) {
+      in.fields.emplace_back(object);
+    }
+  }
+  in.ships.clear();
+  for (const engine::Ref<engine::Collider>& entry : engine::ColliderRegistry::Entries()) {
+    const engine::Collider* c = entry.Get();
+    if (!c || !c->IsActiveAndEnabled() || (mask & engine::Layers::MaskOf(c->Layer())) == 0) continue;
+    ShipShape ship{entry, {}, {}, c->HasShape()};
+    if (ship.shaped) c->LocalBox(ship.center, ship.size);
+    in.ships.push_back(ship);
+  }
+  in.taken = true;
 }
