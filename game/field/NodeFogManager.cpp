@@ -141,15 +141,17 @@ void NodeFogManager::RemoveDestroyedFogs() {
 
 namespace {
 
-bool SameBox(const engine::Collider* c, engine::Vector3 center, engine::Vector3 size) {
+bool SameBox(const engine::Collider& c, engine::Vector3 center, engine::Vector3 size) {
   engine::Vector3 nowCenter, nowSize;
-  return c && c->LocalBox(nowCenter, nowSize) && nowCenter == center && nowSize == size;
+  return c.LocalBox(nowCenter, nowSize) && nowCenter == center && nowSize == size;
 }
 
 }  // namespace
 
 // The fogs' query boxes depend on their transforms (and those above them) and their
 // colliders' boxes; the ships found, on those and the ship-layer colliders' world boxes.
+// While the structure count stands, nothing noted has been deleted, so the noted pointers
+// are read directly. The cheapest and likeliest changes are looked at first.
 bool NodeFogManager::SameInputs(engine::LayerMask mask) const {
   const PassInputs& in = inputs;
   if (!in.taken || in.mask != mask || in.fogChanges != fogChanges ||
@@ -158,58 +160,86 @@ bool NodeFogManager::SameInputs(engine::LayerMask mask) const {
       in.layerChanges != engine::SceneObject::LayerChangeCount()) {
     return false;
   }
+  for (const ShipShape& ship : in.ships) {
+    const engine::Collider& c = *ship.collider;
+    if (!c.GetTransform().PoseUnchangedSince(in.clock) || c.HasShape() != ship.shaped) return false;
+    if (ship.shaped && !SameBox(c, ship.center, ship.size)) return false;
+  }
   // A field whose subtree stood still vouches for its fogs; under one that moved (a marker
   // animating on a cell), each fog's own chain is looked at.
-  bool fieldsStill = std::all_of(in.fields.begin(), in.fields.end(), [&in](const auto& field) {
-    return field && field->GetTransform().SubtreeUnchangedSince(in.clock);
+  const bool fieldsStill = std::all_of(in.fields.begin(), in.fields.end(), [&in](const engine::Transform* field) {
+    return field->SubtreeUnchangedSince(in.clock);
   });
-  for (const auto& fog : in.loose) {
-    if (!fog || !fog->GetTransform().PoseUnchangedSince(in.clock)) return false;
+  for (const engine::Transform* fog : in.loose) {
+    if (!fog->PoseUnchangedSince(in.clock)) return false;
   }
-  for (std::size_t i = 0; i < fogs.size(); ++i) {
+  for (std::size_t i = 0; i < in.fogs.size(); ++i) {
+    const NotedFog& fog = in.fogs[i];
+    if (!fieldsStill && !fog.transform->PoseUnchangedSince(in.clock)) return false;
     const FogQuery& query = queries[i];
-    if (!fieldsStill && !fogs[i]->GetTransform().PoseUnchangedSince(in.clock)) return false;
-    const engine::Collider* c = fogs[i]->collider.Get();
-    if (query.collider != fogs[i]->collider.Id()) return false;
-    if (c ? !SameBox(c, query.colliderCenter, query.colliderSize) : !query.collider.IsNull()) return false;
-    if (c && &c->GetSceneObject() != &fogs[i]->GetSceneObject() && !c->GetTransform().PoseUnchangedSince(in.clock)) return false;
-  }
-  for (const ShipShape& ship : in.ships) {
-    const engine::Collider* c = ship.collider.Get();
-    if (!c || !c->IsActiveAndEnabled() || c->HasShape() != ship.shaped) return false;
-    if (ship.shaped && !SameBox(c, ship.center, ship.size)) return false;
-    if (!c->GetTransform().PoseUnchangedSince(in.clock)) return false;
+    if (fog.fog->collider.Id() != query.collider) return false;
+    if (!fog.collider) {
+      if (!query.collider.IsNull()) return false;
+      continue;
+    }
+    if (!SameBox(*fog.collider, query.colliderCenter, query.colliderSize)) return false;
+    if (fog.colliderElsewhere && !fog.collider->GetTransform().PoseUnchangedSince(in.clock)) return false;
   }
   return true;
 }
 
 void NodeFogManager::NoteInputs(engine::LayerMask mask, std::uint64_t clock) {
   PassInputs& in = inputs;
+  const std::uint64_t structure = engine::SceneObject::StructureChangeCount();
+  const bool sameFogs = in.taken && in.fogChanges == fogChanges && in.structureChanges == structure;
+  const bool sameShips = in.taken && in.structureChanges == structure && in.mask == mask &&
+                         in.colliderVersion == engine::ColliderRegistry::Version() &&
+                         in.layerChanges == engine::SceneObject::LayerChangeCount();
   in.clock = clock;
   in.mask = mask;
   in.fogChanges = fogChanges;
-  in.structureChanges = engine::SceneObject::StructureChangeCount();
+  in.structureChanges = structure;
   in.colliderVersion = engine::ColliderRegistry::Version();
   in.layerChanges = engine::SceneObject::LayerChangeCount();
+  if (!sameFogs) NoteFogs();
+  for (NotedFog& noted : in.fogs) {
+    noted.collider = noted.fog->collider.Get();
+    noted.colliderElsewhere = noted.collider && &noted.collider->GetSceneObject() != &noted.fog->GetSceneObject();
+  }
+  if (!sameShips) NoteShips(mask);
+  for (ShipShape& ship : in.ships) {
+    ship.shaped = ship.collider->HasShape();
+    if (ship.shaped) ship.collider->LocalBox(ship.center, ship.size);
+  }
+  in.taken = true;
+}
+
+void NodeFogManager::NoteFogs() {
+  PassInputs& in = inputs;
   in.fields.clear();
   in.loose.clear();
-  for (const engine::Ref<CellFog>& fog : fogs) {
-    const CellNode* cell = fog->owner.Get();
+  in.fogs.clear();
+  for (const engine::Ref<CellFog>& ref : fogs) {
+    const CellFog& fog = *ref;
+    const engine::Collider* collider = fog.collider.Get();
+    in.fogs.push_back({&fog, &fog.GetTransform(), collider, collider && &collider->GetSceneObject() != &fog.GetSceneObject()});
+    const CellNode* cell = fog.owner.Get();
     const BaseFieldController* field = cell ? cell->Owner() : nullptr;
-    engine::SceneObject* object = field ? &field->GetSceneObject() : nullptr;
-    if (!object || !fog->GetTransform().IsChildOf(object->GetTransform())) {
-      in.loose.push_back(fog);
-    } else if (std::none_of(in.fields.begin(), in.fields.end(), [object](const auto& f) { return f.Get() == object; })) {
-      in.fields.emplace_back(object);
+    const engine::Transform* under = field ? &field->GetTransform() : nullptr;
+    if (!under || !fog.GetTransform().IsChildOf(*under)) {
+      in.loose.push_back(&fog.GetTransform());
+    } else if (std::find(in.fields.begin(), in.fields.end(), under) == in.fields.end()) {
+      in.fields.push_back(under);
     }
   }
+}
+
+void NodeFogManager::NoteShips(engine::LayerMask mask) {
+  PassInputs& in = inputs;
   in.ships.clear();
   for (const engine::Ref<engine::Collider>& entry : engine::ColliderRegistry::Entries()) {
     const engine::Collider* c = entry.Get();
     if (!c || !c->IsActiveAndEnabled() || (mask & engine::Layers::MaskOf(c->Layer())) == 0) continue;
-    ShipShape ship{entry, {}, {}, c->HasShape()};
-    if (ship.shaped) c->LocalBox(ship.center, ship.size);
-    in.ships.push_back(ship);
+    in.ships.push_back({c, {}, {}, false});
   }
-  in.taken = true;
 }

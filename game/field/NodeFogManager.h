@@ -72,6 +72,8 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   // Whether the last pass's inputs still stand (SameInputs), and taking them (NoteInputs).
   bool SameInputs(engine::LayerMask mask) const;
   void NoteInputs(engine::LayerMask mask, std::uint64_t clock);
+  void NoteFogs();
+  void NoteShips(engine::LayerMask mask);
   void UpdateQueryBoxes();
   bool IsQueryCurrent(const FogQuery& query, const CellFog& fog) const;
   FogHideable* HideableOf(const engine::Ref<engine::Collider>& hit);
@@ -81,12 +83,19 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   std::vector<engine::Ref<FogHideable>> hiddenShips;
   std::uint64_t fogChanges = 0;  // rises whenever `fogs` changes
 
-  // What the last pass was computed from (SameInputs).
+  // What the last pass was computed from (SameInputs). The pointers are valid while the
+  // structure count noted stands (nothing has been deleted since).
   struct ShipShape {
-    engine::Ref<engine::Collider> collider;
+    const engine::Collider* collider = nullptr;
     engine::Vector3 center;
     engine::Vector3 size;
     bool shaped = false;
+  };
+  struct NotedFog {
+    const CellFog* fog = nullptr;
+    const engine::Transform* transform = nullptr;
+    const engine::Collider* collider = nullptr;
+    bool colliderElsewhere = false;  // on another object than the fog's
   };
   struct PassInputs {
     bool taken = false;
@@ -96,9 +105,10 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
     std::uint64_t colliderVersion = 0;
     std::uint64_t layerChanges = 0;
     engine::LayerMask mask = 0;
-    // The fields' objects the fogs lie under, and the fogs under none of them.
-    std::vector<engine::Ref<engine::SceneObject>> fields;
-    std::vector<engine::Ref<CellFog>> loose;
+    std::vector<NotedFog> fogs;  // parallel to `fogs`
+    // The fields' transforms the fogs lie under, and the fogs under none of them.
+    std::vector<const engine::Transform*> fields;
+    std::vector<const engine::Transform*> loose;
     std::vector<ShipShape> ships;  // the live ship-layer colliders, in registry order
   };
   PassInputs inputs;
