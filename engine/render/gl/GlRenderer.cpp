@@ -337,7 +337,10 @@ struct GlRenderer::Resources {
 
 // The sky as a screen-filling quad shaded from a deep blue at the top of the screen to a hazy
 // horizon at the bottom (which the sea covers), both from the sky's colour. Drawn through the
-// UI program without depth, so the depth buffer stays clear for the world.
+// UI program after the world, at the far depth without writing it: only the pixels the world
+// left empty are shaded (a software driver shades no pixel twice where the sea covers the
+// screen). Everything in the world is opaque, so the picture is the one drawing the sky
+// first would give.
 void GlRenderer::Resources::DrawSky(const DrawList& list) {
   const float w = static_cast<float>(std::max(1, list.screenWidth)), h = static_cast<float>(std::max(1, list.screenHeight));
   const Color top{list.sky.r * 0.55f, list.sky.g * 0.7f, list.sky.b * 0.95f, 1.0f};
@@ -354,7 +357,10 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
     skyVertices.push_back(v);
   }
   glUseProgram(uiProgram);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRangef(1.0f, 1.0f);
   glDisable(GL_BLEND);
   glUniform2f(ui.screen, w, h);
   glBindVertexArray(skyVao);
@@ -364,6 +370,9 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
     drawnSky = skyVertices;
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDepthRangef(0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
   ++drawCalls;
 }
 
@@ -507,7 +516,6 @@ void GlRenderer::Draw(const DrawList& list) {
   if (!gl_ || !gl_->ready) return;
   gl_->drawCalls = 0;
   if (list.hasCamera) {
-    gl_->DrawSky(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -519,6 +527,7 @@ void GlRenderer::Draw(const DrawList& list) {
     view.frustum = Frustum::Of(view.viewProjection);
     gl_->DrawMeshes(list, view);
     gl_->DrawWater(list, view);
+    gl_->DrawSky(list);
   }
   gl_->DrawUi(list);
   glBindVertexArray(0);
