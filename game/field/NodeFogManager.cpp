@@ -161,7 +161,9 @@ bool NodeFogManager::SameInputs(engine::LayerMask mask) const {
     return false;
   }
   for (const ShipShape& ship : in.ships) {
-    const engine::Collider& c = *ship.collider;
+    const engine::Collider* live = ship.collider.Get();
+    if (!live || !live->IsActiveAndEnabled()) return false;
+    const engine::Collider& c = *live;
     if (!c.GetTransform().PoseUnchangedSince(in.clock) || c.HasShape() != ship.shaped) return false;
     if (ship.shaped && !SameBox(c, ship.center, ship.size)) return false;
   }
@@ -192,8 +194,9 @@ void NodeFogManager::NoteInputs(engine::LayerMask mask, std::uint64_t clock) {
   PassInputs& in = inputs;
   const std::uint64_t structure = engine::SceneObject::StructureChangeCount();
   const bool sameFogs = in.taken && in.fogChanges == fogChanges && in.structureChanges == structure;
-  const bool sameShips = in.taken && in.structureChanges == structure && in.mask == mask &&
-                         in.colliderVersion == engine::ColliderRegistry::Version() &&
+  // Colliders are listed again only when the registry or a layer changed: one deleted since
+  // was disabled first, which changes the registry.
+  const bool sameShips = in.taken && in.mask == mask && in.colliderVersion == engine::ColliderRegistry::Version() &&
                          in.layerChanges == engine::SceneObject::LayerChangeCount();
   in.clock = clock;
   in.mask = mask;
@@ -206,10 +209,14 @@ void NodeFogManager::NoteInputs(engine::LayerMask mask, std::uint64_t clock) {
     noted.collider = noted.fog->collider.Get();
     noted.colliderElsewhere = noted.collider && &noted.collider->GetSceneObject() != &noted.fog->GetSceneObject();
   }
-  if (!sameShips) NoteShips(mask);
+  const bool shipsLive = std::all_of(in.ships.begin(), in.ships.end(), [](const ShipShape& ship) {
+    return ship.collider && ship.collider->IsActiveAndEnabled();
+  });
+  if (!sameShips || !shipsLive) NoteShips(mask);
   for (ShipShape& ship : in.ships) {
-    ship.shaped = ship.collider->HasShape();
-    if (ship.shaped) ship.collider->LocalBox(ship.center, ship.size);
+    const engine::Collider* c = ship.collider.Get();
+    ship.shaped = c->HasShape();
+    if (ship.shaped) c->LocalBox(ship.center, ship.size);
   }
   in.taken = true;
 }
@@ -240,6 +247,6 @@ void NodeFogManager::NoteShips(engine::LayerMask mask) {
   for (const engine::Ref<engine::Collider>& entry : engine::ColliderRegistry::Entries()) {
     const engine::Collider* c = entry.Get();
     if (!c || !c->IsActiveAndEnabled() || (mask & engine::Layers::MaskOf(c->Layer())) == 0) continue;
-    in.ships.push_back({c, {}, {}, false});
+    in.ships.push_back({entry, {}, {}, false});
   }
 }

@@ -86,7 +86,7 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   // What the last pass was computed from (SameInputs). The pointers are valid while the
   // structure count noted stands (nothing has been deleted since).
   struct ShipShape {
-    const engine::Collider* collider = nullptr;
+    engine::Ref<engine::Collider> collider;  // kept across structure changes: held weakly
     engine::Vector3 center;
     engine::Vector3 size;
     bool shaped = false;
