@@ -96,8 +96,16 @@ class Transform {
   static std::uint64_t PoseClock() { return poseClock_; }
   bool PoseUnchangedSince(std::uint64_t clock) const;
   // PoseUnchangedSince(clock), and no transform below this one changed or was attached
-  // after it either: every world-space result of the subtree still holds.
+  // after it either: every world-space result of the subtree still holds. The clock must
+  // come from SubtreeClock().
   bool SubtreeUnchangedSince(std::uint64_t clock) const { return subtreeStamp_ <= clock && PoseUnchangedSince(clock); }
+  // PoseClock(), taken by a reader that will ask SubtreeUnchangedSince with it. A change
+  // marks the transforms above it only up to one already marked after the latest clock
+  // taken: with no reader, or between two readings, a change costs no walk.
+  static std::uint64_t SubtreeClock() {
+    subtreeWatch_ = poseClock_;
+    return poseClock_;
+  }
 
   // The world pose as an affine map: a local point p lands at
   // origin + axes[0] * p.x + axes[1] * p.y + axes[2] * p.z (the axes carry the scales).
@@ -126,11 +134,13 @@ class Transform {
     if (!frameStale_) MarkFrameStale();
   }
   void MarkFrameStale();
-  // Takes poseStamp_ as the subtree stamp of this transform and of every one above it.
+  // Takes poseStamp_ as the subtree stamp of this transform and of those above it, up to
+  // the first one already stamped after the latest SubtreeClock().
   void MarkSubtreeChanged();
   WorldFrame LocalFrame() const;
 
   static inline std::uint64_t poseClock_ = 0;
+  static inline std::uint64_t subtreeWatch_ = 0;
 
   SceneObject* owner_;
   std::uint64_t poseStamp_ = ++poseClock_;

@@ -78,7 +78,7 @@ void NodeFogManager::FindShipsUnderFog() {
   found.clear();
   inputs.taken = false;
   if (!settings || fogs.empty()) return;
-  NoteInputs(mask, engine::Transform::PoseClock());
+  NoteInputs(mask, engine::Transform::SubtreeClock());
   UpdateQueryBoxes();
   engine::Physics::OverlapBoxes(boxes, settings->ShipMask(), hits);
   // Hiding and showing ships calls no code that could change the fog list or the hierarchy,
