@@ -15,8 +15,7 @@ set(web_fonts
   "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf|"
   "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf|--content-only")
 set(web_font_files)
-# (SHELL: keeps CMake from folding the repeated --preload-file option.)
-set(web_font_options)
+set(web_font_packs)
 foreach(entry ${web_fonts})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 system_font)
@@ -32,7 +31,7 @@ foreach(entry ${web_fonts})
     DEPENDS ${SALVO_ROOT}/web/build/subset-font.js ${system_font} ${content_files}
     COMMENT "Cutting ${font_name} down to the characters the game shows" VERBATIM)
   list(APPEND web_font_files ${web_font})
-  list(APPEND web_font_options "SHELL:--preload-file ${web_font}@${system_font}")
+  list(APPEND web_font_packs "${web_font}@${system_font}")
 endforeach()
 # The loading screen's title and emblem in the game's letters, carried in the page.
 set(title_fonts ${CMAKE_CURRENT_BINARY_DIR}/font/title-fonts.css)
@@ -73,12 +72,19 @@ add_custom_target(salvo_closure_compiler DEPENDS ${closure_stamp})
 # The program's link: the packed content and fonts, and the runtime's choices.
 function(salvo_web_link target)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/PageFrameSignal.cpp)
-  # The content folder is packed next to the program (salvo.data) and mounted at /content,
-  # where the program looks for it (SALVO_PACKED_CONTENT_DIR).
+  # The content folder is packed next to the program (salvo.data, web/build/pack-data.js)
+  # under /content, where the program looks for it (SALVO_PACKED_CONTENT_DIR), and the fonts
+  # at their system paths; the page hands the pack to the program (engine/assets/PackedFiles),
+  # so the program carries no file system.
   # emmalloc: a much smaller allocator than the default; the game allocates little per frame.
   # The optimiser runs its passes until the program stops shrinking (about 1.2 KB gzipped);
   # text is decoded by the browser's TextDecoder alone (every WebGL 2 browser has one).
-  target_link_options(${target} PRIVATE "SHELL:--preload-file ${SALVO_ROOT}/content@/content" ${web_font_options}
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${SALVO_NODE} ${SALVO_ROOT}/web/build/pack-data.js $<TARGET_FILE_DIR:${target}>/salvo.data
+            ${SALVO_ROOT}/content@/content ${web_font_packs}
+    VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content_files} ${SALVO_ROOT}/web/build/pack-data.js)
+  target_link_options(${target} PRIVATE -sFILESYSTEM=0
     -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sBINARYEN_EXTRA_PASSES=--converge -sTEXTDECODER=2
     -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency -sENVIRONMENT=web)
   add_dependencies(${target} salvo_web_font)

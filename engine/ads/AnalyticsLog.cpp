@@ -53,7 +53,13 @@ AnalyticsLog::~AnalyticsLog() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-std::string AnalyticsLog::DefaultPath() { return DataFolder::FileIn(DataFolder::kAnalyticsFileName); }
+std::string AnalyticsLog::DefaultPath() {
+#ifdef __EMSCRIPTEN__
+  return {};
+#else
+  return DataFolder::FileIn(DataFolder::kAnalyticsFileName);
+#endif
+}
 
 bool AnalyticsLog::Append(std::string_view event, const std::vector<Field>& fields) {
   std::string text = "{\"event\":";

@@ -36,7 +36,8 @@ class AnalyticsLog {
   AnalyticsLog(const AnalyticsLog&) = delete;
   AnalyticsLog& operator=(const AnalyticsLog&) = delete;
 
-  // DataFolder::FileIn(kAnalyticsFileName); empty (memory only) when there is no data folder.
+  // DataFolder::FileIn(kAnalyticsFileName); empty (memory only) when there is no data folder,
+  // and in the browser, whose program has no file system.
   static std::string DefaultPath();
 
   // Fields named "event", "frame" or "time" are ignored. Returns whether the line reached the file

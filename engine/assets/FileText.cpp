@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/assets/PackedFiles.h"
+
 namespace engine {
 
 bool ReadFileText(const std::string& path, std::string& out) {
   out.clear();
+  const PackedFiles& packed = PackedFiles::Page();
+  if (!packed.Empty()) return packed.Read(path, out);
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   char chunk[16384];

@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file reading over C stdio, so that reading content pulls no stream library into the
-// web build.
+// web build; in the browser page, from the page's packed files (PackedFiles) instead.
 
 #include <string>
 

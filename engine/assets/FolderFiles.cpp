@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/PackedFiles.h"
+
 namespace engine {
 
 namespace {
@@ -37,6 +39,8 @@ void Walk(const std::string& folder, const std::string& relative, std::string_vi
 }  // namespace
 
 std::vector<std::string> FilesUnder(const std::string& root, std::string_view extension) {
+  const PackedFiles& packed = PackedFiles::Page();
+  if (!packed.Empty()) return packed.FilesUnder(root, extension);
   std::vector<std::string> files;
   Walk(root, "", extension, files);
   std::sort(files.begin(), files.end());
@@ -51,6 +55,8 @@ std::string FileStem(std::string_view path) {
 }
 
 bool IsFolder(const std::string& path) {
+  const PackedFiles& packed = PackedFiles::Page();
+  if (!packed.Empty()) return packed.IsFolder(path);
   struct stat info {};
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The files of a folder tree, through the C library's directory calls (the web build packs
-// no path library for this one walk).
+// no path library for this one walk); in the browser page, the page's packed files
+// (PackedFiles) instead.
 //
 // Paths come back relative to the root, '/' separated, sorted. Links are followed to files
 // and not to folders (a linked folder is not entered); folders that cannot be read are

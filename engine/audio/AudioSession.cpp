@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 
-#ifdef SALVO_HAVE_OPENAL
+#if defined(__EMSCRIPTEN__)
+#include "engine/audio/WebAudioBackend.h"
+#elif defined(SALVO_HAVE_OPENAL)
 #include "engine/audio/OpenAlBackend.h"
 #endif
 
@@ -12,7 +14,11 @@ namespace engine {
 namespace {
 
 std::unique_ptr<AudioBackend> OpenPlatformDevice() {
-#ifdef SALVO_HAVE_OPENAL
+#if defined(__EMSCRIPTEN__)
+  std::unique_ptr<AudioBackend> device = WebAudioBackend::Open();
+  if (!device) Log::Warning(AudioSession::kNoDevice);
+  return device;
+#elif defined(SALVO_HAVE_OPENAL)
   std::unique_ptr<AudioBackend> device = OpenAlBackend::Open();
   if (!device) Log::Warning(AudioSession::kNoDevice);
   return device;

@@ -5,38 +5,6 @@
 
 #include <vector>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// AL is the toolchain's OpenAL state; each of its contexts keeps its AudioContext as audioCtx.
-// The listeners run inside the user's gesture, where browsers let a context start.
-EM_JS(void, salvo_install_audio_unlock, (), {
-  if (Module.salvoResumeAudio) return;
-  Module.salvoResumeAudio = function() {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
-    for (var id in AL.contexts) {
-      var c = AL.contexts[id];
-      if (c && c.audioCtx && c.audioCtx.state === 'suspended') c.audioCtx.resume();
-    }
-  };
-  ['pointerdown', 'pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function(name) {
-    window.addEventListener(name, Module.salvoResumeAudio, true);
-  });
-});
-
-EM_JS(void, salvo_resume_audio, (), {
-  if (Module.salvoResumeAudio) Module.salvoResumeAudio();
-});
-
-EM_JS(int, salvo_audio_running, (), {
-  if (typeof AL === 'undefined' || !AL.contexts) return 0;
-  for (var id in AL.contexts) {
-    var c = AL.contexts[id];
-    if (c && c.audioCtx && c.audioCtx.state === 'running') return 1;
-  }
-  return 0;
-});
-#endif
 
 namespace engine {
 
@@ -44,19 +12,12 @@ namespace {
 
 constexpr int kVoices = 16;
 
-void InstallPageUnlock() {
-#ifdef __EMSCRIPTEN__
-  salvo_install_audio_unlock();
-#endif
-}
-
 class OpenAlDevice final : public AudioBackend {
  public:
   OpenAlDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
     alGenBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
     alGenSources(kVoices, voices_.data());
     alGenSources(1, &music_);
-    InstallPageUnlock();
   }
 
   ~OpenAlDevice() override {
@@ -95,19 +56,7 @@ class OpenAlDevice final : public AudioBackend {
 
   void StopLoop() override { alSourceStop(music_); }
 
-  void Resume() override {
-#ifdef __EMSCRIPTEN__
-    salvo_resume_audio();
-#endif
-  }
-
-  bool Audible() const override {
-#ifdef __EMSCRIPTEN__
-    return salvo_audio_running() != 0;
-#else
-    return true;
-#endif
-  }
+  bool Audible() const override { return true; }
 
  private:
   ALuint Buffer(SoundId id) const { return buffers_[static_cast<std::size_t>(id)]; }
