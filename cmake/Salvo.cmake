@@ -168,3 +168,46 @@ if(NOT EXISTS ${SALVO_JSON_INCLUDE}/nlohmann)
 endif()
 add_library(salvo_json INTERFACE)
 target_include_directories(salvo_json SYSTEM INTERFACE ${SALVO_JSON_INCLUDE})
+
+# Unity builds: each target's sources are compiled in batches of SALVO_UNITY_BATCH, one
+# translation unit per batch, so the shared headers (the standard library, the engine's, the
+# test framework's) are parsed once a batch instead of once a file. Two sources of a batch
+# share one anonymous namespace, so a source that declares a name there that another source
+# of its target declares too is listed in SALVO_UNITY_ALONE (cmake/UnityAlone.cmake) and
+# compiled on its own. SALVO_UNITY_BUILD=OFF compiles every source on its own.
+option(SALVO_UNITY_BUILD "Compile each target's sources in batches (one translation unit a batch)" ON)
+set(SALVO_UNITY_BATCH 16 CACHE STRING "Sources of one unity batch")
+if(SALVO_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SALVO_UNITY_BATCH})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
+# Marks the sources of SALVO_UNITY_ALONE (paths from the repository's root; a library's
+# source is compiled through its link in the include tree, which ends in the same path)
+# in every target of `dir` and the folders below it. Called once, after every folder is added.
+function(salvo_unity_alone dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source ${sources})
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      foreach(alone ${SALVO_UNITY_ALONE})
+        if(source MATCHES "(^|/)${alone}$")
+          set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    salvo_unity_alone(${sub})
+  endforeach()
+endfunction()
