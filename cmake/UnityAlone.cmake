@@ -6,6 +6,8 @@ set(SALVO_UNITY_ALONE
   bench/PoolBench.cpp
   engine/anim/AnimatorController.cpp
   engine/core/Scene.cpp
+  engine/platform/window/BrowserPointer.cpp
+  engine/platform/window/RunWindowed.cpp
   engine/render/FillGeometry.cpp
   engine/render/UiVertices.cpp
   engine/ui/UIEventSystem.cpp
