@@ -10,7 +10,8 @@
 #   however it is spelled ("../meta/X.h", <game/meta/X.h>, a macro). The configure step
 #   still checks the plain spelling, to name the file and the include in its message.
 # salvo_test(<target> [DEPS ...])
-#   One GoogleTest executable per test folder, registered with CTest.
+#   One GoogleTest executable per test folder, registered with CTest (the web build links
+#   them all into one, test_web).
 
 set(SALVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(SALVO_ROOT ${SALVO_ROOT} ABSOLUTE)
@@ -149,12 +150,36 @@ function(salvo_test target)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  if(EMSCRIPTEN)
+    # Each web link costs seconds however small the program (the link-time optimisation of
+    # every library it uses, the toolchain's start and its JavaScript): the folders' tests are
+    # compiled here, each from its own dependencies, and linked into one program, test_web
+    # (salvo_web_test_program, called once all folders are added).
+    add_library(${target} OBJECT ${sources})
+    set_property(GLOBAL APPEND PROPERTY SALVO_WEB_TESTS ${target})
+  else()
+    add_executable(${target} ${sources})
+    target_link_options(${target} PRIVATE ${SALVO_TEST_LINK_OPTIONS})
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
+      TIMEOUT 600)
+  endif()
   target_compile_options(${target} PRIVATE ${SALVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} salvo_test_support)
-  target_link_options(${target} PRIVATE ${SALVO_TEST_LINK_OPTIONS})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
+endfunction()
+
+# The web build's one test program: every folder's tests that salvo_test compiled.
+function(salvo_web_test_program)
+  get_property(folders GLOBAL PROPERTY SALVO_WEB_TESTS)
+  if(NOT folders)
+    return()
+  endif()
+  add_executable(test_web)
+  target_link_libraries(test_web PRIVATE ${folders})
+  target_link_options(test_web PRIVATE ${SALVO_TEST_LINK_OPTIONS})
+  add_test(NAME test_web COMMAND test_web)
+  set_tests_properties(test_web PROPERTIES
     ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
     TIMEOUT 600)
 endfunction()
