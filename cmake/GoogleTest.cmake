@@ -16,4 +16,8 @@ if(EMSCRIPTEN)
 else()
   find_package(GTest REQUIRED)
   set(SALVO_TEST_LINK_OPTIONS)
+  # A precompiled header of the test framework (tests/support) where no compiler cache runs.
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(SALVO_TEST_PCH ON)
+  endif()
 endif()

@@ -160,6 +160,9 @@ function(salvo_test target)
   else()
     add_executable(${target} ${sources})
     target_link_options(${target} PRIVATE ${SALVO_TEST_LINK_OPTIONS})
+    if(SALVO_TEST_PCH)
+      target_precompile_headers(${target} REUSE_FROM salvo_test_support)
+    endif()
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
