@@ -10,6 +10,9 @@
 #include "app/LayoutReport.h"
 #include "app/PressOnce.h"
 #endif
+#ifdef __EMSCRIPTEN__
+#include "app/PageFrameSignal.h"
+#endif
 #include "app/ShotMoment.h"
 #include "engine/audio/AudioSession.h"
 #include "engine/core/FrameLoop.h"
@@ -86,7 +89,13 @@ WindowResult RunGameWindow(const WindowRun& run) {
   renderer.Attach();
   LevelScene::RegisterScenes();
   // The moment outlives the observer that tells it (the observer goes with the objects).
+#ifdef __EMSCRIPTEN__
+  // The page takes no command line: no moment ends its run and no screenshot is written, so
+  // neither ships in it.
+  std::optional<ShotMoment> moment;
+#else
   std::optional<ShotMoment> moment = run.screenshotAt.empty() ? std::nullopt : ShotMoment::Parse(run.screenshotAt);
+#endif
   AddHelpers(run, window, moment ? &*moment : nullptr);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
   int frame = 0;
@@ -96,13 +105,18 @@ WindowResult RunGameWindow(const WindowRun& run) {
       [&] {
         // The sound comes up over the frames after the first, which is drawn without it.
         if (++frame > 1) audio.Step();
+#ifdef __EMSCRIPTEN__
+        SignalFrameToPage(renderer.LastFrameStats().drawCalls);
+#endif
         if (moment) moment->Poll();
         HoldPlayerAfter(moment);
         if (!IsLastFrame(run, frame, window, moment)) return;
+#ifndef __EMSCRIPTEN__
         if (!run.screenshot.empty() &&
             !engine::GlRenderer::SaveScreenshot(run.screenshot, window.FramebufferWidth(), window.FramebufferHeight())) {
           result = WindowResult::ScreenshotFailed;
         }
+#endif
         engine::Application::Quit();
       },
       engine::WindowClock{run.frames > 0});

@@ -2,7 +2,8 @@
 // refuses to start on a problem; the window mode then opens the preference store and the
 // advertising service and runs the game, the auto-player mode plays it headless. The web
 // build has only the window: the headless tools are left out of the page, and it prints with
-// C stdio, so that no stream library is linked in.
+// C stdio, so that no stream library is linked in. The browser tests' hooks are in the test
+// page's program alone (SALVO_WEB_TEST_HOOKS), never in the page players get.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -24,7 +25,7 @@
 #include "engine/prefs/MemoryStore.h"
 #include "game/meta/VantixConfig.h"
 
-#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
+#ifdef SALVO_WEB_TEST_HOOKS
 #include "app/WebTestHooks.h"
 #endif
 #ifndef __EMSCRIPTEN__
@@ -39,10 +40,12 @@
 
 namespace {
 
+#ifndef __EMSCRIPTEN__
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+#endif
 
 void Print(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
@@ -63,11 +66,13 @@ bool ContentIsValid() {
   return valid;
 }
 
+#ifndef __EMSCRIPTEN__
 int ValidateContent() {
   if (!ContentIsValid()) return 2;
   Print(stdout, "salvo: the content in " + engine::AssetDatabase::ContentRoot() + " is valid\n");
   return 0;
 }
+#endif
 
 #ifdef SALVO_WINDOWED
 salvo::WindowRun WindowRunOf(const salvo::CommandLine& options) {
@@ -156,6 +161,18 @@ int RunGame(const salvo::CommandLine& options) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// The page passes no command line: the game runs in its canvas on the packed content (on the
+// test page, at the level its address names), and none of the command line's code ships.
+int main() {
+  engine::AssetDatabase::SetContentRoot(SALVO_PACKED_CONTENT_DIR);
+  salvo::CommandLine options;
+#ifdef SALVO_WEB_TEST_HOOKS
+  options.level = salvo::AutotestLevel();
+#endif
+  return RunGame(options);
+}
+#else
 int main(int argc, char** argv) {
   salvo::CommandLine options = salvo::CommandLine::Parse(argc, argv);
   if (options.error.empty()) options.error = options.OutputOverStore();
@@ -179,25 +196,10 @@ int main(int argc, char** argv) {
   }
   switch (options.mode) {
     case salvo::RunMode::ValidateContent: return ValidateContent();
-#ifdef __EMSCRIPTEN__
-    case salvo::RunMode::AutoPlay:
-    case salvo::RunMode::DumpPrefs:
-    case salvo::RunMode::Balance:
-      Print(stderr, std::string("salvo: ") +
-                        (options.mode == salvo::RunMode::AutoPlay  ? "--headless --autoplay"
-                         : options.mode == salvo::RunMode::Balance ? "--balance"
-                                                                   : "--dump-prefs") +
-                        " is not part of the web build\n");
-      return salvo::CommandLine::kUsageStatus;
-#else
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
     case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
-#endif
-    default:
-#if defined(__EMSCRIPTEN__) && defined(SALVO_WINDOWED)
-      if (options.level == 0) options.level = salvo::AutotestLevel();
-#endif
-      return RunGame(options);
+    default: return RunGame(options);
   }
 }
+#endif

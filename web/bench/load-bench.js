@@ -1,11 +1,15 @@
-// How much the page transfers and how soon it shows the game: the gzip size of every file the
-// page loads (as the browser requested them), and the time from navigation to the first drawn
-// frame in headless Chromium at a phone's viewport, on localhost and on a link throttled to
-// 1.6 Mbps with 150 ms latency (the cache off, a fresh browser context per run; the median of
-// RUNS runs). Where the page marks its second frame (the first with the scene built: the
-// first frame shows only the sky), the time to it as well.
+// How much the page transfers and how soon it shows the game: the brotli and gzip size of
+// every file the page loads (as the browser requested them; the copies the server sends), and
+// the time from navigation to the first frame that drew the game (the start screen; the page's
+// salvoFirstFrameMs), to the frame before it that only cleared the canvas (salvoClearFrameMs)
+// and to the page's first paint (its own title screen, shown while the program downloads), in
+// headless Chromium at a phone's viewport, on localhost and on a link
+// throttled to 1.6 Mbps with 150 ms latency (the cache off, a fresh browser context per run;
+// the median of RUNS runs, taken in turns on both links so that a load on the machine falls
+// on both alike).
 //
-//   node web/bench/load-bench.js <web build folder>
+//   node web/bench/load-bench.js <web build folder> [another build folder]...
+// (several folders are measured in turns, to compare builds under the same load).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -14,27 +18,16 @@ const { startServer } = require('../server');
 const { launchChromium, PHONE } = require('../tests/lib/browser');
 const { THROTTLED } = require('./network');
 
-const RUNS = Number(process.env.RUNS || 3);
-const TARGETS = { gzipKB: 300, localhostS: 0.3, throttledS: 1.5 };
+const RUNS = Number(process.env.RUNS || 5);
+const TARGETS = { brotliKB: 170, gzipKB: 210, localhostS: 0.35, throttledS: 1.2 };
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The page's mark of its second frame, the first with the scene built (ms; null without it).
-async function secondFrameMs(page) {
-  if (!(await page.evaluate(() => performance.getEntriesByName('salvo-frame-1').length > 0))) return null;
-  try {
-    await page.waitForFunction(() => performance.getEntriesByName('salvo-frame-2').length > 0, null, { timeout: 30000, polling: 50 });
-  } catch (e) {
-    return null;
-  }
-  return page.evaluate(() => performance.getEntriesByName('salvo-frame-2')[0].startTime);
-}
-
-// One navigation; returns the seconds to the first frame and to the second (null when the
-// page does not mark it), and the files requested.
+// One navigation; returns the seconds to the first drawn frame and to the clear before it,
+// and the files requested.
 async function firstFrame(browser, url, network) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
@@ -46,10 +39,24 @@ async function firstFrame(browser, url, network) {
   if (network) await cdp.send('Network.emulateNetworkConditions', network);
   await page.goto(url, { waitUntil: 'commit', timeout: 180000 });
   await page.waitForFunction(() => typeof window.salvoFirstFrameMs === 'number', null, { timeout: 180000, polling: 50 });
-  const ms = await page.evaluate(() => window.salvoFirstFrameMs);
-  const second = await secondFrameMs(page);
+  const { drawn, clear } = await page.evaluate(() => ({ drawn: window.salvoFirstFrameMs, clear: window.salvoClearFrameMs }));
+  const painted = await page.evaluate(() => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    return paint ? paint.startTime : null;
+  });
   await context.close();
-  return { seconds: ms / 1000, sceneSeconds: second === null ? null : second / 1000, files };
+  return {
+    seconds: drawn / 1000,
+    clearSeconds: typeof clear === 'number' ? clear / 1000 : null,
+    paintSeconds: painted === null ? null : painted / 1000,
+    files,
+  };
+}
+
+// A file's bytes as sent: the server's precompressed copy where the build wrote one
+// (web/build/precompress.js), else compressed here as it would have.
+function encodedSize(file, raw, suffix, compress) {
+  return fs.existsSync(file + suffix) ? fs.statSync(file + suffix).size : compress(raw).length;
 }
 
 function transferSizes(appDir, files) {
@@ -57,60 +64,81 @@ function transferSizes(appDir, files) {
     const name = pathname === '/' ? 'index.html' : pathname.replace(/^\//, '');
     const file = path.join(appDir, name);
     const raw = fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
-    return { name, bytes: raw.length, gzip: zlib.gzipSync(raw, { level: 9 }).length };
+    return {
+      name,
+      bytes: raw.length,
+      brotli: encodedSize(file, raw, '.br', (b) => zlib.brotliCompressSync(b, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } })),
+      gzip: encodedSize(file, raw, '.gz', (b) => zlib.gzipSync(b, { level: 9 })),
+    };
   });
 }
 
-// The second frame, where the start screen first shows (the first frame is the sky alone).
-function reportScene(local, slow) {
-  if (local.concat(slow).some((r) => r.sceneSeconds === null)) return;
-  const l = median(local.map((r) => r.sceneSeconds));
-  const t = median(slow.map((r) => r.sceneSeconds));
-  console.log(`navigation to the second frame, the first with the scene built, median of ${RUNS}:`);
-  console.log(`  localhost           ${l.toFixed(3)} s  (runs ${local.map((r) => r.sceneSeconds.toFixed(3)).join(' ')})`);
-  console.log(`  1.6 Mbps / 150 ms   ${t.toFixed(3)} s  (runs ${slow.map((r) => r.sceneSeconds.toFixed(3)).join(' ')})`);
+function verdict(value, target) { return value <= target ? 'ok' : 'OVER TARGET'; }
+function kb(bytes) { return (bytes / 1000).toFixed(1).padStart(7); }
+
+function reportSizes(sizes) {
+  console.log('web transfer (every file the page loads, as the server sends it; KB = 1000 bytes):');
+  console.log(`  ${'file'.padEnd(14)} ${'brotli'.padStart(7)}    ${'gzip'.padStart(7)}    raw`);
+  for (const s of sizes) console.log(`  ${s.name.padEnd(14)} ${kb(s.brotli)} KB ${kb(s.gzip)} KB ${kb(s.bytes)} KB`);
+  const brotli = sizes.reduce((sum, s) => sum + s.brotli, 0);
+  const gzip = sizes.reduce((sum, s) => sum + s.gzip, 0);
+  console.log(`  ${'total'.padEnd(14)} ${kb(brotli)} KB ${kb(gzip)} KB`);
+  console.log(`  brotli total ${(brotli / 1000).toFixed(1)} KB  target <= ${TARGETS.brotliKB} KB: ${verdict(brotli / 1000, TARGETS.brotliKB)}`);
+  console.log(`  gzip total   ${(gzip / 1000).toFixed(1)} KB  target <= ${TARGETS.gzipKB} KB: ${verdict(gzip / 1000, TARGETS.gzipKB)}`);
 }
 
-function verdict(value, target) { return value <= target ? 'ok' : 'OVER TARGET'; }
+function runs(list, key) { return list.map((r) => (r[key] === null ? '-' : r[key].toFixed(3))).join(' '); }
 
-async function main(appDir) {
-  const server = await startServer(appDir);
+function reportMoment(local, slow, key, what) {
+  if (local.concat(slow).some((r) => r[key] === null)) return;
+  console.log(`navigation to ${what}, median of ${RUNS}:`);
+  console.log(`  localhost           ${median(local.map((r) => r[key])).toFixed(3)} s  (runs ${runs(local, key)})`);
+  console.log(`  1.6 Mbps / 150 ms   ${median(slow.map((r) => r[key])).toFixed(3)} s  (runs ${runs(slow, key)})`);
+}
+
+function reportTimes(local, slow) {
+  console.log(`navigation to the first frame with the start screen drawn, median of ${RUNS} (headless Chromium, 390x844 at 3x):`);
+  const l = median(local.map((r) => r.seconds));
+  const t = median(slow.map((r) => r.seconds));
+  console.log(`  localhost           ${l.toFixed(3)} s  target <= ${TARGETS.localhostS} s: ${verdict(l, TARGETS.localhostS)}  (runs ${runs(local, 'seconds')})`);
+  console.log(`  1.6 Mbps / 150 ms   ${t.toFixed(3)} s  target <= ${TARGETS.throttledS} s: ${verdict(t, TARGETS.throttledS)}  (runs ${runs(slow, 'seconds')})`);
+  reportMoment(local, slow, 'clearSeconds', 'the frame before it, which only clears the canvas');
+  reportMoment(local, slow, 'paintSeconds', "the page's first paint (its own title screen, while the program downloads)");
+}
+
+// Each folder is served on its own port; with several, the runs take them in turns (a run of
+// each on both links, then the next), so that two builds are compared under the same load.
+async function main(appDirs) {
+  const servers = [];
+  for (const dir of appDirs) servers.push(await startServer(dir));
   const browser = await launchChromium();
   try {
-    const local = [];
-    const slow = [];
-    let files = new Set();
+    const results = appDirs.map(() => ({ local: [], slow: [], files: new Set() }));
     for (let i = 0; i < RUNS; ++i) {
-      const r = await firstFrame(browser, server.url, null);
-      local.push(r);
-      files = r.files;
+      for (let k = 0; k < appDirs.length; ++k) {
+        const r = await firstFrame(browser, servers[k].url, null);
+        results[k].local.push(r);
+        results[k].files = r.files;
+        results[k].slow.push(await firstFrame(browser, servers[k].url, THROTTLED));
+      }
     }
-    for (let i = 0; i < RUNS; ++i) slow.push(await firstFrame(browser, server.url, THROTTLED));
-
-    const sizes = transferSizes(appDir, files);
-    const total = sizes.reduce((sum, s) => sum + s.gzip, 0);
-    console.log('web transfer (gzip -9 of every file the page loads):');
-    for (const s of sizes) console.log(`  ${s.name.padEnd(14)} ${(s.gzip / 1024).toFixed(1).padStart(8)} KB  (${(s.bytes / 1024).toFixed(1)} KB raw)`);
-    const totalKB = total / 1024;
-    console.log(`  ${'total'.padEnd(14)} ${totalKB.toFixed(1).padStart(8)} KB  target <= ${TARGETS.gzipKB} KB: ${verdict(totalKB, TARGETS.gzipKB)}`);
-    const l = median(local.map((r) => r.seconds));
-    const t = median(slow.map((r) => r.seconds));
-    console.log(`navigation to first frame, median of ${RUNS} (headless Chromium, 390x844 at 3x):`);
-    console.log(`  localhost           ${l.toFixed(3)} s  target <= ${TARGETS.localhostS} s: ${verdict(l, TARGETS.localhostS)}  (runs ${local.map((r) => r.seconds.toFixed(3)).join(' ')})`);
-    console.log(`  1.6 Mbps / 150 ms   ${t.toFixed(3)} s  target <= ${TARGETS.throttledS} s: ${verdict(t, TARGETS.throttledS)}  (runs ${slow.map((r) => r.seconds.toFixed(3)).join(' ')})`);
-    reportScene(local, slow);
+    appDirs.forEach((dir, k) => {
+      if (appDirs.length > 1) console.log(`== ${dir}`);
+      reportSizes(transferSizes(dir, results[k].files));
+      reportTimes(results[k].local, results[k].slow);
+    });
   } finally {
     await browser.close();
-    await server.close();
+    for (const server of servers) await server.close();
   }
 }
 
-const [appDir] = process.argv.slice(2);
-if (!appDir || !fs.existsSync(path.join(appDir, 'index.html'))) {
-  console.error('usage: node web/bench/load-bench.js <web build folder with index.html>');
+const appDirs = process.argv.slice(2);
+if (appDirs.length === 0 || appDirs.some((dir) => !fs.existsSync(path.join(dir, 'index.html')))) {
+  console.error('usage: node web/bench/load-bench.js <web build folder with index.html> [another, measured in turns with it]...');
   process.exit(64);
 }
-main(path.resolve(appDir)).catch((e) => {
+main(appDirs.map((dir) => path.resolve(dir))).catch((e) => {
   console.error(`load bench failed: ${e.message}`);
   process.exit(1);
 });

@@ -4,9 +4,11 @@
 //   salvo-data         the packed data is in and salvo.js starts
 //   salvo-compiled     the program has compiled
 //   salvo-runtime      its main() is about to run
-//   salvo-first-frame  the first frame has been drawn and the loading screen has gone
-//   salvo-frame-N      frames 1 to 3 drawn: the second is the first with the scene built,
-//                      the third the first after the sound's device opened
+//   salvo-clear-frame  the first frame, which only clears the canvas
+//   salvo-first-frame  the first frame that drew the game (the start screen); the loading
+//                      screen has gone
+//   salvo-frame-N      frames 1 to 3: the second is the first with the scene built, the
+//                      third the first after the sound's device opened
 // With PROFILE=1 it also lists the functions that took the main thread's time from the
 // navigation to the third frame (the CPU profiler; a build linked with --profiling-funcs
 // names the program's own, and each name has its script line and column, as salvo.js is

@@ -7,7 +7,7 @@
 // the larger fields), lost levels retried and the reward taken, until the level past the last
 // of the first sea is reached. Too long for every test run: run it by hand.
 //
-//   node journey-test.js <web build folder> [last level, default 13] [first level, default 1]
+//   node journey-test.js <test page folder, build/web/app/autotest> [last level, default 13] [first level, default 1]
 // A first level past 1 starts a new profile in memory there (`?autotest&level=N`).
 // SALVO_SHOTS=<folder> keeps a screenshot of each level's battle and of the end.
 'use strict';
@@ -144,7 +144,7 @@ async function run(appDir, lastLevel, firstLevel, shots) {
 
 const [appDir, last, first] = process.argv.slice(2);
 if (!appDir) {
-  console.error('usage: node journey-test.js <web build folder> [last level] [first level]');
+  console.error('usage: node journey-test.js <test page folder, build/web/app/autotest> [last level] [first level]');
   process.exit(64);
 }
 run(path.resolve(appDir), Number(last || 13), Number(first || 1), process.env.SALVO_SHOTS).then(

@@ -21,7 +21,7 @@
 //     level's result;
 //   - nothing is written to the console as an error.
 //
-//   node play-test.js <folder of the web build: index.html, salvo.js, salvo.wasm, salvo.data>
+//   node play-test.js <folder of the test page (build/web/app/autotest): index.html, salvo.wasm, salvo.data>
 // SALVO_SHOTS=<folder> keeps a screenshot of each step there.
 'use strict';
 const fs = require('fs');
@@ -370,7 +370,7 @@ async function run(appDir, shots) {
 
 const [appDir] = process.argv.slice(2);
 if (!appDir) {
-  console.error('usage: node play-test.js <web build folder>');
+  console.error('usage: node play-test.js <test page folder, build/web/app/autotest>');
   process.exit(64);
 }
 run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
