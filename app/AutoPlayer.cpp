@@ -8,6 +8,7 @@
 #include "app/AutoPlayRun.h"
 #include "app/ButtonPresser.h"
 #include "app/RunningLevel.h"
+#include "app/ScreenPointTable.h"
 #include "app/ScreenPoints.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -113,10 +114,11 @@ engine::Vector2 AutoPlayer::SkipPoint(const engine::Camera& main) const {
   SharedData* data = RunningLevel();
   PlayerEntity* enemy = human && human->Current() && data ? data->GetOpositePlayer(human->Current()) : nullptr;
   if (auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr) {
+    ScreenPointTable& points = ScreenPointTable::Current();
     for (const engine::Ref<CellNode>& ref : field->Cells()) {
       CellNode* cell = ref.Get();
       if (!cell || !IsOpen(*cell) || cell->IsTargeted()) continue;
-      std::optional<engine::Vector2> point = ScreenPoints::ForCell(*cell);
+      std::optional<engine::Vector2> point = points.ForCell(*cell);
       if (point && InView(*point)) return *point;
     }
   }
@@ -218,11 +220,12 @@ bool AutoPlayer::Merge() {
   PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   if (!human || !camera.IsSettled()) return false;
   std::vector<ShipController*> ships = human->Ships();
+  ScreenPointTable& points = ScreenPointTable::Current();
   for (std::size_t a = 0; a < ships.size(); ++a) {
     for (std::size_t b = a + 1; b < ships.size(); ++b) {
       if (RandomShipPlacer::DecksOf(*ships[a]) != RandomShipPlacer::DecksOf(*ships[b])) continue;
-      std::optional<engine::Vector2> from = ScreenPoints::ForShip(*ships[a]);
-      std::optional<engine::Vector2> to = ScreenPoints::ForShip(*ships[b]);
+      std::optional<engine::Vector2> from = points.ForShip(*ships[a]);
+      std::optional<engine::Vector2> to = points.ForShip(*ships[b]);
       if (!from || !to) continue;
       finger.Drag(*from, *to, kDragMoves);
       return true;
@@ -241,6 +244,7 @@ bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
   if (!field) return false;
   TargetBoard board(field->Size().x, field->Size().y);
   std::vector<Aim> aims(static_cast<std::size_t>(board.Columns() * board.Rows()));
+  ScreenPointTable& points = ScreenPointTable::Current();
   for (const engine::Ref<CellNode>& ref : field->Cells()) {
     CellNode* cell = ref.Get();
     if (!cell || !board.Contains(cell->FieldPosition())) continue;
@@ -248,7 +252,7 @@ bool AutoPlayer::MarkTarget(HumanPlayerHandler& handler) {
     seen.open = IsOpen(*cell);
     seen.hit = cell->State() == ECellState::Hitted;
     if (!seen.open || cell->IsTargeted() || Contains(refused, cell)) continue;
-    std::optional<engine::Vector2> point = ScreenPoints::ForCell(*cell);
+    std::optional<engine::Vector2> point = points.ForCell(*cell);
     if (point && !InView(*point)) point.reset();
     // Cells out of view count when the view can be panned to them.
     if (!point && !(aim.Get() && aim->CanPan())) continue;

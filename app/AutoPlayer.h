@@ -25,7 +25,8 @@
 //      cannot bring in after kPanTries drags is left alone for the turn).
 // The level's buttons and the player's handler are looked up after each scene load and held
 // weakly. Buttons are pressed by their screen rectangles (ButtonPresser), cells and ships are
-// touched where the game's own ray casts pick them (ScreenPoints). It never raises the
+// touched where the game's own ray casts pick them (ScreenPoints, asked through one
+// ScreenPointTable refresh per decision: the cells' points are kept while the camera rests). It never raises the
 // level's bus events and never fires a volley itself: the game's handlers do both.
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "app/ButtonPresser.h"
 
 #include "app/Finger.h"
+#include "app/ScreenPointTable.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UIEventSystem.h"
 
 namespace salvo {
 
@@ -23,6 +23,17 @@ bool IsWithin(const engine::SceneObject* object, const engine::SceneObject& ance
 bool OnScreen(engine::Vector2 p) {
   return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(engine::Screen::Width()) &&
          p.y < static_cast<float>(engine::Screen::Height());
+}
+
+// The centre of the button's screen rectangle, when the button takes presses and the centre
+// is on the screen.
+std::optional<engine::Vector2> PressableCentre(const engine::Button& button) {
+  if (!button.IsInteractable()) return std::nullopt;
+  auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  engine::Vector2 centre = rect->ScreenRect().Center();
+  if (!OnScreen(centre)) return std::nullopt;
+  return centre;
 }
 
 }  // namespace
@@ -62,12 +73,15 @@ std::optional<engine::Vector2> ButtonPresser::PressPoint(LevelButton which) cons
 }
 
 std::optional<engine::Vector2> ButtonPresser::PressPointOf(const engine::Button& button) {
-  if (!button.IsInteractable()) return std::nullopt;
-  auto* rect = button.GetSceneObject().GetComponent<engine::RectTransform>();
-  if (!rect) return std::nullopt;
-  engine::Vector2 centre = rect->ScreenRect().Center();
-  if (!OnScreen(centre)) return std::nullopt;
-  engine::Graphic* top = engine::UIEventSystem::Raycast(centre);
+  // The widgets are gathered only for a button that passes the cheap checks.
+  if (!PressableCentre(button)) return std::nullopt;
+  return PressPointOf(button, ScreenPointTable::Current());
+}
+
+std::optional<engine::Vector2> ButtonPresser::PressPointOf(const engine::Button& button, const ScreenPointTable& table) {
+  std::optional<engine::Vector2> centre = PressableCentre(button);
+  if (!centre) return std::nullopt;
+  engine::Graphic* top = table.TopWidget(*centre);
   if (!top || !IsWithin(&top->GetSceneObject(), button.GetSceneObject())) return std::nullopt;
   return centre;
 }

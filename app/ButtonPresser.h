@@ -22,6 +22,7 @@ class Button;
 namespace salvo {
 
 class Finger;
+class ScreenPointTable;
 
 enum class LevelButton { Start, Fight, Buy, Next, Retry, Bonus };
 
@@ -41,6 +42,8 @@ class ButtonPresser {
   std::optional<engine::Vector2> PressPoint(LevelButton button) const;
   // The same for any button of the loaded scenes.
   static std::optional<engine::Vector2> PressPointOf(const engine::Button& button);
+  // The same with the widgets as `table` last gathered them (one refresh for many buttons).
+  static std::optional<engine::Vector2> PressPointOf(const engine::Button& button, const ScreenPointTable& table);
   // Taps the button when it can be pressed; returns whether it did.
   bool Press(LevelButton button, Finger& finger) const;
 

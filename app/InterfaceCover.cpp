@@ -8,6 +8,7 @@
 
 #include "app/CellScreenBox.h"
 #include "app/RunningLevel.h"
+#include "app/ScreenPointTable.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -103,9 +104,13 @@ bool InterfaceCover::Overlap(const engine::Rect& a, const engine::Rect& b) {
   return both && both->width > kTolerance && both->height > kTolerance;
 }
 
-std::vector<DrawnWidget> InterfaceCover::DrawnWidgets() {
+std::vector<DrawnWidget> InterfaceCover::DrawnWidgets() { return DrawnWidgets(ScreenPointTable::Current()); }
+
+std::vector<DrawnWidget> InterfaceCover::DrawnWidgets(const ScreenPointTable& table) {
   std::vector<DrawnWidget> out;
-  for (engine::Graphic* graphic : engine::FindComponents<engine::Graphic>()) {
+  for (const engine::Ref<engine::Graphic>& ref : table.Graphics()) {
+    const engine::Graphic* graphic = ref.Get();
+    if (!graphic || !graphic->GetSceneObject().ActiveInHierarchy()) continue;
     const engine::SceneObject& object = graphic->GetSceneObject();
     if (!graphic->raycastTarget && UnderNamed(object, kTransient)) continue;
     if (std::optional<engine::Rect> rect = DrawnRect(*graphic)) {
@@ -123,7 +128,7 @@ std::vector<CellInView> InterfaceCover::TappableCells() {
   if (!data || !camera) return out;
   const engine::Rect area = TapArea();
   std::vector<engine::Rect> modal;
-  for (const DrawnWidget& widget : DrawnWidgets()) {
+  for (const DrawnWidget& widget : DrawnWidgets(ScreenPointTable::Current())) {
     if (widget.modal) modal.push_back(widget.rect);
   }
   auto underModal = [&modal](const engine::Rect& rect) {

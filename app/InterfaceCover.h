@@ -30,6 +30,8 @@
 
 namespace salvo {
 
+class ScreenPointTable;
+
 struct DrawnWidget {
   std::string name;  // the widget's object, after its parent's: "OwnShips/Label"
   engine::Rect rect;
@@ -55,8 +57,10 @@ class InterfaceCover {
   static constexpr const char* kModalScreens[] = {"LevelEnd", "SettingsPanel", "CoinToss", "TitleScreen"};
   static constexpr const char* kTransient[] = {"Hand", "BuyHand", "Banner", "Callouts"};
 
-  // Widgets that draw now, transient ones left out.
+  // Widgets that draw now, transient ones left out; among the graphics `table` holds, or
+  // the shared table's brought up to date.
   static std::vector<DrawnWidget> DrawnWidgets();
+  static std::vector<DrawnWidget> DrawnWidgets(const ScreenPointTable& table);
   // The cells in view that the player may tap, none under a modal screen.
   static std::vector<CellInView> TappableCells();
   // Every drawn widget of no modal screen over a tappable cell.

@@ -7,7 +7,7 @@
 #include "app/BattleIndex.h"
 #include "app/ButtonPresser.h"
 #include "app/RunningLevel.h"
-#include "app/ScreenPoints.h"
+#include "app/ScreenPointTable.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -82,8 +82,11 @@ engine::Vector2 LayoutReport::WindowPoint(engine::Vector2 screen) const {
 
 void LayoutReport::ReportButtons() {
   std::vector<ShownButton> now;
-  for (engine::Button* button : engine::FindComponents<engine::Button>()) {
-    std::optional<engine::Vector2> screen = ButtonPresser::PressPointOf(*button);
+  ScreenPointTable& table = ScreenPointTable::Current();
+  for (const engine::Ref<engine::Button>& ref : table.Buttons()) {
+    engine::Button* button = ref.Get();
+    if (!button || !button->GetSceneObject().ActiveInHierarchy()) continue;
+    std::optional<engine::Vector2> screen = ButtonPresser::PressPointOf(*button, table);
     if (!screen) continue;
     const engine::Vector2 point = WindowPoint(*screen);
     now.push_back({engine::Ref<engine::Button>(button), point});
@@ -103,11 +106,12 @@ void LayoutReport::ReportCells(const HumanPlayerHandler& human) {
   auto* field = enemy ? dynamic_cast<GridFieldController*>(enemy->Field()) : nullptr;
   if (!field) return;
   cellsReported = true;
+  ScreenPointTable& points = ScreenPointTable::Current();
   for (const engine::Ref<CellNode>& ref : field->Cells()) {
     const CellNode* cell = ref.Get();
     if (!cell || !IsOpen(*cell) || cell->IsTargeted()) continue;
     std::optional<CellRef> index = CellRefOf(*data, cell);
-    std::optional<engine::Vector2> screen = ScreenPoints::ForCell(*cell);
+    std::optional<engine::Vector2> screen = points.ForCell(*cell);
     if (!index || !screen) continue;
     *out << "salvo: layout cell ";
     WriteCell(*out, *index);

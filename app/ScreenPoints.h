@@ -5,7 +5,8 @@
 // kEdgeMargin pixels inside), no button of the screens is under it (the finger would press
 // the button; other widgets such as the health bars let touches through to the game), and
 // the ray the game casts there (TouchRaycast, GameSettings' cell or ship mask) hits that
-// object first. Valid for the camera as it is now (see CameraSettle).
+// object first. Valid for the camera as it is now (see CameraSettle). Each call brings the
+// shared ScreenPointTable up to date; a caller with many cells to ask asks the table.
 
 #include <optional>
 

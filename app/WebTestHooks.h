@@ -28,7 +28,8 @@
 // button is shown; the side whose turn runs; "fleet" while the start, shop or fight screen is
 // up; "placing" otherwise (the sides being set up between the fight and the first turn).
 // A button is listed when its object is active; it is `pressable` when it is interactable
-// and the top widget at its centre belongs to it (ButtonPresser's rule).
+// and the top widget at its centre belongs to it (ButtonPresser's rule). TestState builds the
+// text; these hooks only hand it to the page.
 
 extern "C" {
 const char* salvo_test_state();

@@ -20,6 +20,7 @@
 #include "app/StartupCheck.h"
 #include "bench/AllocationCounter.h"
 #include "bench/LargestLevel.h"
+#include "bench/WholeLevelFigure.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/FrameLoop.h"
@@ -336,6 +337,8 @@ BENCHMARK(BM_BattleFrame)->Iterations(20000)->UseManualTime()->Unit(benchmark::k
   return started && battle.Over() ? MicrosecondsBetween(from, to) / 1e6 : 0.0;
 }
 
+double lastWholeLevelMultiple = 0.0;
+
 // One iteration plays the whole level from its scene load to its decision, each play with
 // its own seed; the figure is the game seconds over the wall seconds of all plays together.
 // Loading the content is left out (it belongs to the program's start), and so are stuck plays.
@@ -362,6 +365,7 @@ void BM_BattleWholeLevel(benchmark::State& state) {
     state.SetIterationTime(playSeconds);
   }
   double multiple = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+  lastWholeLevelMultiple = multiple;
   state.counters["x_realtime"] = multiple;
   state.counters["game_s"] = gameSeconds;
   state.SetLabel(battle.Level().scene);
@@ -373,3 +377,21 @@ void BM_BattleWholeLevel(benchmark::State& state) {
 BENCHMARK(BM_BattleWholeLevel)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+double bench::MeasureWholeLevelMultiple(int plays) {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  std::uint64_t seed = 100;
+  HeadlessBattle battle;
+  for (int play = 0; play < plays; ++play) {
+    double playSeconds = 0.0;
+    for (int attempt = 0; attempt < 10 && playSeconds == 0.0; ++attempt) playSeconds = PlayWholeLevel(battle, seed++);
+    if (playSeconds == 0.0) break;
+    gameSeconds += battle.GameSeconds();
+    wallSeconds += playSeconds;
+  }
+  EndPlays();
+  return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+
+double bench::LastWholeLevelMultiple() { return lastWholeLevelMultiple; }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "engine/core/NumberText.h"
 
@@ -60,6 +62,51 @@ int SequenceAt(std::string_view text, std::size_t at) {
   }
   return lead.tail + 1;
 }
+
+// A positive decimal d.ddd x 10^exponent, by its significant digits.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+
+  // From a Scientific text: d[.ddd]e[+-]x.
+  static Decimal Of(const std::string& text) {
+    Decimal d;
+    const char* e = std::strchr(text.c_str(), 'e');
+    for (const char* p = text.c_str(); p < e; ++p) {
+      if (*p != '.') d.digits.push_back(*p);
+    }
+    d.exponent = std::atoi(e + 1);
+    return d;
+  }
+
+  std::string Text() const {
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    return text + (exponent < 0 ? "e-" : "e+") + NumberText::Decimal(std::abs(exponent), 2);
+  }
+
+  // These digits, the exact rounding of a value to their count, rounded again to `count`
+  // digits give the value's own rounding to `count` digits, unless the digits cut off are
+  // exactly 5 then zeros: the value may then lie on either side of the halfway point (or on
+  // it), and its own rounding is one of the two cuts.
+  bool TiesAt(int count) const {
+    const std::size_t keep = static_cast<std::size_t>(count);
+    return digits[keep] == '5' && digits.find_first_not_of('0', keep + 1) == std::string::npos;
+  }
+  Decimal Cut(int count, bool up) const {
+    Decimal out{digits.substr(0, static_cast<std::size_t>(count)), exponent};
+    if (!up) return out;
+    std::size_t i = out.digits.size();
+    while (i > 0 && out.digits[i - 1] == '9') out.digits[--i] = '0';
+    if (i > 0) {
+      ++out.digits[i - 1];
+    } else {
+      out.digits[0] = '1';  // 9.99 became 10.0: one digit more before the point
+      ++out.exponent;
+    }
+    return out;
+  }
+};
 
 void AppendDigitsAsReal(std::string& out, const std::string& digits, int point) {
   const int k = static_cast<int>(digits.size());
@@ -141,18 +188,45 @@ void AppendJsonReal(std::string& out, double value) {
     out += "0.0";
     return;
   }
-  std::string text;
-  for (int digits = 1; digits <= 17; ++digits) {
-    text = NumberText::Scientific(value, digits - 1);
-    if (NumberText::ParseDouble(text.c_str()) == value) break;
+  // The fewest significant digits that read back as the value, each count rounded from the
+  // value itself (17 always do). Printing at full length once and rounding that text is
+  // much cheaper than printing the value at every count.
+  const Decimal all = Decimal::Of(NumberText::Scientific(value, 16));
+  auto readsBack = [value](const Decimal& d) { return NumberText::ParseDouble(d.Text().c_str()) == value; };
+  // Whether the value rounded to `count` digits reads back, with that rounding.
+  auto readsBackAt = [&](int count, Decimal& rounded) {
+    if (count == 17) {
+      rounded = all;
+      return true;
+    }
+    if (!all.TiesAt(count)) {
+      rounded = all.Cut(count, all.digits[static_cast<std::size_t>(count)] >= '5');
+      return readsBack(rounded);
+    }
+    // When neither cut reads back, neither does the value's own rounding.
+    if (!readsBack(all.Cut(count, false)) && !readsBack(all.Cut(count, true))) return false;
+    rounded = Decimal::Of(NumberText::Scientific(value, count - 1));
+    return readsBack(rounded);
+  };
+  // The doubles that read as the value lie evenly about it, except below a power of two
+  // (half as far): elsewhere a count that reads back makes every longer one read back too
+  // (its rounding is no farther from the value), and the fewest are found by halving.
+  int frexpExponent = 0;
+  const bool powerOfTwo = std::frexp(value, &frexpExponent) == 0.5;
+  Decimal shortest = all;
+  int low = 1;
+  int high = 17;
+  while (low < high) {
+    const int count = powerOfTwo ? low : (low + high) / 2;
+    Decimal rounded;
+    if (readsBackAt(count, rounded)) {
+      high = count;
+      shortest = std::move(rounded);
+    } else {
+      low = count + 1;
+    }
   }
-  // text is d[.ddd]e[+-]x
-  const char* e = std::strchr(text.c_str(), 'e');
-  std::string mantissa;
-  for (const char* p = text.c_str(); p < e; ++p) {
-    if (*p != '.') mantissa.push_back(*p);
-  }
-  AppendDigitsAsReal(out, mantissa, std::atoi(e + 1) + 1);
+  AppendDigitsAsReal(out, shortest.digits, shortest.exponent + 1);
 }
 
 std::string WriteJson(const JsonValue& value) {

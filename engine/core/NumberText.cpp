@@ -148,6 +148,12 @@ class BigInt {
 
 // Replaces num by the remainder of num / den (den not 0) and gives the quotient.
 BigInt Divide(BigInt& num, const BigInt& den) {
+  if (den.BitLength() <= 32) {
+    // A one-limb divisor (a power of two for most printed values): limb by limb.
+    BigInt quotient = num;
+    num = BigInt(quotient.DivideSmall(static_cast<std::uint32_t>(den.Low64())));
+    return quotient;
+  }
   BigInt quotient;
   const int shift = num.BitLength() - den.BitLength();
   if (shift < 0) return quotient;

@@ -37,6 +37,10 @@ struct SystemState {
   // Shared so that a call keeps its pointer alive while handlers change the table.
   std::map<int, std::shared_ptr<PointerState>> pointers;
   float dragThreshold = UIEventSystem::kDefaultDragThreshold;
+  // UIEventSystem::Graphics(), as the hierarchy stood at `graphicsCount`.
+  std::vector<Ref<Graphic>> graphics;
+  std::uint64_t graphicsCount = 0;
+  bool graphicsKept = false;
 };
 
 SystemState& State() {
@@ -61,17 +65,8 @@ bool InsideLockedButton(const SceneObject& object) {
 
 // The sort order of the graphic's canvas when the graphic takes the point, else false.
 bool TakesHit(const Graphic& g, Vector2 point, int& sortOrder) {
-  if (!g.raycastTarget || !g.IsActiveAndEnabled()) return false;
-  const RectTransform* rt = g.GetRectTransform();
-  if (!rt) return false;
-  const SceneObject& object = g.GetSceneObject();
-  const Canvas* canvas = Canvas::RootCanvasOf(object);
-  if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsScreenSpace()) return false;
-  if (!CanvasGroup::AllowsRaycasts(object) || !CanvasGroup::AllowsInteraction(object)) return false;
-  if (InsideLockedButton(object)) return false;
-  if (!rt->ScreenRect().Contains(point)) return false;
-  sortOrder = canvas->sortOrder;
-  return true;
+  Rect rect;
+  return UIEventSystem::TakesHits(g, rect, sortOrder) && rect.Contains(point);
 }
 
 struct Hit {
@@ -211,20 +206,46 @@ void Forget(int pointerId, const std::shared_ptr<PointerState>& state) {
 
 }  // namespace
 
+bool UIEventSystem::TakesHits(const Graphic& g, Rect& screenRect, int& sortOrder) {
+  if (!g.raycastTarget || !g.IsActiveAndEnabled()) return false;
+  const RectTransform* rt = g.GetRectTransform();
+  if (!rt) return false;
+  const SceneObject& object = g.GetSceneObject();
+  const Canvas* canvas = Canvas::RootCanvasOf(object);
+  if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsScreenSpace()) return false;
+  if (!CanvasGroup::AllowsRaycasts(object) || !CanvasGroup::AllowsInteraction(object)) return false;
+  if (InsideLockedButton(object)) return false;
+  screenRect = rt->ScreenRect();
+  sortOrder = canvas->sortOrder;
+  return true;
+}
+
+const std::vector<Ref<Graphic>>& UIEventSystem::Graphics() {
+  SystemState& s = State();
+  if (s.graphicsKept && s.graphicsCount == SceneObject::HierarchyChangeCount()) return s.graphics;
+  s.graphics.clear();
+  std::vector<Graphic*> onObject;
+  ForEachLoadedObject([&](SceneObject& o) {
+    onObject.clear();
+    o.GetComponents(onObject);
+    for (Graphic* g : onObject) s.graphics.emplace_back(g);
+  });
+  s.graphicsCount = SceneObject::HierarchyChangeCount();
+  s.graphicsKept = true;
+  return s.graphics;
+}
+
 std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 point) {
   std::vector<Hit> hits;
-  std::vector<Graphic*> graphics;
   int drawIndex = 0;
-  ForEachLoadedObject([&](SceneObject& o) {
-    if (!o.ActiveInHierarchy()) return;
-    graphics.clear();
-    o.GetComponents(graphics);
-    for (Graphic* g : graphics) {
-      ++drawIndex;
-      int sortOrder = 0;
-      if (TakesHit(*g, point, sortOrder)) hits.push_back({g, sortOrder, drawIndex});
+  for (const Ref<Graphic>& ref : Graphics()) {
+    Graphic* g = ref.Get();
+    ++drawIndex;
+    int sortOrder = 0;
+    if (g && g->GetSceneObject().ActiveInHierarchy() && TakesHit(*g, point, sortOrder)) {
+      hits.push_back({g, sortOrder, drawIndex});
     }
-  });
+  }
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     if (a.sortOrder != b.sortOrder) return a.sortOrder > b.sortOrder;
     return a.drawIndex > b.drawIndex;
@@ -330,6 +351,8 @@ void UIEventSystem::Reset() {
   SystemState& s = State();
   s.pointers.clear();
   s.dragThreshold = kDefaultDragThreshold;
+  s.graphics.clear();
+  s.graphicsKept = false;
 }
 
 }  // namespace engine

@@ -29,7 +29,9 @@
 
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -39,11 +41,20 @@ class UIEventSystem {
  public:
   static constexpr float kDefaultDragThreshold = 10.0f;
 
+  // The graphics of the loaded scenes, active or not, in hierarchy order (the order widgets
+  // are drawn in); kept while the hierarchy stands still (SceneObject::HierarchyChangeCount),
+  // so that hit tests walk the widgets and not the scenes. An entry reads null once its
+  // component is gone.
+  static const std::vector<Ref<Graphic>>& Graphics();
   // Widgets hit at the point, top-most first. The pointers are valid during the caller's
   // current call only.
   static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
   // The top-most widget hit at the point, or null.
   static Graphic* Raycast(Vector2 screenPoint);
+  // Whether the widget takes hits at the points of `screenRect` (every rule above but the
+  // point's), with the sort order of its canvas. Lets a caller with many points to test
+  // gather the widgets once; Raycast(p) is the top-most of them whose rect holds p.
+  static bool TakesHits(const Graphic& graphic, Rect& screenRect, int& sortOrder);
   // A widget takes the point: touch input ignores such touches.
   static bool IsPointerOverUI(Vector2 screenPoint);
   // The pointer is pressed and its press began over a widget.

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/assets/JsonText.h"
 #include "engine/assets/JsonValue.h"
@@ -147,5 +153,56 @@ TEST(JsonWriterTest, RealsAreShortAndReadAsReals) {
     std::string out;
     engine::AppendJsonReal(out, c.value);
     EXPECT_EQ(out, c.written) << c.value;
+  }
+}
+
+namespace {
+
+// The significant digits of a number's text, without leading or trailing zeros.
+std::string SignificantDigits(const std::string& text) {
+  std::string digits;
+  for (char c : text.substr(0, text.find_first_of("eE"))) {
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  }
+  digits.erase(0, digits.find_first_not_of('0'));
+  digits.erase(digits.find_last_not_of('0') + 1);
+  return digits;
+}
+
+// The C library's answer: the fewest "%.*e" digits that strtod reads back as the value.
+std::string FewestDigitsThatReadBack(double value) {
+  char text[64];
+  for (int precision = 0; precision < 17; ++precision) {
+    std::snprintf(text, sizeof text, "%.*e", precision, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return SignificantDigits(text);
+}
+
+}  // namespace
+
+// Against the C library over edge cases (halfway cuts, carries into a new digit, powers of
+// two, the ends of the range) and random doubles and floats.
+TEST(JsonWriterTest, RealsAreTheFewestDigitsThatReadBack) {
+  std::vector<double> values = {1.25,   0.125,  2.5,      9.5,    0.35,   1e23,   8.5e-5,  9.999999999999999e22,
+                                0.3,    2.0 / 3, 1.0 / 3,  1024.0, 0.5,    0x1p-1022, 0x1p-1074, 1.7976931348623157e308,
+                                99.995, 9.96,   0.000105, 4.35,   5e-324, 123456789012345678.0};
+  std::mt19937_64 bits(19);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t pattern = bits();
+    double d;
+    std::memcpy(&d, &pattern, sizeof d);
+    if (std::isfinite(d) && d != 0) values.push_back(std::fabs(d));
+    const auto pattern32 = static_cast<std::uint32_t>(pattern >> 32);
+    float f;
+    std::memcpy(&f, &pattern32, sizeof f);
+    if (std::isfinite(f) && f != 0) values.push_back(std::fabs(static_cast<double>(f)));
+    values.push_back(static_cast<double>(static_cast<float>(pattern % 100000) / 64.0f));
+  }
+  for (double value : values) {
+    std::string out;
+    engine::AppendJsonReal(out, value);
+    ASSERT_EQ(std::strtod(out.c_str(), nullptr), value) << out;
+    ASSERT_EQ(SignificantDigits(out), FewestDigitsThatReadBack(value)) << out;
   }
 }

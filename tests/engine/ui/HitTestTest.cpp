@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -112,6 +113,43 @@ TEST_F(HitTestTest, WidgetsThatDoNotTakeHits) {
     c.change(*this);
     EXPECT_EQ(HitName(c.point), c.expected);
     EXPECT_EQ(UIEventSystem::IsPointerOverUI(c.point), std::string(c.expected) != "");
+  }
+}
+
+// Hit tests walk the widgets kept from the last change of the hierarchy: every change made
+// between two hits shows in the second one.
+TEST_F(HitTestTest, KeptWidgetsFollowTheHierarchy) {
+  EXPECT_EQ(HitName(kOnButtonOnly), "Button");
+  engine::Image* added = nullptr;
+  struct Step {
+    const char* name;
+    std::function<void(HitTestTest&, engine::Image*&)> change;
+    const char* expected;  // at kOnButtonOnly
+  };
+  const Step steps[] = {
+      {"a widget made over the button",
+       [](HitTestTest& t, engine::Image*& made) { made = salvo_test::MakeImage("Added", t.mainCanvas->GetSceneObject(), {80, 0}, 50); },
+       "Added"},
+      {"the button moved after it among its siblings",
+       [](HitTestTest& t, engine::Image*&) { t.buttonImage->GetSceneObject().SetSiblingIndex(5); }, "Button"},
+      {"the new widget moved under the overlay's canvas",
+       [](HitTestTest& t, engine::Image*& made) {
+         made->GetTransform().SetParent(&t.overlayCanvas->GetTransform(), false);
+       },
+       "Added"},
+      {"its object deactivated", [](HitTestTest&, engine::Image*& made) { made->GetSceneObject().SetActive(false); },
+       "Button"},
+      {"activated again", [](HitTestTest&, engine::Image*& made) { made->GetSceneObject().SetActive(true); }, "Added"},
+      {"its image destroyed",
+       [](HitTestTest&, engine::Image*& made) { SceneObject::DestroyImmediate(made); }, "Button"},
+      {"an image added to its object again",
+       [](HitTestTest&, engine::Image*& made) { made = engine::FindObject("Added")->AddComponent<engine::Image>(); },
+       "Added"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(*this, added);
+    EXPECT_EQ(HitName(kOnButtonOnly), step.expected);
   }
 }
 
