@@ -4,6 +4,7 @@
 set(SALVO_UNITY_ALONE
   app/AutoPlayer.cpp
   bench/PoolBench.cpp
+  bench/ToolsBench.cpp
   engine/anim/AnimatorController.cpp
   engine/core/Scene.cpp
   engine/platform/window/BrowserPointer.cpp
