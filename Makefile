@@ -69,6 +69,7 @@ bench: setup
 	./build/native/bench/salvo_bench
 	cmake --build --preset native -j $(JOBS) --target salvo_render_bench && xvfb-run -a -s "-screen 0 540x960x24" ./build/native/bench/render/salvo_render_bench
 	cmake --preset web >/dev/null && NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS) --target salvo salvo_sizes && node web/bench/wasm-size.js build/web/app/sizes/salvo.wasm build/web && cmake -DNPM=npm -DDIR=web/tests -P web/tests/NpmCi.cmake && node web/bench/load-bench.js build/web/app
+	node web/bench/offline-bench.js build/web/app
 
 # Every screen of the game at three phone sizes, as PNGs in build/shots/ (scripts/shots.sh).
 shots: setup

@@ -51,9 +51,11 @@ foreach(licence ${font_licences})
   get_filename_component(licence_name ${licence} NAME)
   list(APPEND font_licence_names ${licence_name})
 endforeach()
-# What the page loads, and the fonts' licences: the only files web/server.js serves
-# (web/build/precompress.js).
-set(SALVO_SERVED_FILES index.html salvo.wasm salvo.data ${font_licence_names})
+# What the page loads, the app's manifest and icons, its offline copy's worker and the fonts'
+# licences: the only files web/server.js serves (web/build/precompress.js), and all but the
+# worker itself are what the worker keeps.
+include(${SALVO_ROOT}/web/build/InstallableApp.cmake)
+set(SALVO_SERVED_FILES index.html salvo.wasm salvo.data ${SALVO_INSTALLABLE_FILES} service-worker.js ${font_licence_names})
 
 # salvo.js goes through the closure optimiser (about a third of its gzip size), installed
 # from npm into web/build; em++ finds it through EM_CLOSURE_COMPILER at link time.
@@ -94,8 +96,16 @@ function(salvo_web_program target)
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font_licences} $<TARGET_FILE_DIR:${target}>
     COMMAND ${CMAKE_COMMAND} -DPAGE=${SALVO_ROOT}/web/index.html -DWASM=$<TARGET_FILE_DIR:${target}>/salvo.wasm
             -DOUT=$<TARGET_FILE_DIR:${target}>/index.html -DTITLE_FONTS=${title_fonts} -P ${SALVO_ROOT}/web/build/WritePage.cmake
+    # The worker names the cache after the hashes of the files it keeps: written after them.
+    COMMAND ${SALVO_NODE} ${SALVO_ROOT}/web/build/write-worker.js ${SALVO_ROOT}/web/service-worker.js
+            $<TARGET_FILE_DIR:${target}> service-worker.js ${SALVO_SERVED_FILES}
     # The files the server may serve, each with its brotli and gzip copies made here once.
     COMMAND ${SALVO_NODE} ${SALVO_ROOT}/web/build/precompress.js $<TARGET_FILE_DIR:${target}> ${SALVO_SERVED_FILES}
     VERBATIM)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SALVO_ROOT}/web/index.html ${web_font_files} ${title_fonts})
+  get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT folder)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  salvo_web_installable(${target} ${folder})
 endfunction()

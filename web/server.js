@@ -3,7 +3,8 @@
 // and gzip copies), streamed from disk in the encoding the browser takes, so a large file
 // never holds up another request. A request names a listed file or gets 404: no part of a
 // URL ever becomes a path on disk. Every failure is a response and a log line, never an
-// exit. Range requests on the uncompressed file are answered with 206.
+// exit. Range requests on the uncompressed file are answered with 206. Every answer is
+// no-cache, so that a new build (the page, its offline copy's worker) is seen at once.
 //
 //   node web/server.js <folder> [--port N] [--host ADDRESS]
 // prints the interfaces it listens on and the addresses to open, and serves until stopped.
@@ -86,12 +87,31 @@ function fail(res, log, status, reason, url) {
   res.end(`${status} ${reason}\n`);
 }
 
+// A file's validator: its size and time of change, as on disk (each encoding's copy has its
+// own). With every answer marked no-cache, a browser (and the page's offline copy, checking
+// for a new build) asks again each time; an unchanged file is then a 304 without a body.
+function entityTag(stat) {
+  return `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+}
+
+function matches(ifNoneMatch, tag) {
+  return String(ifNoneMatch).split(',').some((t) => t.trim() === tag || t.trim() === 'W/' + tag || t.trim() === '*');
+}
+
 // Sends `file` (or its range) with `headers`, streamed; a file that cannot be read is a 500.
 function stream(req, res, log, file, status, headers, range) {
   fs.stat(file, (err, stat) => {
     if (err || !stat.isFile()) {
       fail(res, log, 500, 'file unreadable', req.url);
       return;
+    }
+    if (status === 200) {
+      headers = { ...headers, 'ETag': entityTag(stat) };
+      if (req.headers['if-none-match'] !== undefined && matches(req.headers['if-none-match'], headers.ETag)) {
+        const { 'Content-Type': type, 'Content-Encoding': coding, ...unchanged } = headers;
+        res.writeHead(304, unchanged).end();
+        return;
+      }
     }
     const span = range ? range.end - range.start + 1 : stat.size;
     res.writeHead(status, { ...headers, 'Content-Length': span });
@@ -237,6 +257,8 @@ async function main(argv) {
   console.log(`  on this machine:  ${everywhere ? `http://localhost:${server.port}/` : server.url}`);
   if (everywhere) {
     for (const a of lanAddresses()) console.log(`  from a phone on the same network:  http://${a}:${server.port}/`);
+    console.log('  (over plain http from another device the game plays but keeps no offline copy: browsers allow that');
+    console.log('   only on https or localhost; the README says how)');
   }
   console.log('Stop with Ctrl+C.');
 }

@@ -176,6 +176,7 @@ function overlaps(a, b) {
 // the fleet phase's shop as "shop") and what covered what.
 function watchCover(game) {
   const checked = new Set();
+  const seen = new Set();  // every phase a state showed, standing still or not
   const covered = [];
   let last = null;
   let running = true;
@@ -184,6 +185,7 @@ function watchCover(game) {
     while (running) {
       let s = null;
       try { s = await game.state(); } catch (err) { break; }  // the page went
+      seen.add(s.phase);
       if (last && s.frame >= last.frame + SETTLE_FRAMES && rects(s) === rects(last)) {
         checked.add(s.buttons.some((b) => b.name === 'FightButton') ? 'shop' : s.phase);
         const cells = cellsInView(s);
@@ -202,6 +204,7 @@ function watchCover(game) {
   })();
   return {
     has: (phase) => checked.has(phase),
+    seen: (phase) => seen.has(phase),
     stop: async () => { running = false; await loop; return { checked, covered }; },
   };
 }
@@ -230,17 +233,17 @@ async function watchAnnouncer(page) {
   });
 }
 
-async function checkAnnounced(page) {
+async function checkAnnounced(page, enemyTurned) {
   const region = await page.evaluate(() => {
     const r = document.getElementById('announcer');
     return r && { live: r.getAttribute('aria-live'), role: r.getAttribute('role') };
   });
   check(region && region.live === 'polite', `the page has no polite live region: ${JSON.stringify(region)}`);
   const said = await page.evaluate(() => window.salvoAnnounced);
-  for (const text of ['Your turn', 'Enemy turn', 'Enemy ship sunk']) {
+  for (const text of ['Your turn', ...(enemyTurned ? ['Enemy turn'] : []), 'Enemy ship sunk']) {
     check(said.includes(text), `the live region never said "${text}": ${said.join(' | ')}`);
   }
-  check(said.includes('Miss') || said.includes('The enemy missed'), `the live region never told a miss: ${said.join(' | ')}`);
+  check(!enemyTurned || said.includes('Miss') || said.includes('The enemy missed'), `the live region never told a miss: ${said.join(' | ')}`);
   check(said[said.length - 1] === 'Victory: level won', `the live region's last text is "${said[said.length - 1]}", not the result`);
   console.log(`live region said ${said.length} texts, the last "${said[said.length - 1]}"`);
 }
@@ -342,8 +345,11 @@ async function run(appDir, shots) {
     await game.shot('battle');
     const won = await playLevel(game);
     await standStill(cover, page, 'ended');
-    checkCover(await cover.stop(), 'level 1', ['fleet', 'human turn', 'enemy turn', 'ended']);
-    await checkAnnounced(page);
+    // An unseeded page may sink the lesson's one enemy boat with the first volley: then the
+    // enemy never had a turn to look at or announce.
+    const enemyTurned = cover.seen('enemy turn');
+    checkCover(await cover.stop(), 'level 1', ['fleet', 'human turn', ...(enemyTurned ? ['enemy turn'] : []), 'ended']);
+    await checkAnnounced(page, enemyTurned);
     check(won.audio.sounds > 0, 'the battle played no sound');
     console.log(`the battle played ${won.audio.sounds} sounds`);
     await game.shot('won');

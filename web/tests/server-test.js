@@ -32,8 +32,12 @@ function makeBuild() {
   fs.writeFileSync(path.join(dir, 'Makefile'), 'SECRET=/absolute/build/path\n');
   fs.mkdirSync(path.join(dir, 'CMakeFiles'));
   fs.writeFileSync(path.join(dir, 'CMakeFiles', 'rules.make'), 'private');
+  fs.writeFileSync(path.join(dir, 'service-worker.js'), 'self.addEventListener("fetch", () => {});');
+  fs.writeFileSync(path.join(dir, 'salvo.webmanifest'), '{"name": "Salvo"}');
+  fs.writeFileSync(path.join(dir, 'icon-192.png'), Buffer.from([0x89, 0x50, 0x4e, 0x47]));
   fs.writeFileSync(path.join(dir, 'gone.json'), '{}');
-  execFileSync(process.execPath, [path.join(WEB, 'build', 'precompress.js'), dir, 'index.html', 'salvo.wasm', 'salvo.data', 'gone.json']);
+  execFileSync(process.execPath, [path.join(WEB, 'build', 'precompress.js'), dir, 'index.html', 'salvo.wasm', 'salvo.data',
+    'service-worker.js', 'salvo.webmanifest', 'icon-192.png', 'gone.json']);
   fs.rmSync(path.join(dir, 'gone.json'));
   fs.rmSync(path.join(dir, 'gone.json.br'));
   return dir;
@@ -90,8 +94,13 @@ function decode(res) {
 async function checkTable(port, dir) {
   const wasm = fs.readFileSync(path.join(dir, 'salvo.wasm'));
   const cases = [
-    { name: 'the page', pathname: '/', status: 200, type: 'text/html; charset=utf-8' },
+    { name: 'the page', pathname: '/', status: 200, type: 'text/html; charset=utf-8', cache: 'no-cache' },
     { name: 'the page by name', pathname: '/index.html?autotest', status: 200, type: 'text/html; charset=utf-8' },
+    { name: 'the worker', pathname: '/service-worker.js', headers: { 'accept-encoding': 'br' }, status: 200,
+      type: 'text/javascript; charset=utf-8', encoding: 'br', cache: 'no-cache' },
+    { name: 'the manifest', pathname: '/salvo.webmanifest', status: 200, type: 'application/manifest+json' },
+    { name: 'an icon', pathname: '/icon-192.png', headers: { 'accept-encoding': 'br' }, status: 200, type: 'image/png',
+      encoding: undefined },
     { name: 'brotli', pathname: '/salvo.wasm', headers: { 'accept-encoding': 'gzip, br' }, status: 200,
       encoding: 'br', body: wasm, type: 'application/wasm' },
     { name: 'gzip', pathname: '/salvo.wasm', headers: { 'accept-encoding': 'gzip' }, status: 200, encoding: 'gzip', body: wasm },
@@ -122,12 +131,45 @@ async function checkTable(port, dir) {
     assert.strictEqual(res.status, c.status, `${c.name}: status`);
     assert.strictEqual(res.headers['x-content-type-options'], 'nosniff', `${c.name}: nosniff`);
     if (c.type) assert.strictEqual(res.headers['content-type'], c.type, `${c.name}: type`);
-    if (c.encoding) assert.strictEqual(res.headers['content-encoding'], c.encoding, `${c.name}: encoding`);
+    if ('encoding' in c) assert.strictEqual(res.headers['content-encoding'], c.encoding, `${c.name}: encoding`);
+    if (c.cache) assert.strictEqual(res.headers['cache-control'], c.cache, `${c.name}: cache`);
     if (c.body) assert.ok(decode(res).equals(c.body), `${c.name}: body`);
     if (c.contentRange) assert.strictEqual(res.headers['content-range'], c.contentRange, `${c.name}: range`);
     if (c.status >= 400) assert.ok(!res.body.includes('SECRET'), `${c.name}: leaks`);
   }
   return cases.length;
+}
+
+// A file asked for again with the validator it came with is a 304 without a body, in each
+// encoding; a changed file (a new build) is sent whole under a new validator.
+async function checkRevalidation(port, dir) {
+  const cases = [
+    { name: 'the worker, brotli', pathname: '/service-worker.js', headers: { 'accept-encoding': 'br' } },
+    { name: 'the worker, plain', pathname: '/service-worker.js' },
+    { name: 'the program, gzip', pathname: '/salvo.wasm', headers: { 'accept-encoding': 'gzip' } },
+  ];
+  const tags = new Set();
+  for (const c of cases) {
+    const first = await request(port, c);
+    const tag = first.headers.etag;
+    assert.ok(tag && !tags.has(tag), `${c.name}: a validator of its own (${tag})`);
+    tags.add(tag);
+    const again = await request(port, { ...c, headers: { ...c.headers, 'if-none-match': tag } });
+    assert.strictEqual(again.status, 304, `${c.name}: revalidated`);
+    assert.strictEqual(again.body.length, 0, `${c.name}: 304 without a body`);
+    assert.strictEqual(again.headers.etag, tag, `${c.name}: 304 names the validator`);
+    const other = await request(port, { ...c, headers: { ...c.headers, 'if-none-match': '"0-0"' } });
+    assert.strictEqual(other.status, 200, `${c.name}: another validator gets the file`);
+  }
+  const worker = path.join(dir, 'service-worker.js');
+  const before = await request(port, { pathname: '/service-worker.js' });
+  fs.writeFileSync(worker, 'self.addEventListener("install", () => {});');
+  fs.utimesSync(worker, new Date(), new Date(Date.now() + 5000));
+  const after = await request(port, { pathname: '/service-worker.js', headers: { 'if-none-match': before.headers.etag } });
+  assert.strictEqual(after.status, 200, 'a changed file is sent again');
+  assert.strictEqual(after.body.toString(), 'self.addEventListener("install", () => {});', 'the changed file itself');
+  assert.notStrictEqual(after.headers.etag, before.headers.etag, 'a changed file has a new validator');
+  return cases.length + 1;
 }
 
 // 10,000 request lines: random bytes, truncated and oversized lines, bad methods and versions.
@@ -177,7 +219,7 @@ async function main() {
   const dir = makeBuild();
   const server = await startServerProcess(dir);
   try {
-    const cases = await checkTable(server.port, dir);
+    const cases = await checkTable(server.port, dir) + await checkRevalidation(server.port, dir);
     const lines = await checkMalformed(server.port);
     assert.strictEqual((await request(server.port)).status, 200, 'answers after the malformed requests');
     const connections = await checkConcurrent(server.port);

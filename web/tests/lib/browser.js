@@ -28,7 +28,7 @@ function loadPlaywright() {
   }
 }
 
-async function launchChromium() {
+function launchOptions() {
   const executablePath = findChromium();
   if (!executablePath) throw new Error('no Chromium found: install Debian\'s chromium or set CHROMIUM');
   const args = [
@@ -38,11 +38,20 @@ async function launchChromium() {
   ];
   // Chromium's sandbox refuses to start as root.
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
-  const { chromium } = loadPlaywright();
-  return chromium.launch({ executablePath, headless: true, args, timeout: 120000 });
+  return { executablePath, headless: true, args, timeout: 120000 };
+}
+
+async function launchChromium() {
+  return loadPlaywright().chromium.launch(launchOptions());
+}
+
+// A browser with a profile on disk (`userDataDir`) and one context, `contextOptions`: unlike
+// the contexts of launchChromium, which are private windows, a page there can be installed.
+async function launchProfileChromium(userDataDir, contextOptions) {
+  return loadPlaywright().chromium.launchPersistentContext(userDataDir, { ...launchOptions(), ...contextOptions });
 }
 
 // A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch.
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-module.exports = { findChromium, launchChromium, PHONE };
+module.exports = { findChromium, launchChromium, launchProfileChromium, PHONE };
