@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 
 # Seconds each fuzz target runs under `make fuzz`.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = fuzz_content fuzz_fleet fuzz_prefs_values fuzz_event_log
+FUZZ_TARGETS = fuzz_content fuzz_fleet fuzz_prefs_values fuzz_event_log fuzz_challenge_link
 
 .PHONY: test play bench setup native web fuzz-check fuzz asan clean shots \
         native-build native-tests web-build web-tests fuzz-build fuzz-tests

@@ -8,7 +8,9 @@
 #include "app/AutoPlayer.h"
 #include "app/BattleDump.h"
 #include "app/BattleObserver.h"
+#include "app/ChallengeStart.h"
 #include "app/ObservedStore.h"
+#include "app/PressOnce.h"
 #include "app/StartupCheck.h"
 #include "app/TraceWriter.h"
 #include "engine/ads/Ads.h"
@@ -19,6 +21,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/MemoryStore.h"
+#include "engine/ui/Text.h"
 #include "game/scenes/LevelScene.h"
 
 namespace salvo {
@@ -69,7 +73,7 @@ std::string StuckReason(const AttemptLog& log) {
 // level's reward is paid and the progress to the next level is stored.
 bool AllWon(const AttemptLog& log, int levels) { return log.Won() >= levels && log.Attempts().back().left; }
 
-void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
+void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace, bool challenge) {
   engine::Random::Seed(line.seed.value_or(CommandLine::kDefaultAutoPlaySeed));
   engine::FrameLoop::UseSimulatedClock(kFrameSeconds);
   if (line.sizeGiven) engine::Screen::SetResolution(line.windowWidth, line.windowHeight);
@@ -81,18 +85,21 @@ void StartGame(const CommandLine& line, AttemptLog& log, TraceWriter* trace) {
   auto* player = host->AddComponent<AutoPlayer>();
   player->Configure(line.strategy, line.seed.value_or(CommandLine::kDefaultAutoPlaySeed), &log);
   player->SetSkipTaps(line.skipTaps);
+  // A challenge's win screen has no reward to take: the player copies the link instead.
+  if (challenge) host->AddComponent<PressOnce>()->button = "CopyLink";
   engine::SceneObject::KeepAcrossLoads(*host);
   engine::SceneManager::LoadScene(LevelScene::BootScene);
 }
 
-// Plays until the levels are won or the run fails; returns the failure's reason, or "".
-std::string Play(const CommandLine& line, AttemptLog& log, std::ostream& out, std::ostream& err) {
+// Plays until the levels are won (a challenge: until its link is shared) or the run fails;
+// returns the failure's reason, or "".
+std::string Play(const CommandLine& line, AttemptLog& log, std::ostream& out, std::ostream& err, const bool* shared) {
   Progress progress;
   const std::size_t maxAttempts = static_cast<std::size_t>(kAttemptsPerLevel * line.levels);
   while (true) {
     engine::FrameLoop::Step();
-    PrintEnded(log, progress, out);
-    if (AllWon(log, line.levels)) return "";
+    PrintEnded(log, progress, out, shared && *shared);
+    if (shared ? *shared : AllWon(log, line.levels)) return "";
     if (log.Attempts().size() >= maxAttempts && !log.Playing() && log.Won() < line.levels) {
       PrintEnded(log, progress, out, true);
       return std::to_string(log.Won()) + " of " + std::to_string(line.levels) + " levels won in " +
@@ -124,12 +131,51 @@ std::unique_ptr<engine::KeyValueStore> Watched(std::unique_ptr<engine::KeyValueS
   });
 }
 
+// A challenge plays its one level with its seed on a new profile in memory: the --prefs store
+// is not opened.
+std::optional<ChallengeLink> ChallengeOf(CommandLine& line, AutoPlayStore& prefs) {
+  if (line.challenge.empty()) return std::nullopt;
+  std::optional<ChallengeLink> link = OpenChallenge(ReadChallengeArgument(line.challenge, CatalogueLevels()));
+  if (!link) return std::nullopt;
+  line.seed = link->seed;
+  line.levels = 1;
+  prefs.store = std::make_unique<engine::MemoryStore>();
+  return link;
+}
+
+// What the win screen's figure labels read ("ChallengeFigures", then "ChallengeToBeat" when
+// shown), joined by " | ".
+std::string WinScreenFigures() {
+  std::string shown;
+  for (engine::Text* label : engine::FindComponents<engine::Text>()) {
+    const engine::SceneObject* widget = label->GetSceneObject().Parent();
+    if (!widget || (widget->Name() != "ChallengeFigures" && widget->Name() != "ChallengeToBeat")) continue;
+    shown += (shown.empty() ? "" : " | ") + label->text;
+  }
+  return shown;
+}
+
+// The Copy link press prints the link with the figures taken, and what the screen shows.
+Challenge::Actions PrintingActions(const ChallengeLink& link, std::ostream& out, bool& shared) {
+  Challenge::Actions actions;
+  actions.share = [link, &out, &shared](const ChallengeFigures& taken) {
+    out << "challenge " << link.level << "-" << link.seed << " won in " << Challenge::FiguresText(taken) << ": "
+        << ShareLink(link, taken) << "\n"
+        << "win screen: " << WinScreenFigures() << "\n";
+    shared = true;
+  };
+  return actions;
+}
+
 }  // namespace
 
-int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
+int RunAutoPlay(const CommandLine& given, std::ostream& out, std::ostream& err) {
   engine::Log::SetEchoInformation(false);
   if (!CheckContent(err)) return 2;
-  AutoPlayStore prefs = AutoPlayStore::Open(line.prefsFile, line.fresh);
+  CommandLine line = given;
+  AutoPlayStore prefs;
+  const std::optional<ChallengeLink> challenge = ChallengeOf(line, prefs);
+  if (!challenge) prefs = AutoPlayStore::Open(line.prefsFile, line.fresh);
   if (!prefs.store) {
     err << "salvo: " << prefs.error << "\n";
     return 1;
@@ -144,9 +190,12 @@ int RunAutoPlay(const CommandLine& line, std::ostream& out, std::ostream& err) {
   }
   engine::PreferenceStore::Install(Watched(std::move(prefs.store), trace.get()));
   engine::Ads::Install(std::make_unique<engine::HeadlessAdsSdk>(ScriptFor(line.ads)));
+  bool shared = false;
+  if (challenge) BeginChallenge(*challenge, PrintingActions(*challenge, out, shared));
   AttemptLog log;
-  StartGame(line, log, trace.get());
-  std::string failure = Play(line, log, out, err);
+  StartGame(line, log, trace.get(), challenge.has_value());
+  std::string failure = Play(line, log, out, err, challenge ? &shared : nullptr);
+  Challenge::Clear();
   // An orderly end while the listeners still exist: every object's hooks run first.
   engine::EngineRuntime::Reset();
   engine::PreferenceStore::Install(nullptr);

@@ -32,7 +32,7 @@ struct OptionRule {
   std::string_view does;    // the help's line
 };
 
-constexpr std::array<OptionRule, 26> kOptions{{
+constexpr std::array<OptionRule, 27> kOptions{{
     {"--content", ValueKind::Text, 0, "DIR", "read the game's content from DIR"},
     {"--data-dir", ValueKind::Text, 0, "DIR", "keep progress and the analytics log in DIR"},
     {"--prefs", ValueKind::Text, 0, "FILE", "use FILE as the preference store (the progress)"},
@@ -58,6 +58,7 @@ constexpr std::array<OptionRule, 26> kOptions{{
     {"--out", ValueKind::Text, 0, "DIR", "balance: write the report to DIR (default build/balance)"},
     {"--screenshot-at", ValueKind::Moment, 0, "MOMENT", "window: end the run NAME[:ARG][+FRAMES] frames after that moment"},
     {"--press", ValueKind::Text, 0, "BUTTON", "window: tap the named button once, when it can first be pressed"},
+    {"--challenge", ValueKind::Text, 0, "LINK", "play LEVEL-SEED, or a challenge link, on a new profile in memory"},
     {"--help", ValueKind::None, 0, "", "print this help and exit"},
 }};
 
@@ -151,6 +152,7 @@ void Apply(CommandLine& line, std::string_view name, std::string_view value) {
   if (name == "--out") line.outDir = value;
   if (name == "--screenshot-at") line.screenshotAt = value;
   if (name == "--press") line.press = value;
+  if (name == "--challenge") line.challenge = value;
   if (name == "--size") {
     if (std::optional<std::pair<int, int>> size = ParseSize(value)) {
       std::tie(line.windowWidth, line.windowHeight) = *size;
@@ -180,9 +182,9 @@ RunMode ModeOf(const std::vector<std::string_view>& given) {
 bool Accepts(RunMode mode, std::string_view name) {
   static constexpr std::string_view kCommon[] = {"--content", "--data-dir", "--prefs", "--seed"};
   static constexpr std::string_view kAutoPlay[] = {"--headless", "--levels", "--strategy", "--fresh", "--trace", "--ads",
-                                                   "--size", "--skip-taps"};
+                                                   "--size", "--skip-taps", "--challenge"};
   static constexpr std::string_view kWindow[] = {"--frames", "--screenshot", "--level", "--size", "--print-layout",
-                                                 "--autoplay", "--strategy", "--screenshot-at", "--press"};
+                                                 "--autoplay", "--strategy", "--screenshot-at", "--press", "--challenge"};
   auto in = [name](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
   switch (mode) {
     case RunMode::Help: return name == "--help";
@@ -235,6 +237,13 @@ std::string CheckModes(const std::vector<std::string_view>& given, RunMode mode)
   if (mode == RunMode::Window && Has(given, "--strategy") && !Has(given, "--autoplay")) return "--strategy needs --autoplay";
   if (mode == RunMode::Window && Has(given, "--level") && Has(given, "--prefs")) {
     return "--level starts a new profile in memory and does not go with --prefs";
+  }
+  if (Has(given, "--challenge")) {
+    for (std::string_view other : {"--level", "--seed", "--fresh"}) {
+      if (Has(given, other)) {
+        return std::string(other) + " does not go with --challenge (the link gives the level and the seed, and the store stays untouched)";
+      }
+    }
   }
   if (mode == RunMode::DumpPrefs && !Has(given, "--prefs")) return "--dump-prefs needs --prefs FILE";
   if (mode == RunMode::Balance && !Has(given, "--seeds")) return "--balance needs --seeds N";
@@ -330,11 +339,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
 const char* CommandLine::Usage() {
   return "usage: salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]\n"
          "             [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]\n"
-         "             [--screenshot-at MOMENT] [--press BUTTON]\n"
+         "             [--screenshot-at MOMENT] [--press BUTTON] [--challenge LINK]\n"
          "       salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]\n"
          "       salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]\n"
          "             [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--skip-taps]\n"
-         "             [--size WxH]\n"
+         "             [--size WxH] [--challenge LINK]\n"
          "       salvo --validate-content [--content DIR]\n"
          "       salvo --balance --seeds N [--levels N] [--strategy hunt|random] [--jobs N] [--out DIR]\n"
          "             [--content DIR]\n"

@@ -2,22 +2,26 @@
 // The options of the game's executable. One of these modes:
 //   salvo [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N] [--frames N] [--screenshot FILE]
 //         [--level N] [--size WxH] [--autoplay [--strategy random|hunt]] [--print-layout]
-//         [--screenshot-at MOMENT] [--press BUTTON]
+//         [--screenshot-at MOMENT] [--press BUTTON] [--challenge LINK]
 //       the game in a window (see GameWindow.h): --frames N stops after N frames of the
 //       simulated clock, --screenshot saves the last frame drawn, --level N starts a new
 //       profile in memory at level N (not with --prefs), --size sets the window, --autoplay
 //       lets the auto-player play it, --print-layout writes where buttons and cells are,
 //       --screenshot-at ends the run at a moment of the game (ShotMoment; needs --screenshot
-//       and --frames), --press taps the named button once, when it can first be pressed
+//       and --frames), --press taps the named button once, when it can first be pressed,
+//       --challenge plays a challenge link's level with its seed on a new profile in memory
+//       (ChallengeLink.h; the store --prefs names is neither read nor written; not with
+//       --level, --seed or --fresh)
 //   salvo --headless [--content DIR] [--data-dir DIR] [--prefs FILE] [--seed N]
 //       checks the content and sets up the store, opens no window
 //   salvo --headless --autoplay [--levels N] [--seed N] [--strategy random|hunt] [--content DIR]
 //         [--prefs FILE] [--fresh] [--trace FILE] [--ads always|never|alternate] [--size WxH]
-//         [--skip-taps]
+//         [--skip-taps] [--challenge LINK]
 //       the auto-player plays the game on the simulated clock until N levels are won; --ads
 //       scripts the stand-in advertising service's rewarded results (default always);
 //       --size plays on a screen of that many pixels (at 160 dpi) instead of 1080 x 1920;
-//       --skip-taps also taps the screen during every camera swing and enemy volley
+//       --skip-taps also taps the screen during every camera swing and enemy volley;
+//       --challenge plays the link's level until it is won, then presses Copy link
 //   salvo --balance --seeds N [--levels L] [--strategy hunt|random] [--jobs J] [--out DIR] [--content DIR]
 //       plays seeds 1..N of the whole catalogue (or its first L levels) on J worker processes
 //       (default strategy hunt) and writes the balance report to DIR (see BalanceRun.h)
@@ -68,6 +72,7 @@ struct CommandLine {
   bool autoplay = false;  // in the window: the auto-player plays (with `strategy`)
   std::string screenshotAt;  // a ShotMoment, or empty
   std::string press;         // a button's object name, or empty
+  std::string challenge;     // window and auto-player: LEVEL-SEED or a link, or empty
 
   // Auto-player only.
   int levels = kDefaultLevels;

@@ -27,6 +27,7 @@
 #include "game/records/PoolIDCollection.h"
 #include "game/records/ShipData.h"
 #include "game/scenes/ShipTemplate.h"
+#include "game/meta/ChallengeFleets.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/SkinShop.h"
 #include "game/ships/PlayerData.h"
@@ -67,6 +68,7 @@ void RegisterContentTypes() {
   AssetTypes::Register<PlayerData>();
   AssetTypes::Register<MonetizationSettings>();
   AssetTypes::Register<SkinShop>();
+  AssetTypes::Register<ChallengeFleets>();
   AssetTypes::Register<VantixSettings>();
 }
 

@@ -98,7 +98,9 @@ bool IsShown(ScreenPointTable& table, std::string_view objectName) {
 }
 
 std::string Phase(ScreenPointTable& table, const Found& found) {
-  if (IsShown(table, "Next") || IsShown(table, "Retry") || IsShown(table, "Bonus")) return "ended";
+  if (IsShown(table, "Next") || IsShown(table, "Retry") || IsShown(table, "Bonus") || IsShown(table, "CopyLink")) {
+    return "ended";
+  }
   TurnManager* turns = found.turns;
   auto* current = turns && turns->IsTurnsStarted() ? dynamic_cast<PlayerEntity*>(turns->Current()) : nullptr;
   if (current) return current->Type() == EPlayerType::Human ? "human turn" : "enemy turn";

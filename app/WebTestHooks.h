@@ -25,7 +25,7 @@
 // is its picking box through the main camera; `tap` is where a finger picks exactly that
 // cell (ScreenPoints), null when no touch can; while the aim view can pan, a touch marks only
 // inside its region (one that begins outside it pans the view). The phase: "ended" while a win or loss screen
-// button is shown; the side whose turn runs; "fleet" while the start, shop or fight screen is
+// button is shown (a challenge's win: CopyLink); the side whose turn runs; "fleet" while the start, shop or fight screen is
 // up; "placing" otherwise (the sides being set up between the fight and the first turn).
 // A button is listed when its object is active; it is `pressable` when it is interactable
 // and the top widget at its centre belongs to it (ButtonPresser's rule). TestState builds the

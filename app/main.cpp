@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "app/ChallengeStart.h"
 #include "app/CommandLine.h"
 #include "app/GameWindow.h"
 #include "app/LevelStart.h"
@@ -19,6 +22,7 @@
 #include "engine/ads/HeadlessAdsSdk.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -27,6 +31,9 @@
 
 #ifdef SALVO_WEB_TEST_HOOKS
 #include "app/WebTestHooks.h"
+#endif
+#ifdef SALVO_WINDOWED
+#include "app/ChallengeWindow.h"
 #endif
 #ifndef __EMSCRIPTEN__
 #include <filesystem>
@@ -107,13 +114,35 @@ int RunWindow(const salvo::CommandLine& options) {
 }
 #endif
 
-int RunGame(const salvo::CommandLine& options) {
+// The challenge the run was started from: the page's address, or --challenge.
+salvo::ChallengeLinkRead ChallengeOfRun(const salvo::CommandLine& options) {
+#ifdef __EMSCRIPTEN__
+  (void)options;
+  return salvo::ReadChallengeQuery(salvo::PageQuery(), salvo::CatalogueLevels());
+#else
+  if (options.challenge.empty()) return {};
+  return salvo::ReadChallengeArgument(options.challenge, salvo::CatalogueLevels());
+#endif
+}
+
+Challenge::Actions ChallengeActionsOf(const ChallengeLink& link, const std::vector<std::string>& arguments) {
+#ifdef SALVO_WINDOWED
+  return salvo::WindowChallengeActions(link, arguments);
+#else
+  (void)link;
+  (void)arguments;
+  return {};
+#endif
+}
+
+int RunGame(const salvo::CommandLine& options, const std::vector<std::string>& arguments) {
   if (!ContentIsValid()) return 2;
+  const std::optional<ChallengeLink> challenge = salvo::OpenChallenge(ChallengeOfRun(options));
   // A given seed replays a run exactly, and a run of counted frames (on the simulated clock)
-  // is one by default; otherwise every run differs.
+  // is one by default; otherwise every run differs. A challenge is its link's seed.
   const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   const std::uint64_t unseeded = options.frames > 0 ? salvo::CommandLine::kDefaultAutoPlaySeed : now;
-  engine::Random::Seed(options.seed.value_or(unseeded));
+  engine::Random::Seed(challenge ? challenge->seed : options.seed.value_or(unseeded));
   if (!options.dataDir.empty()) {
     engine::DataFolder::SetOverride(options.dataDir);
     if (engine::DataFolder::FileIn(engine::DataFolder::kPrefsFileName).empty()) {
@@ -128,9 +157,13 @@ int RunGame(const salvo::CommandLine& options) {
       return 2;
     }
   }
-  // A run started at a chosen level plays a new profile that no file keeps.
-  engine::PreferenceStore::Install(options.level > 0 ? std::make_unique<engine::MemoryStore>()
-                                                     : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
+  // A run started at a chosen level, or a challenge, plays a new profile that no file keeps:
+  // the player's store is not even opened. A challenge brings its own level (a test address's
+  // `level=` beside it does not count).
+  const int level = challenge ? 0 : options.level;
+  const bool newProfile = level > 0 || challenge;
+  engine::PreferenceStore::Install(newProfile ? std::make_unique<engine::MemoryStore>()
+                                              : engine::PreferenceStore::OpenForPlatform(options.prefsFile));
 #ifndef __EMSCRIPTEN__
   // The headless setup exists to make the store: a store it cannot use is its failure.
   if (options.mode == salvo::RunMode::Headless && engine::PreferenceStore::Current().InMemoryOnly()) {
@@ -144,7 +177,12 @@ int RunGame(const salvo::CommandLine& options) {
 #endif
   engine::Ads::Install(engine::HeadlessAdsSdk::WithDataFolderLog());
   VantixApp::Initialize();
-  if (options.level > 0) salvo::StartAtLevel(options.level);
+  if (level > 0) salvo::StartAtLevel(level);
+  if (challenge) {
+    salvo::BeginChallenge(*challenge, ChallengeActionsOf(*challenge, arguments));
+    engine::Log::Info("challenge: level " + std::to_string(challenge->level) + ", seed " + std::to_string(challenge->seed) +
+                      ", on a new profile in memory");
+  }
 #ifdef SALVO_WINDOWED
   if (options.mode == salvo::RunMode::Window) return RunWindow(options);
 #endif
@@ -170,7 +208,7 @@ int main() {
 #ifdef SALVO_WEB_TEST_HOOKS
   options.level = salvo::AutotestLevel();
 #endif
-  return RunGame(options);
+  return RunGame(options, {});
 }
 #else
 int main(int argc, char** argv) {
@@ -199,7 +237,7 @@ int main(int argc, char** argv) {
     case salvo::RunMode::AutoPlay: return salvo::RunAutoPlay(options, std::cout, std::cerr);
     case salvo::RunMode::DumpPrefs: return salvo::DumpPrefs(options.prefsFile, std::cout, std::cerr);
     case salvo::RunMode::Balance: return salvo::RunBalance(options, SelfPath(argv[0]), std::cout, std::cerr);
-    default: return RunGame(options);
+    default: return RunGame(options, std::vector<std::string>(argv, argv + argc));
   }
 }
 #endif

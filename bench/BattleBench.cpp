@@ -48,6 +48,8 @@ namespace {
 using WallClock = std::chrono::steady_clock;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// The median logic time of a steady battle frame on the largest level should stay under this.
+constexpr double kFrameTargetMicros = 7.0;
 
 // One measured battle frame; kept out of line so that a profiler can count it alone
 // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
@@ -282,7 +284,10 @@ void ReportFrames(benchmark::State& state, const FrameSamples& samples, const Le
   state.counters["allocs_mean"] = meanAllocations;
   state.SetLabel(level.scene);
   std::string frames = ",\"frames\":" + std::to_string(samples.micros.size());
-  PrintJson("battle_frame_logic_us", "median", medianMicros, LevelNote(level, stuck) + frames);
+  const char* verdict = medianMicros <= kFrameTargetMicros ? "ok" : "OVER TARGET";
+  PrintJson("battle_frame_logic_us", "median", medianMicros,
+            LevelNote(level, stuck) + frames + ",\"target\":" + std::to_string(kFrameTargetMicros) +
+                ",\"verdict\":\"" + verdict + "\"");
   PrintJson("battle_frame_allocations", "median", medianAllocations,
             ",\"mean\":" + std::to_string(meanAllocations) +
                 ",\"frames_without\":" + std::to_string(samples.FramesWithoutAllocation()) + frames);

@@ -2,7 +2,8 @@
 # Writes every screen of the game as PNG into build/shots/ (or $1): each row of the table
 # below at each screen size, through the real game in a window under xvfb-run (Mesa's
 # software GL), on the simulated clock, so the same row gives the same picture on every run.
-# A row is: name, level, seed, frames (the last frame if the moment never comes), options.
+# A row is: name, level, seed, frames (the last frame if the moment never comes), options;
+# a row whose level and seed are "-" gives neither (a challenge brings its own).
 # --screenshot-at ends the run at a moment of the game (see app/ShotMoment.h), --press taps
 # a button once, --autoplay lets the auto-player play.
 #
@@ -33,6 +34,9 @@ stage-change       | 8  | 2 | 40000  | $hunt --screenshot-at stage:2+30
 win-with-wheel     | 4  | 2 | 40000  | $hunt --screenshot-at ON_LEVEL_END:true+150
 lose               | 21 | 3 | 100000 | --autoplay --strategy random --screenshot-at ON_LEVEL_END:false+120
 settings           | 5  | 1 | 60     | --press SettingsButton
+challenge-start    | -  | - | 60     | --challenge ?challenge=4-2&turns=9&shots=31
+challenge-win      | -  | - | 40000  | $hunt --challenge 4-2 --screenshot-at ON_LEVEL_END:true+150
+challenge-beaten   | -  | - | 40000  | $hunt --challenge ?challenge=4-2&turns=99&shots=99 --screenshot-at ON_LEVEL_END:true+150
 "
 
 command -v xvfb-run >/dev/null || { echo "shots: xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
@@ -42,9 +46,11 @@ mkdir -p "$out"
 run_one() {
   local name="$1" level="$2" seed="$3" frames="$4" options="$5" size="$6"
   local file="$out/$name-$size.png"
+  local start=(--level "$level" --seed "$seed")
+  [ "$level" != "-" ] || start=()
   # shellcheck disable=SC2086  # the options are words
-  if xvfb-run -a -s "-screen 0 ${size}x24" env LIBGL_ALWAYS_SOFTWARE=1 "$salvo" --size "$size" --level "$level" \
-      --seed "$seed" --frames "$frames" --screenshot "$file" $options >"$out/$name-$size.log" 2>&1; then
+  if xvfb-run -a -s "-screen 0 ${size}x24" env LIBGL_ALWAYS_SOFTWARE=1 "$salvo" --size "$size" "${start[@]}" \
+      --frames "$frames" --screenshot "$file" $options >"$out/$name-$size.log" 2>&1; then
     echo "shots: $file"
   else
     echo "shots: $name at $size failed (see $out/$name-$size.log)" >&2

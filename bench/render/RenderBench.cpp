@@ -5,7 +5,12 @@
 // and every GL call of the frame, GlRenderer::LastFrameStats) and its draw calls per frame.
 // With `--shots DIR` it also writes the fleet phase, a volley being aimed and the last frame
 // as PNGs there, and the measured frames listed by `--shot-frames 10,20,...`. Exits 1 when no window opens or the battle does not start.
+// Each measured battle frame is paired with a frame of an empty window that only clears
+// (the same window, the same swap): the wall time of a whole battle frame (events, logic,
+// drawing, swap) over that of the empty frame next to it is the desktop frame's cost
+// against the least a frame can cost on this machine, measured in the same run.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -41,6 +46,14 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kSubmitTargetMs = 0.7;
+constexpr double kEmptyWindowTargetRatio = 2.0;
+
+const char* Verdict(double value, double target) { return value <= target ? "ok" : "OVER TARGET"; }
+
+double WallMilliseconds() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 struct Options {
   int frames = 300;
@@ -108,6 +121,15 @@ class Run {
     if (shot && !options.shots.empty()) {
       engine::GlRenderer::SaveScreenshot(options.shots + "/" + shot, window.FramebufferWidth(), window.FramebufferHeight());
     }
+    window.SwapBuffers();
+  }
+  // A frame of the same window with nothing in it: cleared and swapped.
+  void EmptyFrame() {
+    window.PollEvents();
+    engine::DrawList empty;
+    empty.screenWidth = window.FramebufferWidth();
+    empty.screenHeight = window.FramebufferHeight();
+    renderer.Draw(empty);
     window.SwapBuffers();
   }
   // Taps the level screen's button as a player would, once it can be pressed (within a
@@ -191,6 +213,10 @@ int main(int argc, char** argv) {
   std::vector<double> walk;
   std::vector<double> calls;
   std::vector<double> allocations;
+  std::vector<double> frameWall;
+  std::vector<double> emptyWall;
+  frameWall.reserve(static_cast<std::size_t>(options.frames));
+  emptyWall.reserve(static_cast<std::size_t>(options.frames));
   allocations.reserve(static_cast<std::size_t>(options.frames));
   submit.reserve(static_cast<std::size_t>(options.frames));
   walk.reserve(static_cast<std::size_t>(options.frames));
@@ -204,16 +230,28 @@ int main(int argc, char** argv) {
     bool aimShot = volleys == 2 && aimLeft == 2;
     std::string numbered = "frame_" + std::to_string(i) + ".png";
     bool listed = std::find(options.shotFrames.begin(), options.shotFrames.end(), i) != options.shotFrames.end();
+    double from = WallMilliseconds();
     run.Frame(i == options.frames - 1 ? "battle.png" : aimShot ? "aim.png" : listed ? numbered.c_str() : nullptr);
+    frameWall.push_back(WallMilliseconds() - from);
     submit.push_back(renderer.LastFrameStats().submitMilliseconds);
     walk.push_back(renderer.LastFrameStats().sceneWalkMilliseconds);
     calls.push_back(static_cast<double>(renderer.LastFrameStats().drawCalls));
     allocations.push_back(static_cast<double>(run.lastAllocations));
+    double emptyFrom = WallMilliseconds();
+    run.EmptyFrame();
+    emptyWall.push_back(WallMilliseconds() - emptyFrom);
   }
   std::printf(
       "{\"bench\":\"render_submit_ms\",\"median\":%.3f,\"mean\":%.3f,\"scene_walk_median\":%.3f,\"frames\":%d,"
-      "\"level\":\"%s\"}\n",
-      Median(submit), Mean(submit), Median(walk), options.frames, level.scene.c_str());
+      "\"level\":\"%s\",\"target\":%.1f,\"verdict\":\"%s\"}\n",
+      Median(submit), Mean(submit), Median(walk), options.frames, level.scene.c_str(), kSubmitTargetMs,
+      Verdict(Median(submit), kSubmitTargetMs));
+  const double ratio = Median(emptyWall) > 0.0 ? Median(frameWall) / Median(emptyWall) : 0.0;
+  std::printf(
+      "{\"bench\":\"desktop_frame_vs_empty_window\",\"ratio\":%.2f,\"frame_ms_median\":%.3f,"
+      "\"empty_ms_median\":%.3f,\"frames\":%d,\"target\":%.1f,\"verdict\":\"%s\"}\n",
+      ratio, Median(frameWall), Median(emptyWall), options.frames, kEmptyWindowTargetRatio,
+      Verdict(ratio, kEmptyWindowTargetRatio));
   std::printf("{\"bench\":\"render_frame_allocations\",\"median\":%.0f,\"mean\":%.2f,\"max\":%.0f}\n",
               Median(allocations), Mean(allocations), *std::max_element(allocations.begin(), allocations.end()));
   std::printf("{\"bench\":\"render_draw_calls\",\"median\":%.0f,\"mean\":%.1f,\"max\":%.0f}\n", Median(calls), Mean(calls),

@@ -1,8 +1,11 @@
 // Parameter access and the per-frame state machine step (Animator.h).
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -12,9 +15,53 @@ namespace {
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// The resting animators, in no particular order: each one leaves the list when it wakes or
+// is deleted, so the pointers are always valid. Never freed: animators deleted at exit still
+// leave it.
+std::vector<Animator*>& RestingAnimators() {
+  static auto* resting = new std::vector<Animator*>();
+  return *resting;
+}
+
 }  // namespace
 
+// The resting animators' steps: each live one's time advances as Step would advance it in a
+// state without transitions.
+void Animator::AdvanceResting() {
+  const double scaled = Time::DeltaTime(), real = Time::RealDeltaTime();
+  for (Animator* a : RestingAnimators()) {
+    if (!a->IsActiveAndEnabled() || a->IsDestroyPending()) continue;
+    const double dt = (a->unscaledTime_ ? real : scaled) * a->speed_;
+    if (dt > 0.0) a->time_ += dt;
+  }
+}
+
+void Animator::LeaveRestList() {
+  if (restIndex_ < 0) return;
+  std::vector<Animator*>& resting = RestingAnimators();
+  const auto at = static_cast<std::size_t>(restIndex_);
+  resting[at] = resting.back();
+  resting[at]->restIndex_ = restIndex_;
+  resting.pop_back();
+  restIndex_ = -1;
+}
+
+Animator::~Animator() { LeaveRestList(); }
+
+void Animator::RestIfStepless() {
+  if (!stepless_ || enterPending_ || next_ >= 0 || current_ < 0 || UpdatesResting()) return;
+  static const EventToken advance = FrameLoop::InputPhase().Add([] { AdvanceResting(); });
+  (void)advance;
+  RestUpdates();
+  if (restIndex_ >= 0) return;
+  restIndex_ = static_cast<int>(RestingAnimators().size());
+  RestingAnimators().push_back(this);
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  WakeUpdates();
+  LeaveRestList();
+  stepless_ = false;
   controller_ = std::move(controller);
   values_.clear();
   anyState_.clear();
@@ -34,6 +81,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values_.push_back(v);
   }
   ResolveTransitions();
+  stepless_ = anyState_.empty() &&
+              std::all_of(fromState_.begin(), fromState_.end(), [](const std::vector<Transition>& t) { return t.empty(); });
   current_ = controller_->FindState(controller_->DefaultStateName());
   enterPending_ = current_ >= 0;
 }
@@ -187,7 +236,10 @@ AnimatorStateInfo Animator::Info(int state, double time) const {
   return info;
 }
 
-void Animator::OnUpdate() { Step(unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime()); }
+void Animator::OnUpdate() {
+  Step(unscaledTime_ ? Time::RealDeltaTime() : Time::DeltaTime());
+  RestIfStepless();
+}
 
 void Animator::Step(float seconds) {
   if (!controller_ || current_ < 0) return;

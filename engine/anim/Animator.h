@@ -24,6 +24,13 @@
 // as warning lines and change nothing; Get* then return false / 0.
 // Left out: layers, root motion, animation events, culling, cross-fade on request (Play
 // switches at once), reset of state on deactivation.
+//
+// Resting: with a controller that has no usable transition, a state once entered is left
+// only by Play or SetController, so a step can do nothing but advance the state's time.
+// Such an animator rests its updates (Component::RestUpdates): the frame loop no longer
+// visits it, and its time advances with the other resting animators' at the frame's input
+// phase, by the same seconds its own step would add (a level's hundreds of fog covers cost
+// the frame a sum each). SetController wakes it.
 
 #include <cstdint>
 #include <memory>
@@ -48,6 +55,8 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
  public:
+  ~Animator() override;
+
   // Resets every parameter to its default and the state to the default state (entered at
   // the next step). Logs the controller's problems once (AnimatorController::Validate).
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -117,6 +126,9 @@ class Animator : public Component {
   void FinishTransition();
   void Enter(int state);
   void Exit(int state, double time);
+  void RestIfStepless();
+  void LeaveRestList();
+  static void AdvanceResting();
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<Value> values_;
@@ -132,6 +144,8 @@ class Animator : public Component {
   bool enterPending_ = false;
   float speed_ = 1.0f;
   bool unscaledTime_ = false;
+  bool stepless_ = false;    // the controller has no usable transition
+  int restIndex_ = -1;       // place in the resting animators' list, or -1
   std::uint64_t changes_ = 0;  // counts state changes, so callbacks that change state stop the rest
 };
 

@@ -33,6 +33,17 @@ void ComponentLifecycle::Create(Component& c) {
   c.OnCreate();
 }
 
+void Component::WakeUpdates() {
+  if (!updateResting_) return;
+  updateResting_ = false;
+  if (!inUpdateList_) ComponentLifecycle::WokenUpdates().push_back(Id());
+}
+
+std::vector<ObjectId>& ComponentLifecycle::WokenUpdates() {
+  static std::vector<ObjectId> woken;
+  return woken;
+}
+
 void ComponentLifecycle::Enable(Component& c) {
   if (c.live_ || !c.enabled_ || c.destroyed_) return;
   c.live_ = true;

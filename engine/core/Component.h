@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -55,7 +56,17 @@ class Component : public Object {
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
 
+  // Whether RestUpdates() holds: OnUpdate is not called until WakeUpdates().
+  bool UpdatesResting() const { return updateResting_; }
+
  protected:
+  // Takes this component out of the frame loop's OnUpdate pass until WakeUpdates(), for one
+  // that has nothing to do each frame for a while (an animator in a state it cannot leave):
+  // a resting component costs the frame nothing. Resting takes effect at the next update
+  // pass; a woken component is called again from the next frame on.
+  void RestUpdates() { updateResting_ = true; }
+  void WakeUpdates();
+
   Component() = default;
 
   virtual void OnCreate() {}
@@ -84,6 +95,12 @@ class Component : public Object {
   bool destroyed_ = false;      // OnDestroy has run
   bool destroyPending_ = false;
   std::uint8_t emptyHooks_ = 0;  // EmptyHook bits
+  bool updateResting_ = false;
+  // The frame loop's bookkeeping: whether the update list holds this component, and the
+  // component's place in the walk of the lists' last build (listBuild_).
+  bool inUpdateList_ = false;
+  std::uint32_t listPlace_ = 0;
+  std::uint64_t listBuild_ = 0;
 };
 
 // The hook calls, in one place, so every path (activation, enabling, destruction) keeps
@@ -107,6 +124,18 @@ class ComponentLifecycle {
   static bool MayFixedStep(const Component& c) { return (c.emptyHooks_ & Component::EmptyFixedStep) == 0; }
   static bool MayUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyUpdate) == 0; }
   static bool MayLateUpdate(const Component& c) { return (c.emptyHooks_ & Component::EmptyLateUpdate) == 0; }
+  // The update pass's view of RestUpdates/WakeUpdates.
+  static bool IsResting(const Component& c) { return c.updateResting_; }
+  static bool InUpdateList(const Component& c) { return c.inUpdateList_; }
+  static void SetInUpdateList(Component& c, bool listed) { c.inUpdateList_ = listed; }
+  static void NoteListPlace(Component& c, std::uint32_t place, std::uint64_t build) {
+    c.listPlace_ = place;
+    c.listBuild_ = build;
+  }
+  static std::uint32_t ListPlace(const Component& c) { return c.listPlace_; }
+  static std::uint64_t ListBuild(const Component& c) { return c.listBuild_; }
+  // Components woken since the update pass last dropped them, in the order they woke.
+  static std::vector<ObjectId>& WokenUpdates();
 
  private:
   static inline std::uint64_t unstartedEnables_ = 0;

@@ -21,14 +21,22 @@ std::unique_ptr<Clock>& TheClock() {
 // The frame's snapshot, one list per pass, each in hierarchy order: the components not
 // started yet, and those whose fixed step, update or late update may do something. Every
 // entry carries its component's place in the walk, so that lists can be merged in order.
-// The lists are built from the loaded scenes only when the hierarchy changed since the last
-// frame; otherwise the last frame's lists are the same walk. Each pass drops the entries it
-// finds idle for good (started, hook found empty, component gone), keeping the order of the
-// rest. The lists keep their capacity.
+// The lists are built from the active objects of the loaded scenes only when objects or
+// components were added, removed or moved since the last frame, or an object not listed then
+// was activated (SceneObject::StructureChangeCount); deactivating a listed object and
+// activating it again keeps them. A pass visits only the components whose objects were
+// active where the frame's visits began (SceneObject::WasActiveAtFrameStart): an object
+// activated during a frame first runs in the next one, as if the lists were taken anew each
+// frame. Each pass drops the entries it finds idle for good (started, hook found empty,
+// component gone), keeping the order of the rest. The lists keep their capacity.
 //
 // A component that has never started and is not enabled (a renderer switched off from the
 // start) is only in the start list, marked dormant: its hooks cannot run before it starts.
 // If it starts, it joins the other lists at its place, before the frame's updates.
+//
+// A component resting its updates (Component::RestUpdates) leaves the update list at the
+// next update pass; woken, it goes back to its place at the next frame's start (or with the
+// next build).
 struct Entry {
   ObjectId id;
   std::uint32_t place = 0;
@@ -41,7 +49,8 @@ struct FrameLists {
   std::vector<Entry> update;
   std::vector<Entry> lateUpdate;
   std::uint32_t places = 0;
-  std::uint64_t hierarchyChanges = 0;
+  std::uint64_t builds = 0;
+  std::uint64_t structureChanges = 0;
   bool built = false;
   // The start pass has seen every entry since the lists were built, and no component that
   // never started has been enabled since UnstartedEnableCount() read this: nothing can start.
@@ -60,49 +69,85 @@ void Place(std::vector<Entry>& list, const Entry& entry) {
   list.insert(at, entry);
 }
 
+bool JoinsUpdates(const Component& c) {
+  return ComponentLifecycle::MayUpdate(c) && !ComponentLifecycle::IsResting(c) && !ComponentLifecycle::InUpdateList(c);
+}
+
 // A component started from dormant joins the hook lists at its place.
-void PlaceInHookLists(FrameLists& lists, const Component& c, const Entry& entry) {
+void PlaceInHookLists(FrameLists& lists, Component& c, const Entry& entry) {
   if (ComponentLifecycle::MayFixedStep(c)) Place(lists.fixedStep, entry);
-  if (ComponentLifecycle::MayUpdate(c)) Place(lists.update, entry);
+  if (JoinsUpdates(c)) {
+    Place(lists.update, entry);
+    ComponentLifecycle::SetInUpdateList(c, true);
+  }
   if (ComponentLifecycle::MayLateUpdate(c)) Place(lists.lateUpdate, entry);
+}
+
+// Woken components of the current build go back to their places in the update list; one
+// not started yet gets there when it starts, one of an older build with the next build.
+void PlaceWoken(FrameLists& lists) {
+  std::vector<ObjectId>& woken = ComponentLifecycle::WokenUpdates();
+  for (ObjectId id : woken) {
+    auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+    if (!c || !ComponentLifecycle::IsStarted(*c) || ComponentLifecycle::ListBuild(*c) != lists.builds) continue;
+    if (!JoinsUpdates(*c)) continue;
+    Place(lists.update, Entry{id, ComponentLifecycle::ListPlace(*c), false});
+    ComponentLifecycle::SetInUpdateList(*c, true);
+  }
+  woken.clear();
 }
 
 // Depth first in hierarchy order; an inactive object's subtree is inactive too and adds nothing.
 void AddToLists(FrameLists& lists, const SceneObject& o) {
   if (!o.ActiveInHierarchy()) return;
+  o.NoteListed();
   for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-    const Component& c = *o.ComponentAt(i);
+    Component& c = *o.ComponentAt(i);
     Entry entry{c.Id(), lists.places++, false};
+    ComponentLifecycle::NoteListPlace(c, entry.place, lists.builds);
+    ComponentLifecycle::SetInUpdateList(c, false);
     if (!ComponentLifecycle::IsStarted(c)) {
       entry.dormant = !c.IsActiveAndEnabled();
       lists.start.push_back(entry);
       if (entry.dormant) continue;
     }
     if (ComponentLifecycle::MayFixedStep(c)) lists.fixedStep.push_back(entry);
-    if (ComponentLifecycle::MayUpdate(c)) lists.update.push_back(entry);
+    if (JoinsUpdates(c)) {
+      lists.update.push_back(entry);
+      ComponentLifecycle::SetInUpdateList(c, true);
+    }
     if (ComponentLifecycle::MayLateUpdate(c)) lists.lateUpdate.push_back(entry);
   }
   for (std::size_t i = 0; i < o.ChildCount(); ++i) AddToLists(lists, *o.Child(i));
 }
 
 void TakeSnapshot() {
+  SceneObject::MarkFrameStart();
   FrameLists& lists = Lists();
-  if (lists.built && lists.hierarchyChanges == SceneObject::HierarchyChangeCount()) return;
+  if (lists.built && lists.structureChanges == SceneObject::StructureChangeCount()) {
+    PlaceWoken(lists);
+    return;
+  }
+  ComponentLifecycle::WokenUpdates().clear();
+  ++lists.builds;
   lists.start.clear();
   lists.fixedStep.clear();
   lists.update.clear();
   lists.lateUpdate.clear();
   lists.places = 0;
+  SceneObject::BeginListing();
   for (Scene* scene : SceneManager::LoadedScenes()) {
     for (std::size_t i = 0; i < scene->RootCount(); ++i) AddToLists(lists, *scene->Root(i));
   }
-  lists.hierarchyChanges = SceneObject::HierarchyChangeCount();
+  lists.structureChanges = SceneObject::StructureChangeCount();
   lists.built = true;
   lists.startsSeen = false;
 }
 
+// Enabled on an object that was active where the frame's visits began, and not being destroyed.
 bool IsLive(const Component& c) {
-  return c.IsActiveAndEnabled() && !c.IsDestroyPending() && !c.GetSceneObject().IsDestroyPending();
+  const SceneObject& o = c.GetSceneObject();
+  return c.IsActiveAndEnabled() && !c.IsDestroyPending() && !o.IsDestroyPending() && o.WasActiveAtFrameStart();
 }
 
 // Calls `hook` on every component of the list that is still live and not being destroyed.
@@ -136,7 +181,10 @@ void StartComponents(FrameLists& lists) {
     auto* c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
     if (!c || ComponentLifecycle::IsStarted(*c)) continue;
     lists.start[kept++] = entry;
-    if (!IsLive(*c) || !ComponentLifecycle::NeedsStart(*c)) continue;
+    if (!ComponentLifecycle::NeedsStart(*c)) continue;
+    // Enabled by an activation during this frame: it starts in the next one.
+    if (!c->GetSceneObject().WasActiveAtFrameStart()) lists.startsSeen = false;
+    if (!IsLive(*c)) continue;
     ComponentLifecycle::Start(*c);
     // BeforeFirstFrame may have deleted it at once; a gone component needs no hooks.
     c = static_cast<Component*>(ObjectRegistry::Resolve(entry.id));
@@ -201,7 +249,11 @@ void FrameLoop::Step() {
       Lists().update, [](Component& c) {
         if (ComponentLifecycle::IsStarted(c)) ComponentLifecycle::Update(c);
       },
-      [](const Component& c) { return !ComponentLifecycle::MayUpdate(c); });
+      [](Component& c) {
+        if (ComponentLifecycle::MayUpdate(c) && !ComponentLifecycle::IsResting(c)) return false;
+        ComponentLifecycle::SetInUpdateList(c, false);
+        return true;
+      });
   RoutineScheduler::ResumeDue();
   AfterRoutinesPhase().Invoke();
   ForEachLive(

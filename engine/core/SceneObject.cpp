@@ -34,6 +34,7 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), transform_(
 SceneObject::~SceneObject() {
   // Children first, then components, so no child outlives the transform it hangs on.
   children_.clear();
+  ForgetLookups();
   components_.clear();
 }
 
@@ -60,6 +61,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  ForgetLookups();
   NoteHierarchyChange();
   if (LifecycleBatch::IsOpen()) {
     LifecycleBatch::Record(*this);
@@ -109,8 +111,13 @@ void SceneObject::RecordSubtree() {
 }
 
 void SceneObject::SetHierarchyFlags(bool active) {
+  if (activationFrame_ != frameMark_) {
+    activeAtFrameStart_ = activeInHierarchy_;
+    activationFrame_ = frameMark_;
+  }
   activeInHierarchy_ = active;
-  NoteHierarchyChange();
+  ++hierarchyChanges_;
+  if (active && listedIn_ != listing_) ++structureChanges_;
   for (auto& child : children_) {
     if (child->activeSelf_) child->SetHierarchyFlags(active);
   }
@@ -276,6 +283,7 @@ void SceneObject::DestroyComponentNow(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&component](const auto& c) { return c.get() == &component; });
   if (it != components_.end()) components_.erase(it);
+  ForgetLookups();
   NoteHierarchyChange();
 }
 

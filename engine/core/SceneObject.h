@@ -6,9 +6,12 @@
 // end of the frame, after OnDisable and OnDestroy have run. Until then it can still be
 // found; afterwards every Ref to it reads null.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,9 +59,22 @@ class SceneObject final : public Object {
   // Rises whenever any object's layer changes (queries keep per-layer lists and check it).
   static std::uint64_t LayerChangeCount() { return layerChanges_; }
   // Rises whenever what the loaded scenes hold changes: an object created, moved, destroyed,
-  // activated or deactivated, a component added or removed, a scene loaded. The frame loop
-  // keeps its per-frame lists while it stands still.
+  // activated or deactivated, a component added or removed, a scene loaded.
   static std::uint64_t HierarchyChangeCount() { return hierarchyChanges_; }
+  // The part of it that changes which objects and components there are and their order, and
+  // the activation of an object not listed since the last BeginListing: the frame loop keeps
+  // its per-frame lists while it stands still. Deactivating an object, or activating one
+  // listed since, leaves it as it is.
+  static std::uint64_t StructureChangeCount() { return structureChanges_; }
+  // A walk that lists objects begins (the frame loop's): every object counts as not listed.
+  static void BeginListing() { ++listing_; }
+  void NoteListed() const { listedIn_ = listing_; }
+
+  // Whether the object was active in the hierarchy when the frame loop last called
+  // MarkFrameStart (an object activated since then reads false, one deactivated since true).
+  bool WasActiveAtFrameStart() const { return activationFrame_ == frameMark_ ? activeAtFrameStart_ : activeInHierarchy_; }
+  // Taken by the frame loop where a frame's visits begin.
+  static void MarkFrameStart() { ++frameMark_; }
 
   Scene* GetScene() const;
   SceneObject* Parent() const { return parent_; }
@@ -79,12 +95,23 @@ class SceneObject final : public Object {
     return raw;
   }
 
+  // The first component that is a T. The last few answers are kept per object (a found
+  // component or none) until a component is added or removed: a widget's canvas or a
+  // cell's collider asked every frame costs a pointer comparison instead of a cast that
+  // searches the class graph of every component.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* type = &typeid(T);
+    for (const ComponentLookup& l : lookups_) {
+      if (l.type == type) return static_cast<T*>(l.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    lookups_[nextLookup_] = {type, found};
+    nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % kLookups);
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -152,10 +179,28 @@ class SceneObject final : public Object {
   void DestroyNow();
   void MarkDestroyPending();
 
-  static void NoteHierarchyChange() { ++hierarchyChanges_; }
+  static void NoteHierarchyChange() {
+    ++hierarchyChanges_;
+    ++structureChanges_;
+  }
+  void ForgetLookups() const {
+    lookups_ = {};
+    nextLookup_ = 0;
+  }
+
+  // A GetComponent answer: the T* found (as void*, so that an interface reached through a
+  // cross-cast keeps its own address), or null; type null for an empty slot.
+  struct ComponentLookup {
+    const std::type_info* type = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr std::uint8_t kLookups = 4;
 
   static inline std::uint64_t layerChanges_ = 0;
   static inline std::uint64_t hierarchyChanges_ = 0;
+  static inline std::uint64_t structureChanges_ = 0;
+  static inline std::uint64_t frameMark_ = 1;
+  static inline std::uint64_t listing_ = 1;  // above every object's activationFrame_ at first
 
   std::string name_;
   Transform transform_;
@@ -167,6 +212,11 @@ class SceneObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
+  bool activeAtFrameStart_ = true;  // read while activationFrame_ is the current frame mark
+  std::uint64_t activationFrame_ = 0;
+  mutable std::uint64_t listedIn_ = 0;  // listing_ when last listed
+  mutable std::uint8_t nextLookup_ = 0;
+  mutable std::array<ComponentLookup, kLookups> lookups_{};
 };
 
 // While a batch is open, new components get no hooks; when the outermost batch closes,

@@ -126,6 +126,15 @@ bool Transform::PoseUnchangedSince(std::uint64_t clock) const {
   return true;
 }
 
+// A stamp above the latest reading tells every reader of the subtree that it changed, and
+// the transforms above such a one carry one too, so the walk up may stop there. This one
+// (perhaps just attached under a new parent) always takes the stamp, and its parents are
+// walked from the start.
+void Transform::MarkSubtreeChanged() {
+  subtreeStamp_ = poseStamp_;
+  for (Transform* t = Parent(); t && t->subtreeStamp_ <= subtreeWatch_; t = t->Parent()) t->subtreeStamp_ = poseStamp_;
+}
+
 void Transform::MarkFrameStale() {
   frameStale_ = true;
   for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {

@@ -95,6 +95,17 @@ class Transform {
   // check them with a walk up the parents instead of recomputing them.
   static std::uint64_t PoseClock() { return poseClock_; }
   bool PoseUnchangedSince(std::uint64_t clock) const;
+  // PoseUnchangedSince(clock), and no transform below this one changed or was attached
+  // after it either: every world-space result of the subtree still holds. The clock must
+  // come from SubtreeClock().
+  bool SubtreeUnchangedSince(std::uint64_t clock) const { return subtreeStamp_ <= clock && PoseUnchangedSince(clock); }
+  // PoseClock(), taken by a reader that will ask SubtreeUnchangedSince with it. A change
+  // marks the transforms above it only up to one already marked after the latest clock
+  // taken: with no reader, or between two readings, a change costs no walk.
+  static std::uint64_t SubtreeClock() {
+    subtreeWatch_ = poseClock_;
+    return poseClock_;
+  }
 
   // The world pose as an affine map: a local point p lands at
   // origin + axes[0] * p.x + axes[1] * p.y + axes[2] * p.z (the axes carry the scales).
@@ -119,15 +130,21 @@ class Transform {
   // frames all the way up: marking stops at a transform already stale.
   void MarkPoseChanged() {
     poseStamp_ = ++poseClock_;
+    MarkSubtreeChanged();
     if (!frameStale_) MarkFrameStale();
   }
   void MarkFrameStale();
+  // Takes poseStamp_ as the subtree stamp of this transform and of those above it, up to
+  // the first one already stamped after the latest SubtreeClock().
+  void MarkSubtreeChanged();
   WorldFrame LocalFrame() const;
 
   static inline std::uint64_t poseClock_ = 0;
+  static inline std::uint64_t subtreeWatch_ = 0;
 
   SceneObject* owner_;
   std::uint64_t poseStamp_ = ++poseClock_;
+  std::uint64_t subtreeStamp_ = poseStamp_;  // the latest poseStamp_ in this subtree
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_ = Vector3::One();

@@ -12,14 +12,21 @@ namespace engine {
 float Canvas::ScaleFactor() const {
   if (!IsScreenSpace()) return 1.0f;
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0.0f ? scaleFactor : 1.0f;
-  float w = static_cast<float>(Screen::Width());
-  float h = static_cast<float>(Screen::Height());
+  ScaleMemo& memo = scaleMemo_;
+  if (memo.width == Screen::Width() && memo.height == Screen::Height() && memo.reference == referenceResolution &&
+      memo.match == matchWidthOrHeight) {
+    return memo.scale;
+  }
+  memo = {Screen::Width(), Screen::Height(), referenceResolution, matchWidthOrHeight, 1.0f};
+  float w = static_cast<float>(memo.width);
+  float h = static_cast<float>(memo.height);
   // A degenerate screen or reference has no meaningful ratio; one pixel per unit keeps layouts finite.
   if (w <= 0.0f || h <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
   float logWidth = std::log2(w / referenceResolution.x);
   float logHeight = std::log2(h / referenceResolution.y);
   float m = Mathf::Clamp01(matchWidthOrHeight);
-  return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, m));
+  memo.scale = std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, m));
+  return memo.scale;
 }
 
 Rect Canvas::LocalRect() const {

@@ -57,6 +57,17 @@ class Canvas : public Component {
 
   // The top-most Canvas on `object` or its ancestors (enabled or not), or null.
   static Canvas* RootCanvasOf(const SceneObject& object);
+
+ private:
+  // The last screen-matched scale and what it was computed from: every widget's layout asks
+  // for it, and it changes only with the screen or the reference.
+  struct ScaleMemo {
+    int width = -1, height = -1;
+    Vector2 reference;
+    float match = -1.0f;
+    float scale = 1.0f;
+  };
+  mutable ScaleMemo scaleMemo_;
 };
 
 }  // namespace engine

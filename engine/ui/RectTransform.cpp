@@ -111,7 +111,18 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 Rect RectTransform::ScreenRect() const {
-  std::array<Vector3, 4> c = WorldCorners();
+  const Canvas* root = RootCanvas();
+  std::array<Vector3, 4> c;
+  if (root && root->IsScreenSpace()) {
+    // The corners as WorldCorners gives them, with the canvas's scale read once.
+    const Layout l = ComputeLayout(*this, root);
+    const float k = root->ScaleFactor();
+    const Vector2 mn = l.toCanvas.Apply(l.localRect.Min()), mx = l.toCanvas.Apply(l.localRect.Max());
+    c = {Vector3{mn.x * k, mn.y * k, 0.0f}, Vector3{mn.x * k, mx.y * k, 0.0f}, Vector3{mx.x * k, mx.y * k, 0.0f},
+         Vector3{mx.x * k, mn.y * k, 0.0f}};
+  } else {
+    c = WorldCorners();
+  }
   float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
   float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
   float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});

@@ -10,9 +10,8 @@ namespace {
 
 constexpr int kHeightIterations = 6;
 
-Vector3 WaveOffset(const WaterWave& w, float x, float z, float time) {
-  Vector2 d = w.direction.Normalized();
-  float k = 2.0f * Mathf::Pi / w.wavelength;
+// d: the wave's direction normalised; k: 2 pi / wavelength.
+Vector3 WaveOffset(const WaterWave& w, Vector2 d, float k, float x, float z, float time) {
   // Wrapping the phase keeps float precision over long game times: the phase is only read through sin and cos.
   double phase = static_cast<double>(k) * (d.x * x + d.y * z) - static_cast<double>(k) * w.speed * time;
   float wrapped = static_cast<float>(std::fmod(phase, 2.0 * Mathf::Pi));
@@ -22,11 +21,24 @@ Vector3 WaveOffset(const WaterWave& w, float x, float z, float time) {
 
 }  // namespace
 
+const std::vector<WaterSurface::Derived>& WaterSurface::DerivedWaves() const {
+  derived_.resize(waves.size());
+  for (std::size_t i = 0; i < waves.size(); ++i) {
+    const WaterWave& w = waves[i];
+    Derived& d = derived_[i];
+    if (d.wavelength == w.wavelength && d.direction == w.direction && d.k != 0.0f) continue;
+    d = {w.wavelength, w.direction, w.direction.Normalized(), 2.0f * Mathf::Pi / w.wavelength};
+  }
+  return derived_;
+}
+
 Vector3 WaterSurface::Displacement(Vector3 p, float time) const {
   Vector3 sum{};
-  for (const WaterWave& w : waves) {
+  const std::vector<Derived>& derived = DerivedWaves();
+  for (std::size_t i = 0; i < waves.size(); ++i) {
+    const WaterWave& w = waves[i];
     if (w.wavelength <= 0.0f) continue;
-    sum += WaveOffset(w, p.x, p.z, time);
+    sum += WaveOffset(w, derived[i].unit, derived[i].k, p.x, p.z, time);
   }
   sum.y = LimitCrest(sum.y, crestLimit);
   return sum;

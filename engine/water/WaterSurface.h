@@ -57,6 +57,19 @@ class WaterSurface {
 
   // A moderate sea of three crossing waves (about 0.35 world units at most).
   static WaterSurface GentleSea();
+
+ private:
+  // Per wave, its normalised direction and wave number, and the wavelength and direction
+  // they were computed from: a ship's bobbing asks for the displacement several times a
+  // frame, and the waves change only with the weather.
+  struct Derived {
+    float wavelength = 0.0f;
+    Vector2 direction;
+    Vector2 unit;
+    float k = 0.0f;
+  };
+  const std::vector<Derived>& DerivedWaves() const;
+  mutable std::vector<Derived> derived_;
 };
 
 }  // namespace engine

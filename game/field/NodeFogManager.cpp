@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderRegistry.h"
+#include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "game/records/GameSettings.h"
 #include "game/field/BaseFieldController.h"
@@ -29,10 +32,13 @@ void NodeFogManager::HandleReveal(CellFog* fog) {
   if (!fog) return;
   auto at = FindRef(fogs, fog);
   if (fog->IsRevealed()) {
-    if (at != fogs.end()) fogs.erase(at);
-  } else if (at == fogs.end()) {
+    if (at == fogs.end()) return;
+    fogs.erase(at);
+  } else {
+    if (at != fogs.end()) return;
     fogs.emplace_back(fog);
   }
+  ++fogChanges;
 }
 
 bool NodeFogManager::IsCovered(const CellFog* fog) const {
@@ -66,9 +72,13 @@ void NodeFogManager::UpdateHiddenShips() {
 }
 
 void NodeFogManager::FindShipsUnderFog() {
-  found.clear();
   const GameSettings* settings = GameSettings::Instance();
+  const engine::LayerMask mask = settings ? settings->ShipMask() : 0;
+  if (settings && !fogs.empty() && SameInputs(mask)) return;
+  found.clear();
+  inputs.taken = false;
   if (!settings || fogs.empty()) return;
+  NoteInputs(mask, engine::Transform::SubtreeClock());
   UpdateQueryBoxes();
   engine::Physics::OverlapBoxes(boxes, settings->ShipMask(), hits);
   // Hiding and showing ships calls no code that could change the fog list or the hierarchy,
@@ -123,5 +133,120 @@ FogHideable* NodeFogManager::HideableOf(const engine::Ref<engine::Collider>& hit
 }
 
 void NodeFogManager::RemoveDestroyedFogs() {
-  fogs.erase(std::remove_if(fogs.begin(), fogs.end(), [](const engine::Ref<CellFog>& r) { return !r; }), fogs.end());
+  auto gone = std::remove_if(fogs.begin(), fogs.end(), [](const engine::Ref<CellFog>& r) { return !r; });
+  if (gone == fogs.end()) return;
+  fogs.erase(gone, fogs.end());
+  ++fogChanges;
+}
+
+namespace {
+
+bool SameBox(const engine::Collider& c, engine::Vector3 center, engine::Vector3 size) {
+  engine::Vector3 nowCenter, nowSize;
+  return c.LocalBox(nowCenter, nowSize) && nowCenter == center && nowSize == size;
+}
+
+}  // namespace
+
+// The fogs' query boxes depend on their transforms (and those above them) and their
+// colliders' boxes; the ships found, on those and the ship-layer colliders' world boxes.
+// While the structure count stands, nothing noted has been deleted, so the noted pointers
+// are read directly. The cheapest and likeliest changes are looked at first.
+bool NodeFogManager::SameInputs(engine::LayerMask mask) const {
+  const PassInputs& in = inputs;
+  if (!in.taken || in.mask != mask || in.fogChanges != fogChanges ||
+      in.structureChanges != engine::SceneObject::StructureChangeCount() ||
+      in.colliderVersion != engine::ColliderRegistry::Version() ||
+      in.layerChanges != engine::SceneObject::LayerChangeCount()) {
+    return false;
+  }
+  for (const ShipShape& ship : in.ships) {
+    const engine::Collider* live = ship.collider.Get();
+    if (!live || !live->IsActiveAndEnabled()) return false;
+    const engine::Collider& c = *live;
+    if (!c.GetTransform().PoseUnchangedSince(in.clock) || c.HasShape() != ship.shaped) return false;
+    if (ship.shaped && !SameBox(c, ship.center, ship.size)) return false;
+  }
+  // A field whose subtree stood still vouches for its fogs; under one that moved (a marker
+  // animating on a cell), each fog's own chain is looked at.
+  const bool fieldsStill = std::all_of(in.fields.begin(), in.fields.end(), [&in](const engine::Transform* field) {
+    return field->SubtreeUnchangedSince(in.clock);
+  });
+  for (const engine::Transform* fog : in.loose) {
+    if (!fog->PoseUnchangedSince(in.clock)) return false;
+  }
+  for (std::size_t i = 0; i < in.fogs.size(); ++i) {
+    const NotedFog& fog = in.fogs[i];
+    if (!fieldsStill && !fog.transform->PoseUnchangedSince(in.clock)) return false;
+    const FogQuery& query = queries[i];
+    if (fog.fog->collider.Id() != query.collider) return false;
+    if (!fog.collider) {
+      if (!query.collider.IsNull()) return false;
+      continue;
+    }
+    if (!SameBox(*fog.collider, query.colliderCenter, query.colliderSize)) return false;
+    if (fog.colliderElsewhere && !fog.collider->GetTransform().PoseUnchangedSince(in.clock)) return false;
+  }
+  return true;
+}
+
+void NodeFogManager::NoteInputs(engine::LayerMask mask, std::uint64_t clock) {
+  PassInputs& in = inputs;
+  const std::uint64_t structure = engine::SceneObject::StructureChangeCount();
+  const bool sameFogs = in.taken && in.fogChanges == fogChanges && in.structureChanges == structure;
+  // Colliders are listed again only when the registry or a layer changed: one deleted since
+  // was disabled first, which changes the registry.
+  const bool sameShips = in.taken && in.mask == mask && in.colliderVersion == engine::ColliderRegistry::Version() &&
+                         in.layerChanges == engine::SceneObject::LayerChangeCount();
+  in.clock = clock;
+  in.mask = mask;
+  in.fogChanges = fogChanges;
+  in.structureChanges = structure;
+  in.colliderVersion = engine::ColliderRegistry::Version();
+  in.layerChanges = engine::SceneObject::LayerChangeCount();
+  if (!sameFogs) NoteFogs();
+  for (NotedFog& noted : in.fogs) {
+    noted.collider = noted.fog->collider.Get();
+    noted.colliderElsewhere = noted.collider && &noted.collider->GetSceneObject() != &noted.fog->GetSceneObject();
+  }
+  const bool shipsLive = std::all_of(in.ships.begin(), in.ships.end(), [](const ShipShape& ship) {
+    return ship.collider && ship.collider->IsActiveAndEnabled();
+  });
+  if (!sameShips || !shipsLive) NoteShips(mask);
+  for (ShipShape& ship : in.ships) {
+    const engine::Collider* c = ship.collider.Get();
+    ship.shaped = c->HasShape();
+    if (ship.shaped) c->LocalBox(ship.center, ship.size);
+  }
+  in.taken = true;
+}
+
+void NodeFogManager::NoteFogs() {
+  PassInputs& in = inputs;
+  in.fields.clear();
+  in.loose.clear();
+  in.fogs.clear();
+  for (const engine::Ref<CellFog>& ref : fogs) {
+    const CellFog& fog = *ref;
+    const engine::Collider* collider = fog.collider.Get();
+    in.fogs.push_back({&fog, &fog.GetTransform(), collider, collider && &collider->GetSceneObject() != &fog.GetSceneObject()});
+    const CellNode* cell = fog.owner.Get();
+    const BaseFieldController* field = cell ? cell->Owner() : nullptr;
+    const engine::Transform* under = field ? &field->GetTransform() : nullptr;
+    if (!under || !fog.GetTransform().IsChildOf(*under)) {
+      in.loose.push_back(&fog.GetTransform());
+    } else if (std::find(in.fields.begin(), in.fields.end(), under) == in.fields.end()) {
+      in.fields.push_back(under);
+    }
+  }
+}
+
+void NodeFogManager::NoteShips(engine::LayerMask mask) {
+  PassInputs& in = inputs;
+  in.ships.clear();
+  for (const engine::Ref<engine::Collider>& entry : engine::ColliderRegistry::Entries()) {
+    const engine::Collider* c = entry.Get();
+    if (!c || !c->IsActiveAndEnabled() || (mask & engine::Layers::MaskOf(c->Layer())) == 0) continue;
+    in.ships.push_back({entry, {}, {}, false});
+  }
 }

@@ -14,7 +14,11 @@
 //
 // Cost: the overlaps of all covered fogs run as one batch (Physics::OverlapBoxes), and each
 // fog's query box is kept from step to step while neither the fog's transforms nor its
-// collider's box changed, so a step costs about one box test per covered fog and ship. The
+// collider's box changed, so a step costs about one box test per covered fog and ship. A
+// step whose inputs are those of the last one (the same covered fogs, no transform under
+// their fields or above them changed, the same ship-layer colliders in the same places,
+// no object or component added or removed) would find the same ships, and is skipped: a
+// battle between volleys spends one look at each fog's box and each ship's on it. The
 // lists keep their capacity: a step allocates nothing.
 
 #include <cstdint>
@@ -65,6 +69,11 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
   // Fills `found` with the ships touched by a covered fog, in fog order and, per fog, in the
   // order the physics lists the overlaps.
   void FindShipsUnderFog();
+  // Whether the last pass's inputs still stand (SameInputs), and taking them (NoteInputs).
+  bool SameInputs(engine::LayerMask mask) const;
+  void NoteInputs(engine::LayerMask mask, std::uint64_t clock);
+  void NoteFogs();
+  void NoteShips(engine::LayerMask mask);
   void UpdateQueryBoxes();
   bool IsQueryCurrent(const FogQuery& query, const CellFog& fog) const;
   FogHideable* HideableOf(const engine::Ref<engine::Collider>& hit);
@@ -72,6 +81,37 @@ class NodeFogManager : public Zarn::OrrinSingleton::BehaviourSingleton<NodeFogMa
 
   std::vector<engine::Ref<CellFog>> fogs;
   std::vector<engine::Ref<FogHideable>> hiddenShips;
+  std::uint64_t fogChanges = 0;  // rises whenever `fogs` changes
+
+  // What the last pass was computed from (SameInputs). The pointers are valid while the
+  // structure count noted stands (nothing has been deleted since).
+  struct ShipShape {
+    engine::Ref<engine::Collider> collider;  // kept across structure changes: held weakly
+    engine::Vector3 center;
+    engine::Vector3 size;
+    bool shaped = false;
+  };
+  struct NotedFog {
+    const CellFog* fog = nullptr;
+    const engine::Transform* transform = nullptr;
+    const engine::Collider* collider = nullptr;
+    bool colliderElsewhere = false;  // on another object than the fog's
+  };
+  struct PassInputs {
+    bool taken = false;
+    std::uint64_t clock = 0;  // Transform::PoseClock() at the pass
+    std::uint64_t fogChanges = 0;
+    std::uint64_t structureChanges = 0;
+    std::uint64_t colliderVersion = 0;
+    std::uint64_t layerChanges = 0;
+    engine::LayerMask mask = 0;
+    std::vector<NotedFog> fogs;  // parallel to `fogs`
+    // The fields' transforms the fogs lie under, and the fogs under none of them.
+    std::vector<const engine::Transform*> fields;
+    std::vector<const engine::Transform*> loose;
+    std::vector<ShipShape> ships;  // the live ship-layer colliders, in registry order
+  };
+  PassInputs inputs;
 
   // Per pass, kept for their capacity. queries and boxes run parallel to fogs.
   std::vector<FogQuery> queries;

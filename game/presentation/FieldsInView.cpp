@@ -1,6 +1,7 @@
 #include "game/presentation/FieldsInView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -22,8 +23,8 @@ const GridFieldController* GridOf(const PlayerEntity* side) {
 
 // The human side's field and the one it fights now; before the opponent has taken its field
 // (the start screen), the first other field, which lies where the first stage is fought.
-std::vector<const GridFieldController*> FieldsShown(const SharedData* data) {
-  std::vector<const GridFieldController*> fields;
+// Null entries for fields not there.
+std::array<const GridFieldController*, 2> FieldsShown(const SharedData* data) {
   const PlayerEntity* human = data ? data->HumanPlayer() : nullptr;
   const GridFieldController* own = GridOf(human);
   const GridFieldController* enemy = GridOf(human ? data->GetOpositePlayer(human) : nullptr);
@@ -34,10 +35,7 @@ std::vector<const GridFieldController*> FieldsShown(const SharedData* data) {
       if (enemy) break;
     }
   }
-  for (const GridFieldController* field : {own, enemy}) {
-    if (field) fields.push_back(field);
-  }
-  return fields;
+  return {own, enemy};
 }
 
 // Where a touch picks the cell: its collider's box, else the square it stands on.
@@ -60,12 +58,15 @@ void FieldsInView::BeforeFirstFrame() {
 
 void FieldsInView::OnUpdate() {
   if (!started) return;
-  FitKey key = CurrentKey();
-  if (!(key == fitted)) Refit(key);
+  CurrentKey(current);
+  if (!(current == fitted)) Refit(current);
 }
 
-FieldsInView::FitKey FieldsInView::CurrentKey() const {
-  FitKey key;
+void FieldsInView::CurrentKey(FitKey& key) const {
+  key.bars.clear();
+  key.fields.clear();
+  key.corners.clear();
+  key.fov = 0.0f;
   key.width = engine::Screen::Width();
   key.height = engine::Screen::Height();
   if (const VirtualCameraController* l = lens.Get()) key.fov = l->FittedFOV();
@@ -81,11 +82,11 @@ FieldsInView::FitKey FieldsInView::CurrentKey() const {
     }
   }
   for (const GridFieldController* field : FieldsShown(sharedData.Get())) {
+    if (!field) continue;
     key.fields.push_back(field);
     const engine::Ref<CellNode>* first = field->Cells().empty() ? nullptr : &field->Cells().front();
     key.corners.push_back(first && first->Get() ? first->Get()->Position() : engine::Vector3{});
   }
-  return key;
 }
 
 // key.bars holds the top bars first, then the bottom ones; a bar not shown is an empty box.

@@ -57,7 +57,8 @@ class FieldsInView : public SharedBehaviour {
     bool operator==(const FitKey&) const = default;
   };
 
-  FitKey CurrentKey() const;
+  // Fills `key` (kept for its capacity: a steady frame allocates nothing).
+  void CurrentKey(FitKey& key) const;
   // The region between the bars; with `beside`, only the bars over its columns count.
   ScreenBox FreeRegion(const FitKey& key, const ScreenBox* beside) const;
   void Refit(const FitKey& key);
@@ -66,6 +67,7 @@ class FieldsInView : public SharedBehaviour {
   engine::Vector3 authored{};
   bool started = false;
   FitKey fitted;
+  FitKey current;
   AimFit fit;
   ScreenBox region{};
 };

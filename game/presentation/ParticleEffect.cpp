@@ -123,8 +123,8 @@ void ParticleEffect::OnUpdate() {
     for (; emitDebt >= 1.0f; emitDebt -= 1.0f) Emit();
   }
   for (std::size_t i = 0; i < states.size(); ++i) {
-    engine::Renderer* r = particles[i].Get();
-    if (states[i].alive && r) Advance(states[i], *r, dt);
+    if (!states[i].alive) continue;
+    if (engine::Renderer* r = particles[i].Get()) Advance(states[i], *r, dt);
   }
 }
 

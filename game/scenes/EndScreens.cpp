@@ -7,9 +7,12 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RingSegment.h"
+#include "game/meta/Challenge.h"
+#include "game/meta/ChallengeTally.h"
 #include "game/meta/MonetizationSettings.h"
 #include "game/meta/UIRulette.h"
 #include "game/presentation/OnLevelEnd.h"
+#include "game/presentation/UIChallengeResult.h"
 #include "game/presentation/UIFitScreen.h"
 #include "game/presentation/UIWheelPointer.h"
 #include "game/records/EventsGame.h"
@@ -132,12 +135,37 @@ void BuildWheel(engine::SceneObject& screen, engine::SceneObject& panel, const E
   wheel->getBonusReward = BonusButton(panel, layout);
 }
 
-engine::SceneObject* BuildWin(engine::SceneObject& host, const EndScreensLayout& layout) {
+// A challenge pays nothing (its profile is forgotten): its figures and the ways on from it
+// take the wheel's place. The tally counts from the level's start, on the level's host.
+void BuildChallengeResult(engine::SceneObject& host, engine::SceneObject& screen, engine::SceneObject& panel,
+                          const ChallengeLayout& layout) {
+  auto* result = screen.AddComponent<UIChallengeResult>();
+  result->tally = host.AddComponent<ChallengeTally>();
+  result->figuresLabel = Caption(panel, "ChallengeFigures", layout.figures);
+  result->toBeatLabel = Caption(panel, "ChallengeToBeat", layout.toBeat);
+  engine::SceneObject* copy = ImageWidget(panel, "CopyLink", layout.copyButton);
+  auto* copyButton = copy->AddComponent<engine::Button>();
+  ApplyLook(*copyButton, layout.copyButton.look);
+  result->copyButton = copyButton;
+  result->copyLabel = Label(*copy, layout.copyButton);
+  result->playOnButton = ButtonWidget(panel, "PlayOn", layout.playOnButton);
+  result->figuresText = layout.figures.text;
+  result->toBeatText = layout.toBeat.text;
+  result->beatenText = layout.beaten;
+  result->copiedText = layout.copied;
+}
+
+engine::SceneObject* BuildWin(engine::SceneObject& host, const LevelScreensLayout& screens) {
+  const EndScreensLayout& layout = screens.levelEnd;
   engine::SceneObject* screen = Stretch(host, "WinScreen");
   engine::SceneObject* panel = ImageWidget(*screen, "Panel", layout.winPanel);
   panel->AddComponent<UIFitScreen>();  // whole on a phone turned on its side
   Label(*Widget(*panel, "Title", layout.winTitle), layout.winTitle);
-  BuildWheel(*screen, *panel, layout);
+  if (Challenge::Active()) {
+    BuildChallengeResult(host, *screen, *panel, screens.challenge);
+  } else {
+    BuildWheel(*screen, *panel, layout);
+  }
   screen->SetActive(false);
   return screen;
 }
@@ -157,7 +185,7 @@ engine::SceneObject* BuildLose(engine::SceneObject& host, const EndScreensLayout
 
 void EndScreens::Build(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
   engine::SceneObject* host = Stretch(canvas, "LevelEnd");
-  engine::SceneObject* win = BuildWin(*host, layout.levelEnd);
+  engine::SceneObject* win = BuildWin(*host, layout);
   engine::SceneObject* lose = BuildLose(*host, layout.levelEnd);
   auto* trigger = host->AddComponent<OnLevelEnd>();
   trigger->delay = layout.levelEnd.delay;

@@ -6,6 +6,9 @@
 //     its zones (ring segments with their multipliers, the one under the needle lit) and the
 //     swinging needle (UIWheelPointer), "Next" (the plain reward, then the next level) and
 //     "Bonus" (a rewarded advertisement for the multiplied reward, with its icon);
+//     In a challenge (Challenge) the wheel makes way for UIChallengeResult: "ChallengeFigures",
+//     "ChallengeToBeat", "CopyLink" and "PlayOn" (ChallengeLayout), counted by the
+//     ChallengeTally on the "LevelEnd" object;
 //   - a loss: "LoseScreen" with a one-line hint and "Retry" ("ON_LVLRESTART_PRESSED").
 // The wheel's swing and zones come from MonetizationSettings.
 

@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/meta/Challenge.h"
+#include "game/presentation/UIAspectPlace.h"
 #include "game/records/EventsGame.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/CoinTossScreen.h"
@@ -26,17 +28,34 @@ engine::SceneObject* BuildCanvas(const LevelScreensLayout& layout) {
   return canvas;
 }
 
-// The press starts the level and the button is not needed again in it. The run's first
-// level starts from the title screen's Play instead.
+// Over the start button of a challenge: which level it is, or the friend's figures to beat.
+engine::SceneObject* BuildChallengeNote(engine::SceneObject& canvas, const ChallengeLayout& layout, const ChallengeLink& link) {
+  WidgetLayout note = layout.startNote;
+  note.text = Challenge::Written(link.toBeat ? layout.startToBeat : note.text, link.level, link.toBeat.value_or(ChallengeFigures{}));
+  // Only shows: a tap on it goes through to what lies below.
+  engine::SceneObject& shown = screen_widgets::Decoration(canvas, "ChallengeNote", note)->GetSceneObject();
+  screen_widgets::Label(shown, note)->raycastTarget = false;
+  auto* place = shown.AddComponent<UIAspectPlace>();
+  place->portrait = {note.anchor, note.position, note.size};
+  place->landscape = {layout.startNoteLandscape.anchor, layout.startNoteLandscape.position, layout.startNoteLandscape.size};
+  return &shown;
+}
+
+// The press starts the level and the button (with a challenge's note) is not needed again in
+// it. The run's first level starts from the title screen's Play instead, unless the run
+// plays a challenge: a friend's link opens on its level.
 void BuildStart(engine::SceneObject& canvas, const LevelScreensLayout& layout) {
-  if (TitleScreen::TakeTurn()) {
+  const ChallengeLink* challenge = Challenge::Active();
+  if (!challenge && TitleScreen::TakeTurn()) {
     TitleScreen::Build(canvas);
     return;
   }
+  engine::Ref<engine::SceneObject> note(challenge ? BuildChallengeNote(canvas, layout.challenge, *challenge) : nullptr);
   engine::Button* start = screen_widgets::EventButton(canvas, "StartButton", layout.startButton, EventsGame::OnStartLVLPressed);
   engine::Ref<engine::SceneObject> button(&start->GetSceneObject());
-  start->onClick.Add([button] {
+  start->onClick.Add([button, note] {
     if (button) button->SetActive(false);
+    if (note) note->SetActive(false);
   });
 }
 

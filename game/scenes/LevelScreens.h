@@ -6,7 +6,8 @@
 //     ships bars, shot counter;
 //   - the shop (ShopScreen) and the coin toss (CoinTossScreen);
 //   - the start button (raises "ON_LVLSTART_PRESSED" and hides), or on the run's first
-//     level the title screen (TitleScreen), whose Play does the same;
+//     level the title screen (TitleScreen), whose Play does the same; a challenge's level
+//     (Challenge) has the start button with "ChallengeNote" over it instead;
 //   - the end screens (EndScreens): the win screen with the reward wheel, the lose screen;
 //   - the tutorial (TutorialScreen), whose hands are drawn over everything.
 

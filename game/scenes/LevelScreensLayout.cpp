@@ -20,6 +20,7 @@ void LevelScreensLayout::Read(engine::ContentReader& reader) {
   levelEnd.Read(reader, "levelEnd");
   coinToss.Read(reader, "coinToss");
   shipHealth.Read(reader, "shipHealth");
+  challenge.Read(reader, "challenge");
 }
 
 void LevelScreensLayout::Validate(engine::ContentProblems& problems) const { LooksLayout::CheckUses(lookUses_, problems); }

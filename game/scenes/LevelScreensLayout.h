@@ -9,7 +9,7 @@
 //             "coinIcon": <caption>, "adMark": <rectangle>, "adIcon": <caption>, "free": <caption>},
 //    "shotCounter": <widget>, "panHint": <widget>, "startButton": <widget>, "tutorial": {...},
 //    "levelEnd": {"delay": 0.8, "win": {...}, "lose": {...}}, "coinToss": {...},
-//    "shipHealth": {...}}
+//    "shipHealth": {...}, "challenge": {...}}
 // (<widget>: WidgetLayout; the sections with several widgets: ScreenLayouts.h.) Every value
 // is optional; the member initialisers are the defaults.
 
@@ -82,6 +82,7 @@ class LevelScreensLayout : public engine::Asset {
   EndScreensLayout levelEnd;
   CoinTossLayout coinToss;
   ShipHealthLayout shipHealth;
+  ChallengeLayout challenge;
 
  private:
   std::vector<LookUse> lookUses_;

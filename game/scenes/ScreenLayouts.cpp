@@ -128,3 +128,19 @@ void ShipHealthLayout::Read(engine::ContentReader& screen, const char* key) {
     r.Finish();
   });
 }
+
+void ChallengeLayout::Read(engine::ContentReader& screen, const char* key) {
+  screen.ReadObject(key, [this](engine::ContentReader& r) {
+    startNote.Read(r, "startNote", WidgetParts::Labelled);
+    startNoteLandscape.Read(r, "startNoteLandscape", WidgetParts::Rectangle);
+    LayoutReading::ReadText(r, "startToBeat", startToBeat);
+    figures.Read(r, "figures", WidgetParts::Caption);
+    toBeat.Read(r, "toBeat", WidgetParts::Caption);
+    LayoutReading::ReadText(r, "beaten", beaten);
+    copyButton.Read(r, "copyButton", WidgetParts::Labelled);
+    LayoutReading::ReadText(r, "copied", copied);
+    playOnButton.Read(r, "playOnButton", WidgetParts::Labelled);
+    LayoutReading::ReadText(r, "shareAddress", shareAddress);
+    r.Finish();
+  });
+}

@@ -177,6 +177,38 @@ struct CoinTossLayout {
   bool operator==(const CoinTossLayout&) const = default;
 };
 
+// "challenge": what a run started from a challenge link adds to the screens. Texts may hold
+// "{level}" (the level's number) and "{figures}" (ChallengeFigures, "9 turns, 31 shots").
+//   {"startNote": <widget>, "startNoteLandscape": <rectangle>, "startToBeat": "...", "figures": <caption>, "toBeat": <caption>,
+//    "beaten": "...", "copyButton": <widget>, "copied": "...", "playOnButton": <widget>,
+//    "shareAddress": "https://..."}
+struct ChallengeLayout {
+  // Under the start button: the level played, or with a friend's figures, the figures to beat;
+  // on a screen wider than tall, in the band left of the fields.
+  WidgetLayout startNote{.anchor = {0.5f, 0.12f}, .position = {0, -150}, .size = {900, 90}, .color = screen_colors::kPanel,
+                         .look = "chip", .text = "Challenge: level {level}", .fontSize = 40,
+                         .font = engine::fonts::kBody, .textColor = screen_colors::kGold};
+  WidgetLayout startNoteLandscape{.anchor = {0, 0.5f}, .position = {380, 0}, .size = {700, 90}};
+  std::string startToBeat = "Level {level}: beat {figures}";
+  // The win screen, in place of the reward wheel: the figures taken, a friend's to beat (or
+  // that they were beaten), Copy link and Play on.
+  WidgetLayout figures{.anchor = {0.5f, 0.72f}, .size = {820, 100}, .text = "You took {figures}", .fontSize = 56,
+                       .textColor = screen_colors::kGold};
+  WidgetLayout toBeat{.anchor = {0.5f, 0.61f}, .size = {820, 80}, .text = "To beat: {figures}", .fontSize = 44,
+                      .font = engine::fonts::kBody, .textColor = {0.9f, 0.95f, 1, 1}};
+  std::string beaten = "You beat {figures}!";
+  WidgetLayout copyButton{.anchor = {0.5f, 0.4f}, .size = {560, 150}, .color = screen_colors::kGo,
+                          .look = "button.primary", .text = "Copy link", .fontSize = 60};
+  std::string copied = "Link copied";
+  WidgetLayout playOnButton{.anchor = {0.5f, 0.2f}, .size = {560, 150}, .color = screen_colors::kBuy,
+                            .look = "button.bonus", .text = "Play on", .fontSize = 60};
+  // Where a link leads where the game has no page address of its own (the desktop).
+  std::string shareAddress = "https://salvo.example/";
+
+  void Read(engine::ContentReader& screen, const char* key);
+  bool operator==(const ChallengeLayout&) const = default;
+};
+
 // "shipHealth": the bar over every ship, a world-space canvas in world units.
 //   {"bar": {"size": [1.4, 0.18], "color"}, "trail": {"color"}, "fill": {"color"},
 //    "height": 1.1, "seconds": 0.3}

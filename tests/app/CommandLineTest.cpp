@@ -69,6 +69,11 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--screenshot-at", ":1+4", "--screenshot", "s.png", "--frames", "9"}, "is NAME[:ARG][+FRAMES]"},
       {{"--screenshot-at", "stage:2", "--frames", "9"}, "--screenshot-at needs --screenshot FILE and --frames N"},
       {{"--headless", "--autoplay", "--press", "StartButton"}, "--press is for the window"},
+      {{"--challenge", "4-2", "--level", "4"}, "--level does not go with --challenge"},
+      {{"--challenge", "4-2", "--seed", "2"}, "--seed does not go with --challenge"},
+      {{"--headless", "--autoplay", "--challenge", "4-2", "--prefs", "p", "--fresh"}, "--fresh does not go with --challenge"},
+      {{"--headless", "--challenge", "4-2"}, "--challenge needs --autoplay"},
+      {{"--challenge"}, "--challenge needs a value"},
   };
   for (const BadLine& c : cases) {
     CommandLine line = ParseWords(c.words);
@@ -94,6 +99,13 @@ TEST(CommandLineTest, GoodLinesGiveTheirModeAndValues) {
   EXPECT_EQ(moment.error, "");
   EXPECT_EQ(moment.screenshotAt, "ON_LEVEL_END:false+120");
   EXPECT_EQ(moment.press, "SettingsButton");
+  // The link's own checks come once the catalogue is known (ChallengeLink): any text passes here.
+  for (std::vector<std::string> words : {std::vector<std::string>{"--challenge", "4-2", "--prefs", "p"},
+                                         {"--headless", "--autoplay", "--challenge", "?challenge=x", "--prefs", "p"}}) {
+    CommandLine challenge = ParseWords(words);
+    EXPECT_EQ(challenge.error, "") << words[1];
+    EXPECT_EQ(challenge.challenge, words[words.size() - 3]);
+  }
 
   CommandLine autoplay = ParseWords({"--headless", "--autoplay", "--levels", "1000", "--seed", "0", "--strategy",
                                      "hunt", "--content", "c", "--prefs", "p", "--fresh", "--trace", "t.jsonl",

@@ -2,17 +2,21 @@
 // orientations and on the desktop window's size, in every phase of a level (its start screen,
 // fleet, placing,
 // the player's turn with the view panned to each corner, the enemy's turn, the end), no drawn
-// widget overlaps a cell in view (InterfaceCover).
+// widget overlaps a cell in view (InterfaceCover); nor on a challenge's start screen, with
+// its note beside Start, and to its win screen.
+#include <algorithm>
 #include <sstream>
 
 #include "app/InterfaceCover.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/platform/Accessibility.h"
 #include "engine/ui/Screen.h"
 #include "game/battle/HumanPlayerHandler.h"
 #include "game/battle/PlayerEntity.h"
 #include "game/battle/TurnManager.h"
 #include "game/field/BaseFieldController.h"
 #include "game/field/CellNode.h"
+#include "game/meta/Challenge.h"
 #include "game/presentation/AimView.h"
 #include "game/presentation/CameraController.h"
 #include "tests/content/LevelStartFixture.h"
@@ -132,6 +136,52 @@ TEST_P(InterfaceCoverTest, NoWidgetLiesOverACellInAnyPhase) {
   ASSERT_TRUE(Shown("WinScreen") || Shown("LoseScreen"));
   ExpectNothingCovered("the end", false);  // an end screen may fill a small screen
 }
+
+// A challenge opens on its start screen, not the title: its note must leave the fields free.
+class ChallengeCoverTest : public InterfaceCoverTest {
+ protected:
+  void TearDown() override {
+    Challenge::Clear();
+    InterfaceCoverTest::TearDown();
+  }
+};
+
+TEST_P(ChallengeCoverTest, NoWidgetLiesOverACellOfAChallenge) {
+  const Case c = GetParam();
+  Challenge::Begin(ChallengeLink{c.level, 1, ChallengeFigures{9, 31}}, {});
+  StartRunAtLevel(c.level);
+  if (HasFatalFailure()) return;
+  engine::Screen::SetResolution(c.screen.width, c.screen.height);
+  engine::Screen::SetDpi(160.0f);
+  Frames(2);
+  ASSERT_TRUE(Shown("ChallengeNote"));
+  ExpectNothingCovered("the challenge's start screen");
+  Press("StartButton");
+  Frames(2);
+  EXPECT_FALSE(Shown("ChallengeNote"));
+  Press("FightButton");
+  Frames(20);
+  for (int volley = 0; volley < 100 && NextHumanTurn(); ++volley) MarkVolley();
+  ASSERT_TRUE(Shown("WinScreen") || Shown("LoseScreen"));
+  ExpectNothingCovered("the end", false);
+  if (!Shown("WinScreen")) return;
+  // A screen reader hears the figures the win screen shows.
+  const auto& said = engine::Accessibility::Announced();
+  std::string heard;
+  for (const std::string& line : said) heard += line + "\n";
+  EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& s) {
+    return s.starts_with("You took ") && s.find("9 turns, 31 shots") != std::string::npos;
+  })) << "the win screen's figures were not announced; heard:\n" << heard;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ChallengeCoverTest,
+    ::testing::Values(Case{{360, 640}, 4, true}, Case{{390, 844}, 4, true}, Case{{540, 960}, 4, true},
+                      Case{{844, 390}, 4, true}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      return "Level" + std::to_string(info.param.level) + "At" + std::to_string(info.param.screen.width) + "x" +
+             std::to_string(info.param.screen.height);
+    });
 
 // Level 4: a 6 x 6 field played out; level 21: the largest field, panned on phones.
 INSTANTIATE_TEST_SUITE_P(

@@ -122,6 +122,7 @@ TEST_F(LayoutDefaultsTest, LevelScreensLayout) {
   EXPECT_SAME(levelEnd);
   EXPECT_SAME(coinToss);
   EXPECT_SAME(shipHealth);
+  EXPECT_SAME(challenge);
 }
 
 TEST_F(LayoutDefaultsTest, CellLayout) {

@@ -30,6 +30,11 @@ add_test(NAME browser_play
   COMMAND ${SALVO_NODE} ${salvo_web_tests}/play-test.js $<TARGET_FILE_DIR:salvo_autotest>)
 set_tests_properties(browser_play PROPERTIES FIXTURES_REQUIRED browser_packages LABELS browser TIMEOUT 1800
   RUN_SERIAL TRUE)
+# Challenge links (good, bad, Copy link, Play on) in a browser of its own.
+add_test(NAME browser_challenge
+  COMMAND ${SALVO_NODE} ${salvo_web_tests}/challenge-test.js $<TARGET_FILE_DIR:salvo_autotest>)
+set_tests_properties(browser_challenge PROPERTIES FIXTURES_REQUIRED browser_packages LABELS browser TIMEOUT 1800
+  RUN_SERIAL TRUE)
 # Installed and offline: the manifest, a level played with the network cut, a new build's
 # update as a whole.
 add_test(NAME browser_offline

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -217,6 +218,24 @@ struct GlRenderer::Resources {
   bool ready = false;
   int drawCalls = 0;
 
+  // One mesh's share of the batch as the last frame built it: its corners and triangles
+  // (indices into its own corners), and what they were built from. A mesh drawn again at the
+  // same place, in the same colour, seen from the same eye, is copied from here instead of
+  // being carried into the world and culled again.
+  struct BatchedMesh {
+    BuiltInMesh mesh = BuiltInMesh::Box;
+    MaterialSurface surface = MaterialSurface::Flat;
+    Matrix4x4 world;
+    Color color;
+    std::uint32_t firstVertex = 0, vertexCount = 0;  // into batchedVertices
+    std::uint32_t firstIndex = 0, indexCount = 0;    // into batchedIndices
+  };
+  std::vector<BatchedMesh> batched, batchedNext;  // by the draw's place in the frame's list
+  std::vector<MeshVertex> batchedVertices, batchedVerticesNext;
+  std::vector<GLuint> batchedIndices, batchedIndicesNext;
+  Matrix4x4 batchedViewProjection;  // the view the batch was culled for
+  Vector3 batchedEye;
+
   // Per-frame scratch, kept for its capacity.
   std::vector<MeshVertex> meshVertices;
   std::vector<Vector3> worldCorners;  // of the mesh being batched
@@ -337,7 +356,10 @@ struct GlRenderer::Resources {
 
 // The sky as a screen-filling quad shaded from a deep blue at the top of the screen to a hazy
 // horizon at the bottom (which the sea covers), both from the sky's colour. Drawn through the
-// UI program without depth, so the depth buffer stays clear for the world.
+// UI program after the world, at the far depth without writing it: only the pixels the world
+// left empty are shaded (a software driver shades no pixel twice where the sea covers the
+// screen). Everything in the world is opaque, so the picture is the one drawing the sky
+// first would give.
 void GlRenderer::Resources::DrawSky(const DrawList& list) {
   const float w = static_cast<float>(std::max(1, list.screenWidth)), h = static_cast<float>(std::max(1, list.screenHeight));
   const Color top{list.sky.r * 0.55f, list.sky.g * 0.7f, list.sky.b * 0.95f, 1.0f};
@@ -354,7 +376,10 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
     skyVertices.push_back(v);
   }
   glUseProgram(uiProgram);
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRangef(1.0f, 1.0f);
   glDisable(GL_BLEND);
   glUniform2f(ui.screen, w, h);
   glBindVertexArray(skyVao);
@@ -364,6 +389,9 @@ void GlRenderer::Resources::DrawSky(const DrawList& list) {
     drawnSky = skyVertices;
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  glDepthRangef(0.0f, 1.0f);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
   ++drawCalls;
 }
 
@@ -401,15 +429,50 @@ void GlRenderer::Resources::AddToBatch(const MeshDraw& d, const Vector3& eye) {
 // Every mesh of the frame in one draw: each draw's corners carried into the world on the
 // CPU (a few thousand corners), so the driver runs one small vertex pipeline instead of one
 // per object or per instance. Meshes wholly out of view are left out: a software driver
-// shades and clips every vertex it is given on the submitting thread.
+// shades and clips every vertex it is given on the submitting thread. A mesh that has not
+// moved since the last frame is copied from that frame's batch (BatchedMesh).
 void GlRenderer::Resources::DrawMeshes(const DrawList& list, const WorldView& view) {
   if (list.meshes.empty()) return;
   meshVertices.clear();
   meshIndices.clear();
-  for (const MeshDraw& d : list.meshes) {
-    if (!MayBeSeen(d.world, view.frustum)) continue;
-    AddToBatch(d, view.eye);
+  batchedNext.clear();
+  batchedVerticesNext.clear();
+  batchedIndicesNext.clear();
+  // Bit for bit: the same inputs give the same corners and the same culling.
+  const bool sameView = std::memcmp(batchedViewProjection.m, view.viewProjection.m, sizeof(view.viewProjection.m)) == 0 &&
+                        std::memcmp(&batchedEye, &view.eye, sizeof(Vector3)) == 0;
+  auto unmoved = [](const BatchedMesh& b, const MeshDraw& d) {
+    return b.mesh == d.mesh && b.surface == d.surface && std::memcmp(&b.color, &d.color, sizeof(Color)) == 0 &&
+           std::memcmp(b.world.m, d.world.m, sizeof(d.world.m)) == 0;
+  };
+  for (std::size_t i = 0; i < list.meshes.size(); ++i) {
+    const MeshDraw& d = list.meshes[i];
+    BatchedMesh entry{d.mesh, d.surface, d.world, d.color};
+    const std::size_t vertexStart = meshVertices.size(), indexStart = meshIndices.size();
+    if (sameView && i < batched.size() && unmoved(batched[i], d)) {
+      const BatchedMesh& was = batched[i];
+      meshVertices.insert(meshVertices.end(), batchedVertices.begin() + was.firstVertex,
+                          batchedVertices.begin() + was.firstVertex + was.vertexCount);
+      const auto offset = static_cast<GLuint>(vertexStart);
+      for (std::uint32_t k = 0; k < was.indexCount; ++k) meshIndices.push_back(batchedIndices[was.firstIndex + k] + offset);
+    } else if (MayBeSeen(d.world, view.frustum)) {
+      AddToBatch(d, view.eye);
+    }
+    entry.firstVertex = static_cast<std::uint32_t>(batchedVerticesNext.size());
+    entry.vertexCount = static_cast<std::uint32_t>(meshVertices.size() - vertexStart);
+    entry.firstIndex = static_cast<std::uint32_t>(batchedIndicesNext.size());
+    entry.indexCount = static_cast<std::uint32_t>(meshIndices.size() - indexStart);
+    batchedVerticesNext.insert(batchedVerticesNext.end(), meshVertices.begin() + vertexStart, meshVertices.end());
+    for (std::size_t k = indexStart; k < meshIndices.size(); ++k) {
+      batchedIndicesNext.push_back(meshIndices[k] - static_cast<GLuint>(vertexStart));
+    }
+    batchedNext.push_back(entry);
   }
+  batched.swap(batchedNext);
+  batchedVertices.swap(batchedVerticesNext);
+  batchedIndices.swap(batchedIndicesNext);
+  batchedViewProjection = view.viewProjection;
+  batchedEye = view.eye;
   if (meshIndices.empty()) return;
   glUseProgram(meshProgram);
   glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, view.viewProjection.m);
@@ -507,7 +570,6 @@ void GlRenderer::Draw(const DrawList& list) {
   if (!gl_ || !gl_->ready) return;
   gl_->drawCalls = 0;
   if (list.hasCamera) {
-    gl_->DrawSky(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -519,6 +581,7 @@ void GlRenderer::Draw(const DrawList& list) {
     view.frustum = Frustum::Of(view.viewProjection);
     gl_->DrawMeshes(list, view);
     gl_->DrawWater(list, view);
+    gl_->DrawSky(list);
   }
   gl_->DrawUi(list);
   glBindVertexArray(0);

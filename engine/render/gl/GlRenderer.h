@@ -8,7 +8,8 @@
 // mirroring matrix has its triangles' order turned), the water double-sided; both shade flat
 // from screen-space derivatives of the world position under one directional light.
 // With a camera, the sky is a gradient over the clear colour, darker at the top of the screen
-// and hazier at the bottom, from the list's sky colour.
+// and hazier at the bottom, from the list's sky colour; it is drawn after the world at the far
+// depth, so only the pixels the world leaves empty are shaded for it.
 // A mesh whose material's surface is mist (MaterialSurface::Mist, the fog covers) is shaded
 // as drifting mist in the same batch, moving with the list's game time.
 // The interface's shapes (rounded, outlined and shadowed images, ring segments, text in

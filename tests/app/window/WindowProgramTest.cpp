@@ -4,7 +4,8 @@
 // the last frame as a picture of the game (not one colour). A run whose progress is kept
 // only until it quits (a content copy whose preference settings save at quit) finds that
 // progress in the store file after a stop signal, and so does one quit from the settings
-// panel that Escape opens.
+// panel that Escape opens. A challenge played in the window leaves the player's store as it
+// was, its Copy link says the link, and its Play on starts the player's own game.
 //
 // The program tells the test where to click with its layout report (--print-layout).
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <GLFW/glfw3.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
@@ -100,6 +103,22 @@ Picture Measure(const std::string& path) {
   picture.colours = static_cast<int>(counts.size());
   picture.commonest = total > 0 ? static_cast<double>(most) / total : 1.0;
   return picture;
+}
+
+// What the display's clipboard holds, read through a hidden window of this process (the
+// program that put it there answers the request while it runs); nothing when none opens.
+std::optional<std::string> DisplayClipboard() {
+  if (!glfwInit()) return std::nullopt;
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
+  GLFWwindow* reader = glfwCreateWindow(16, 16, "clipboard reader", nullptr, nullptr);
+  std::optional<std::string> text;
+  if (reader) {
+    if (const char* held = glfwGetClipboardString(reader)) text = held;
+    glfwDestroyWindow(reader);
+  }
+  glfwTerminate();
+  return text;
 }
 
 class WindowProgramTest : public ::testing::Test {
@@ -199,6 +218,47 @@ TEST_F(WindowProgramTest, AStopSignalSavesTheProgressOfTheRunBeforeTheProgramEnd
   const std::string stored = DumpStore();
   EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
   EXPECT_NE(stored.find("\"TUT_SHOOT\":{\"type\":\"int\",\"value\":1}"), std::string::npos) << stored;
+}
+
+// The player's store holds a level of their own; the challenge's level is won by the
+// auto-player, Copy link and Play on are clicked through the window system.
+TEST_F(WindowProgramTest, AChallengeLeavesThePlayersStoreAndPlayOnStartsTheirOwnGame) {
+  const std::string own = std::string(SALVO_EXECUTABLE) + " --headless --autoplay --levels 1 --strategy hunt --prefs " +
+                          Store() + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(own.c_str()), 0);
+  const std::string before = ReadAll(Store());
+  ASSERT_TRUE(salvo.Start(SALVO_EXECUTABLE, {"--content", SALVO_TEST_CONTENT_DIR, "--prefs", Store(), "--data-dir",
+                                             folder.string(), "--challenge", "4-2", "--autoplay", "--strategy", "hunt",
+                                             "--frames", "10000000", "--size", "180x320", "--print-layout"}));
+  std::optional<std::string> copyLine = salvo.WaitForLine("salvo: layout button CopyLink ", kLevelSeconds);
+  ASSERT_TRUE(copyLine) << "the challenge was not won; the program said:\n" << salvo.Transcript();
+  std::optional<std::string> playOnLine;
+  // The win screen reports its buttons again where they move to while it comes in.
+  while (std::optional<std::string> line = salvo.WaitForLine("salvo: layout button ", 2.0)) {
+    if (line->starts_with("salvo: layout button CopyLink ")) copyLine = line;
+    if (line->starts_with("salvo: layout button PlayOn ")) playOnLine = line;
+  }
+  ASSERT_TRUE(playOnLine) << salvo.Transcript();
+  Click(ParsePoint(*copyLine, 1));
+  if (HasFatalFailure()) return;
+  std::optional<std::string> link =
+      salvo.WaitForLine("[info] challenge link: https://salvo.example/?challenge=4-2&turns=", kReplySeconds);
+  ASSERT_TRUE(link) << salvo.Transcript();
+  EXPECT_EQ(DisplayClipboard(), link->substr(std::string("[info] challenge link: ").size()));
+  EXPECT_EQ(ReadAll(Store()), before) << "the challenge wrote into the player's store";
+
+  Click(ParsePoint(*playOnLine, 1));
+  if (HasFatalFailure()) return;
+  // The player's own game opens on its title screen, which no challenge has.
+  ASSERT_TRUE(salvo.WaitForLine("salvo: layout button TitleSettingsButton ", kStartSeconds)) << salvo.Transcript();
+  salvo.Signal(SIGTERM);
+  ASSERT_EQ(salvo.WaitForExit(kExitSeconds), 0) << salvo.Transcript();
+  const std::string& said = salvo.Transcript();
+  const std::size_t first = said.find("challenge: level 4, seed 2");
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("challenge: level 4, seed 2", first + 1), std::string::npos) << "Play on started the challenge again";
+  const std::string stored = DumpStore();
+  EXPECT_NE(stored.find("\"CUR_LVL\":{\"type\":\"int\",\"value\":2}"), std::string::npos) << stored;
 }
 
 // Escape opens the settings panel; the sound is switched off and Quit pressed there. The

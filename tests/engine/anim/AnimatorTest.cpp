@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -270,3 +271,54 @@ TEST_F(AnimatorTest, WrongNamesAndTypesWarnAndChangeNothing) {
   EXPECT_EQ(bare->CurrentStateName(), "");
   EXPECT_EQ(log.Count(LogLevel::Warning, "Animator \"bare\": no controller"), 1);
 }
+
+namespace {
+
+// An animator whose controller has no transitions rests out of the frame loop; its state
+// time must still advance exactly as a stepping animator's does (scaled, unscaled, with its
+// speed changed, paused with its object), and a new controller must wake it.
+TEST_F(AnimatorTest, RestingAnimatorKeepsTimeLikeASteppingOne) {
+  auto still = std::make_shared<AnimatorController>("still");
+  still->AddBool("Flag");
+  still->AddState("Idle", 2.0f, true);
+  auto stepping = std::make_shared<AnimatorController>("stepping");
+  stepping->AddBool("Flag");
+  stepping->AddState("Idle", 2.0f, true);
+  stepping->AddState("Target");
+  stepping->AddTransition("Idle", "Target").When(AnimatorCondition::BoolIs("Flag", true));
+  Animator* resting = Make(still);
+  Animator* reference = Make(stepping);
+  Frames(2);
+  EXPECT_TRUE(resting->UpdatesResting());
+  EXPECT_FALSE(reference->UpdatesResting());
+  auto expectSameTime = [&](const char* when) {
+    EXPECT_EQ(resting->StateTime(), reference->StateTime()) << when;
+    EXPECT_EQ(resting->NormalizedTime(), reference->NormalizedTime()) << when;
+  };
+  Frames(57);
+  expectSameTime("steady");
+  for (Animator* a : {resting, reference}) a->SetSpeed(0.5f);
+  Frames(13);
+  expectSameTime("half speed");
+  Time::SetTimeScale(0.0f);
+  for (Animator* a : {resting, reference}) a->SetUnscaledTime(true);
+  Frames(11);
+  expectSameTime("unscaled while paused");
+  Time::SetTimeScale(1.0f);
+  for (Animator* a : {resting, reference}) a->GetSceneObject().SetActive(false);
+  Frames(9);
+  for (Animator* a : {resting, reference}) a->GetSceneObject().SetActive(true);
+  Frames(3);
+  expectSameTime("after standing inactive");
+  resting->SetBool("Flag", true);
+  Frames(2);
+  EXPECT_EQ(resting->CurrentStateName(), "Idle");
+
+  resting->SetController(stepping);
+  EXPECT_FALSE(resting->UpdatesResting());
+  resting->SetBool("Flag", true);
+  Frames(2);
+  EXPECT_EQ(resting->CurrentStateName(), "Target");
+}
+
+}  // namespace

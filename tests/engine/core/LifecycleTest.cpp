@@ -214,6 +214,92 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
   EXPECT_EQ(updates(), (Journal{"b.update", "b.update", "c.update", "c.update", "a.update"}));
 }
 
+// Activation changes made by an update take effect from the next frame, whether the object
+// was in the frame's lists before (b, deactivated earlier) or never was (c, made inactive),
+// and an object switched off and on again within the frame still runs in it (d).
+TEST_F(LifecycleTest, ActivationDuringAFrameCountsFromTheNextFrame) {
+  struct Switcher : Component {
+    std::vector<SceneObject*> on, offAndOn;
+    void OnUpdate() override {
+      for (SceneObject* o : on) o->SetActive(true);
+      for (SceneObject* o : offAndOn) {
+        o->SetActive(false);
+        o->SetActive(true);
+      }
+      on.clear();
+      offAndOn.clear();
+    }
+  };
+  auto* switcher = SceneObject::Create("a")->AddComponent<Switcher>();
+  SceneObject* b = SceneObject::Create("b");
+  b->AddComponent<Recorder>()->recordUpdates = true;
+  SceneObject* c = SceneObject::Create("c", nullptr, false);
+  c->AddComponent<Recorder>()->recordUpdates = true;
+  SceneObject* d = SceneObject::Create("d");
+  d->AddComponent<Recorder>()->recordUpdates = true;
+  Frames(2);
+  b->SetActive(false);
+  Frames(1);
+  auto updates = [] {
+    journal.clear();
+    Frames(1);
+    Journal seen;
+    for (const std::string& entry : journal) {
+      if (entry.ends_with(".update")) seen.push_back(entry);
+    }
+    return seen;
+  };
+  switcher->on = {b, c};
+  switcher->offAndOn = {d};
+  EXPECT_EQ(updates(), (Journal{"d.update"}));
+  EXPECT_EQ(updates(), (Journal{"b.update", "c.update", "d.update"}));
+}
+
+// A resting component is left out of the update pass; woken during a frame, it is called
+// again from the next one, at its place in the hierarchy.
+TEST_F(LifecycleTest, RestingUpdatesSkipTheComponentUntilWoken) {
+  struct Sleeper : Recorder {
+    void OnUpdate() override {
+      Recorder::OnUpdate();
+      RestUpdates();
+    }
+    void Wake() { WakeUpdates(); }
+  };
+  struct Waker : Component {
+    Sleeper* target = nullptr;
+    void OnUpdate() override {
+      if (target) target->Wake();
+      target = nullptr;
+    }
+  };
+  auto* waker = SceneObject::Create("a")->AddComponent<Waker>();
+  SceneObject* b = SceneObject::Create("b");
+  auto* sleeper = b->AddComponent<Sleeper>();
+  sleeper->recordUpdates = true;
+  SceneObject::Create("c")->AddComponent<Recorder>()->recordUpdates = true;
+  auto updates = [](int frames) {
+    journal.clear();
+    Frames(frames);
+    Journal seen;
+    for (const std::string& entry : journal) {
+      if (entry.ends_with(".update")) seen.push_back(entry);
+    }
+    return seen;
+  };
+  EXPECT_EQ(updates(1), (Journal{"b.update", "c.update"}));
+  EXPECT_TRUE(sleeper->UpdatesResting());
+  EXPECT_EQ(updates(3), (Journal{"c.update", "c.update", "c.update"}));
+  waker->target = sleeper;
+  EXPECT_EQ(updates(1), (Journal{"c.update"}));
+  EXPECT_EQ(updates(1), (Journal{"b.update", "c.update"}));
+  // Woken while it is inactive, it waits for its object.
+  sleeper->Wake();
+  b->SetActive(false);
+  EXPECT_EQ(updates(1), (Journal{"c.update"}));
+  b->SetActive(true);
+  EXPECT_EQ(updates(1), (Journal{"b.update", "c.update"}));
+}
+
 }  // namespace
 
 namespace {

@@ -37,6 +37,44 @@ TEST_F(SceneTest, FindingComponentsFollowsHierarchyOrderAndSkipsInactive) {
   EXPECT_EQ(FindComponent<Special>(), nullptr);
 }
 
+// GetComponent keeps its last answers per object: adding and removing components must
+// change them, more types than it keeps must all stay right, and an interface reached
+// through a cross-cast must keep its own address.
+TEST_F(SceneTest, GetComponentAnswersFollowAddedAndRemovedComponents) {
+  struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+  };
+  struct TaggedMarker : Marker, Tagged {};
+  struct A : Component {};
+  struct B : Component {};
+  struct C : Component {};
+  struct D : Component {};
+  SceneObject* o = SceneObject::Create("o");
+  EXPECT_EQ(o->GetComponent<Marker>(), nullptr);
+  auto* special = o->AddComponent<Special>();
+  EXPECT_EQ(o->GetComponent<Marker>(), special);
+  auto* tagged = o->AddComponent<TaggedMarker>();
+  EXPECT_EQ(o->GetComponent<Marker>(), special);
+  EXPECT_EQ(o->GetComponent<Tagged>(), static_cast<Tagged*>(tagged));
+  EXPECT_EQ(o->GetComponent<Tagged>()->tag, 7);
+  auto* a = o->AddComponent<A>();
+  auto* d = o->AddComponent<D>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(o->GetComponent<A>(), a);
+    EXPECT_EQ(o->GetComponent<B>(), nullptr);
+    EXPECT_EQ(o->GetComponent<C>(), nullptr);
+    EXPECT_EQ(o->GetComponent<D>(), d);
+    EXPECT_EQ(o->GetComponent<Special>(), special);
+    EXPECT_EQ(o->GetComponent<Tagged>(), static_cast<Tagged*>(tagged));
+  }
+  SceneObject::DestroyImmediate(special);
+  EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Marker>(), tagged);
+  auto* b = o->AddComponent<B>();
+  EXPECT_EQ(o->GetComponent<B>(), b);
+}
+
 TEST_F(SceneTest, SiblingIndexMovesOneChildOrRootAndKeepsTheOthersInOrder) {
   struct Case {
     std::size_t from;

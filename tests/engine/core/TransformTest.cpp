@@ -138,6 +138,53 @@ TEST_F(TransformTest, PoseStampsSeeEveryChangeUpTheChain) {
 
 // The kept world frame answers as the quaternion queries do after any change up the chain,
 // whichever transforms were read in between (a read frame must not hide a later change).
+// A subtree reads as changed after any change inside it or above it, including children
+// attached or moved in, however many changes came between two readings; a change beside
+// it does not count.
+TEST_F(TransformTest, SubtreeStampsSeeEveryChangeBelowAndAbove) {
+  struct Case {
+    const char* name;
+    std::function<void(SceneObject& top, SceneObject& field, SceneObject& leaf, SceneObject& beside)> change;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"nothing", [](SceneObject&, SceneObject&, SceneObject&, SceneObject&) {}, false},
+      {"a change beside", [](SceneObject&, SceneObject&, SceneObject&, SceneObject& beside) {
+         beside.GetTransform().SetLocalPosition({1, 0, 0});
+       }, false},
+      {"a leaf moved twice", [](SceneObject&, SceneObject&, SceneObject& leaf, SceneObject&) {
+         leaf.GetTransform().SetLocalPosition({1, 0, 0});
+         leaf.GetTransform().SetLocalPosition({2, 0, 0});
+       }, true},
+      {"a change above", [](SceneObject& top, SceneObject&, SceneObject&, SceneObject&) {
+         top.GetTransform().SetLocalScale({2, 2, 2});
+       }, true},
+      {"a child attached", [](SceneObject&, SceneObject&, SceneObject& leaf, SceneObject&) {
+         SceneObject::Create("new", &leaf.GetTransform());
+       }, true},
+      {"a moved object taken in", [](SceneObject&, SceneObject& field, SceneObject&, SceneObject& beside) {
+         beside.GetTransform().SetLocalPosition({3, 0, 0});
+         beside.GetTransform().SetParent(&field.GetTransform());
+       }, true},
+  };
+  for (const Case& c : cases) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* field = SceneObject::Create("field", &top->GetTransform());
+    SceneObject* cell = SceneObject::Create("cell", &field->GetTransform());
+    SceneObject* leaf = SceneObject::Create("leaf", &cell->GetTransform());
+    SceneObject* beside = SceneObject::Create("beside", &top->GetTransform());
+    // A reading, changes in the leaf, a second reading: the stamps after the first reading
+    // must not hide the changes after the second.
+    Transform::SubtreeClock();
+    leaf->GetTransform().SetLocalPosition({5, 0, 0});
+    beside->GetTransform().SetLocalPosition({5, 0, 0});
+    const std::uint64_t clock = Transform::SubtreeClock();
+    EXPECT_TRUE(field->GetTransform().SubtreeUnchangedSince(clock)) << c.name;
+    c.change(*top, *field, *leaf, *beside);
+    EXPECT_EQ(!field->GetTransform().SubtreeUnchangedSince(clock), c.changed) << c.name;
+  }
+}
+
 TEST_F(TransformTest, WorldFrameFollowsEveryChangeUpTheChain) {
   SceneObject* root = SceneObject::Create("root");
   SceneObject* middle = SceneObject::Create("middle", &root->GetTransform());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include "engine/assets/AssetDatabase.h"
 #include "game/records/ShipData.h"
@@ -222,3 +223,54 @@ TEST_F(FogTest, AShotOutsideEveryFieldChangesNothing) {
   EXPECT_EQ(CountCells(enemy, false), 12);
   EXPECT_TRUE(log.Lines().empty());
 }
+
+namespace fog_test {
+namespace {
+
+// Steps whose inputs are those of the last one skip the search; a ship that moves, grows or
+// is switched off between steps (with nothing added or removed in the scene) must still be
+// seen at the next step.
+TEST_F(FogTest, HidingFollowsShipsThatChangeBetweenStillSteps) {
+  struct Case {
+    const char* change;
+    std::function<void(ShipController& foe, ShipController& beside)> apply;
+    std::size_t hidden;
+  };
+  const Case cases[] = {
+      {"nothing", [](ShipController&, ShipController&) {}, 1},
+      {"the hidden ship sails off the field",
+       [](ShipController& foe, ShipController&) { foe.GetTransform().SetPosition({20, 0.2f, 20}); }, 0},
+      {"the ship beside grows over the field",
+       [](ShipController&, ShipController& beside) {
+         static_cast<engine::BoxCollider*>(beside.Collider())->SetSize({4, 0.4f, 0.8f});
+       },
+       2},
+      {"the ship beside moves onto the field",
+       [](ShipController&, ShipController& beside) {
+         beside.GetTransform().SetPosition(beside.GetTransform().Position() + engine::Vector3{1.5f, 0, 0});
+       },
+       2},
+      {"the hidden ship's collider is switched off",
+       [](ShipController& foe, ShipController&) { foe.Collider()->SetEnabled(false); }, 0},
+  };
+  for (const Case& c : cases) {
+    if (&c != &cases[0]) {
+      TearDown();
+      SetUp();
+    }
+    ShipController* foe = MakeShip(enemy, 1, 1, 3);
+    ShipController* beside = MakeShip(enemy, 0, 1, 1);
+    beside->GetTransform().SetPosition(beside->GetTransform().Position() + engine::Vector3{-1.5f, 0, 0});
+    StartLevel();
+    Raise(EventsGame::OnFightPressed);
+    PhysicsSteps();
+    PhysicsSteps();
+    ASSERT_EQ(fogs->HiddenShips().size(), 1u) << c.change;
+    c.apply(*foe, *beside);
+    PhysicsSteps();
+    EXPECT_EQ(fogs->HiddenShips().size(), c.hidden) << c.change;
+  }
+}
+
+}  // namespace
+}  // namespace fog_test

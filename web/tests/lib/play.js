@@ -112,7 +112,8 @@ async function markCell(game, cell) {
 function startShown(st) { return st.buttons.some((b) => b.name === 'StartButton' && b.pressable); }
 
 // Plays until the level's end screen; a lost level is retried (and started again when the
-// retry brings the start screen back). Returns the won end state.
+// retry brings the start screen back). Returns the won end state (a challenge's shows
+// CopyLink where a level's shows Next).
 async function playLevel(game, restart = null, maxAttempts = MAX_ATTEMPTS) {
   let deadline = Date.now() + LEVEL_TIMEOUT_MS;
   let attempts = 1;
@@ -132,7 +133,7 @@ async function playLevel(game, restart = null, maxAttempts = MAX_ATTEMPTS) {
       continue;
     }
     if (s.phase === 'ended') {
-      if (s.buttons.some((b) => b.name === 'Next')) {
+      if (s.buttons.some((b) => b.name === 'Next' || b.name === 'CopyLink')) {
         console.log(`level won after ${marks} marks, ${volleys} volleys, ${attempts} attempt(s)`);
         return s;
       }
