@@ -5,28 +5,50 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = fuzz_content fuzz_fleet fuzz_prefs_values fuzz_event_log fuzz_challenge_link fuzz_recording
 
-.PHONY: test play bench setup native web fuzz-check fuzz asan clean shots
+.PHONY: test play bench setup native web fuzz-check fuzz asan clean shots \
+        native-build native-tests web-build web-tests fuzz-build fuzz-tests
 
 test: setup native web fuzz-check
 
 setup:
 	@bash scripts/setup.sh
 
+# Each of native, web and fuzz-check is a build step and a test step, one after the other;
+# scripts/test-times.sh times the steps one by one.
 native:
+	@$(MAKE) --no-print-directory native-build
+	@$(MAKE) --no-print-directory native-tests
+
+native-build:
 	cmake --preset native
 	cmake --build --preset native -j $(JOBS)
+
+native-tests:
 	ctest --preset native -j $(JOBS)
 
-web: export NODE_PATH := /usr/share/nodejs
 web:
+	@$(MAKE) --no-print-directory web-build
+	@$(MAKE) --no-print-directory web-tests
+
+web-build: export NODE_PATH := /usr/share/nodejs
+web-build:
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
+
+web-tests: export NODE_PATH := /usr/share/nodejs
+web-tests:
 	ctest --preset web -j $(JOBS)
 
 # Every fuzz target over its seed corpus, then a short bounded run (CTest, label fuzz).
 fuzz-check:
+	@$(MAKE) --no-print-directory fuzz-build
+	@$(MAKE) --no-print-directory fuzz-tests
+
+fuzz-build:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz-tests:
 	ctest --preset fuzz -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS, one after the other; what they find stays in

@@ -10,7 +10,8 @@
 #   however it is spelled ("../meta/X.h", <game/meta/X.h>, a macro). The configure step
 #   still checks the plain spelling, to name the file and the include in its message.
 # salvo_test(<target> [DEPS ...])
-#   One GoogleTest executable per test folder, registered with CTest.
+#   One GoogleTest executable per test folder, registered with CTest (the web build links
+#   them all into one, test_web).
 
 set(SALVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 get_filename_component(SALVO_ROOT ${SALVO_ROOT} ABSOLUTE)
@@ -149,12 +150,39 @@ function(salvo_test target)
   if(NOT sources)
     return()
   endif()
-  add_executable(${target} ${sources})
+  if(EMSCRIPTEN)
+    # Each web link costs seconds however small the program (the link-time optimisation of
+    # every library it uses, the toolchain's start and its JavaScript): the folders' tests are
+    # compiled here, each from its own dependencies, and linked into one program, test_web
+    # (salvo_web_test_program, called once all folders are added).
+    add_library(${target} OBJECT ${sources})
+    set_property(GLOBAL APPEND PROPERTY SALVO_WEB_TESTS ${target})
+  else()
+    add_executable(${target} ${sources})
+    target_link_options(${target} PRIVATE ${SALVO_TEST_LINK_OPTIONS})
+    if(SALVO_TEST_PCH)
+      target_precompile_headers(${target} REUSE_FROM salvo_test_support)
+    endif()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
+      TIMEOUT 600)
+  endif()
   target_compile_options(${target} PRIVATE ${SALVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} salvo_test_support)
-  target_link_options(${target} PRIVATE ${SALVO_TEST_LINK_OPTIONS})
-  add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES
+endfunction()
+
+# The web build's one test program: every folder's tests that salvo_test compiled.
+function(salvo_web_test_program)
+  get_property(folders GLOBAL PROPERTY SALVO_WEB_TESTS)
+  if(NOT folders)
+    return()
+  endif()
+  add_executable(test_web)
+  target_link_libraries(test_web PRIVATE ${folders})
+  target_link_options(test_web PRIVATE ${SALVO_TEST_LINK_OPTIONS})
+  add_test(NAME test_web COMMAND test_web)
+  set_tests_properties(test_web PROPERTIES
     ENVIRONMENT "SALVO_CONTENT_DIR=${SALVO_ROOT}/content"
     TIMEOUT 600)
 endfunction()
@@ -168,3 +196,46 @@ if(NOT EXISTS ${SALVO_JSON_INCLUDE}/nlohmann)
 endif()
 add_library(salvo_json INTERFACE)
 target_include_directories(salvo_json SYSTEM INTERFACE ${SALVO_JSON_INCLUDE})
+
+# Unity builds: each target's sources are compiled in batches of SALVO_UNITY_BATCH, one
+# translation unit per batch, so the shared headers (the standard library, the engine's, the
+# test framework's) are parsed once a batch instead of once a file. Two sources of a batch
+# share one anonymous namespace, so a source that declares a name there that another source
+# of its target declares too is listed in SALVO_UNITY_ALONE (cmake/UnityAlone.cmake) and
+# compiled on its own. SALVO_UNITY_BUILD=OFF compiles every source on its own.
+option(SALVO_UNITY_BUILD "Compile each target's sources in batches (one translation unit a batch)" ON)
+set(SALVO_UNITY_BATCH 16 CACHE STRING "Sources of one unity batch")
+if(SALVO_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${SALVO_UNITY_BATCH})
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
+# Marks the sources of SALVO_UNITY_ALONE (paths from the repository's root; a library's
+# source is compiled through its link in the include tree, which ends in the same path)
+# in every target of `dir` and the folders below it. Called once, after every folder is added.
+function(salvo_unity_alone dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source ${sources})
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      foreach(alone ${SALVO_UNITY_ALONE})
+        if(source MATCHES "(^|/)${alone}$")
+          set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    salvo_unity_alone(${sub})
+  endforeach()
+endfunction()
