@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/meta/Challenge.h"
-#include "game/presentation/UIAspectPlace.h"
+#include "game/presentation/UIOrientationPlace.h"
 #include "game/records/EventsGame.h"
 #include "game/scenes/AuthoredLayout.h"
 #include "game/scenes/CoinTossScreen.h"
@@ -35,7 +35,7 @@ engine::SceneObject* BuildChallengeNote(engine::SceneObject& canvas, const Chall
   // Only shows: a tap on it goes through to what lies below.
   engine::SceneObject& shown = screen_widgets::Decoration(canvas, "ChallengeNote", note)->GetSceneObject();
   screen_widgets::Label(shown, note)->raycastTarget = false;
-  auto* place = shown.AddComponent<UIAspectPlace>();
+  auto* place = shown.AddComponent<UIOrientationPlace>();
   place->portrait = {note.anchor, note.position, note.size};
   place->landscape = {layout.startNoteLandscape.anchor, layout.startNoteLandscape.position, layout.startNoteLandscape.size};
   return &shown;

@@ -1,10 +1,10 @@
-#include "game/presentation/UIAspectPlace.h"
+#include "game/presentation/UIOrientationPlace.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
-void UIAspectPlace::OnUpdate() {
+void UIOrientationPlace::OnUpdate() {
   const int wide = engine::Screen::Width() > engine::Screen::Height() ? 1 : 0;
   if (wide == placed) return;
   auto* rect = GetSceneObject().GetComponent<engine::RectTransform>();

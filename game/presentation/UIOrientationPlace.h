@@ -1,5 +1,5 @@
 #pragma once
-// UIAspectPlace: keeps its object's rectangle (RectTransform) at the portrait or the landscape
+// UIOrientationPlace: keeps its object's rectangle (RectTransform) at the portrait or the landscape
 // place as the screen is (wider than tall: landscape), from its first frame and whenever the
 // phone is turned: a widget that sits over the fields' gap when upright moves into the band
 // beside them when the phone lies on its side.
@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "game/presentation/UIBanner.h"
 
-class UIAspectPlace : public engine::Component {
+class UIOrientationPlace : public engine::Component {
  public:
   UIBanner::Place portrait;
   UIBanner::Place landscape;
