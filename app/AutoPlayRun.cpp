@@ -185,13 +185,7 @@ int RunAutoPlay(const CommandLine& given, std::ostream& out, std::ostream& err) 
     return 1;
   }
   std::unique_ptr<TraceWriter> trace;
-  if (!line.traceFile.empty()) {
-    trace = std::make_unique<TraceWriter>(line.traceFile);
-    if (!trace->IsOpen()) {
-      err << "salvo: --trace " << line.traceFile << " cannot be written\n";
-      return 1;
-    }
-  }
+  if (!OpenTrace(line.traceFile, trace, err)) return 1;
   engine::PreferenceStore::Install(Watched(std::move(prefs.store), trace.get()));
   engine::Ads::Install(std::make_unique<engine::HeadlessAdsSdk>(ScriptFor(line.ads)));
   bool shared = false;

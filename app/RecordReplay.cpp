@@ -215,13 +215,7 @@ int RunReplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
     return 2;
   }
   std::unique_ptr<TraceWriter> trace;
-  if (!line.traceFile.empty()) {
-    trace = std::make_unique<TraceWriter>(line.traceFile);
-    if (!trace->IsOpen()) {
-      err << "salvo: --trace " << line.traceFile << " cannot be written\n";
-      return 1;
-    }
-  }
+  if (!OpenTrace(line.traceFile, trace, err)) return 1;
   engine::PreferenceStore::Install(StoreOf(recording.start, trace.get()));
   AttemptLog log;
   const bool quitShown = SettingsPanel::QuitShown();  // this program's own, put back after

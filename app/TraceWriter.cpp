@@ -179,4 +179,13 @@ void TraceWriter::OnPrefs(std::string_view key, const std::optional<engine::Memo
   Write(Head("prefs").Text("key", key).Raw("value", value ? PrefsValueJson(*value) : "null"));
 }
 
+bool OpenTrace(const std::string& file, std::unique_ptr<TraceWriter>& trace, std::ostream& err) {
+  trace.reset();
+  if (file.empty()) return true;
+  trace = std::make_unique<TraceWriter>(file);
+  if (trace->IsOpen()) return true;
+  err << "salvo: --trace " << file << " cannot be written\n";
+  return false;
+}
+
 }  // namespace salvo

@@ -20,7 +20,9 @@
 // file refuses (a full device) is remembered, and Close() tells why.
 
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/prefs/MemoryStore.h"
@@ -59,5 +61,9 @@ class TraceWriter : public BattleListener {
   std::ofstream out;
   int failure = 0;  // errno of the first write the file refused, 0 while none was
 };
+
+// The trace a run's --trace names (null when none is named); false, with the reason written
+// to `err`, when the file cannot be written.
+bool OpenTrace(const std::string& file, std::unique_ptr<TraceWriter>& trace, std::ostream& err);
 
 }  // namespace salvo
