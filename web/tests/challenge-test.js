@@ -16,7 +16,7 @@
 const fs = require('fs');
 const path = require('path');
 const { startServer } = require('../server');
-const { launchChromium, PHONE } = require('./lib/browser');
+const { launchChromium, runBrowserTest, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
 const { check, playLevel, watchConsole } = require('./lib/play');
 
@@ -140,14 +140,4 @@ async function run(appDir, shots) {
   check(problems.length === 0, problems.join('\n'));
 }
 
-const [appDir] = process.argv.slice(2);
-if (!appDir) {
-  console.error('usage: node challenge-test.js <test page folder, build/web/app/autotest>');
-  process.exit(64);
-}
-run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
-  () => console.log('browser challenge test passed'),
-  (err) => {
-    console.error(`browser challenge test failed: ${err.message}`);
-    process.exit(1);
-  });
+runBrowserTest('browser challenge test', run);

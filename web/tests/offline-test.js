@@ -22,7 +22,7 @@ const os = require('os');
 const path = require('path');
 const { startServer } = require('../server');
 const { decodePng } = require('../build/icon/png');
-const { launchChromium, launchProfileChromium, PHONE } = require('./lib/browser');
+const { launchChromium, launchProfileChromium, runBrowserTest, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
 const { check, playLevel, takeReward, watchConsole } = require('./lib/play');
 
@@ -263,14 +263,4 @@ async function run(appDir) {
   check(problems.length === 0, problems.join('\n'));
 }
 
-const [appDir] = process.argv.slice(2);
-if (!appDir) {
-  console.error('usage: node offline-test.js <test page folder, build/web/app/autotest>');
-  process.exit(64);
-}
-run(path.resolve(appDir)).then(
-  () => console.log('browser offline test passed'),
-  (err) => {
-    console.error(`browser offline test failed: ${err.message}`);
-    process.exit(1);
-  });
+runBrowserTest('browser offline test', run);

@@ -27,7 +27,7 @@
 const fs = require('fs');
 const path = require('path');
 const { startServer } = require('../server');
-const { launchChromium, PHONE } = require('./lib/browser');
+const { launchChromium, runBrowserTest, PHONE } = require('./lib/browser');
 const { GamePage } = require('./lib/game-page');
 const { check, inside, markCell, playLevel, takeReward, watchConsole, SETTLE_FRAMES } = require('./lib/play');
 
@@ -374,14 +374,4 @@ async function run(appDir, shots) {
   check(problems.length === 0, problems.join('\n'));
 }
 
-const [appDir] = process.argv.slice(2);
-if (!appDir) {
-  console.error('usage: node play-test.js <test page folder, build/web/app/autotest>');
-  process.exit(64);
-}
-run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
-  () => console.log('browser play test passed'),
-  (err) => {
-    console.error(`browser play test failed: ${err.message}`);
-    process.exit(1);
-  });
+runBrowserTest('browser play test', run);

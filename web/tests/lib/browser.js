@@ -54,4 +54,21 @@ async function launchProfileChromium(userDataDir, contextOptions) {
 // A phone held upright: 390 x 844 CSS pixels at three device pixels each, touch.
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-module.exports = { findChromium, launchChromium, launchProfileChromium, PHONE };
+// A browser test's command line, `node <test>.js <test page folder>`: runs run(folder, shots)
+// (shots: $SALVO_SHOTS, a folder for pictures or undefined) and says "<what> passed", or
+// "<what> failed: ..." with exit 1; exit 64 without a folder.
+function runBrowserTest(what, run) {
+  const [appDir] = process.argv.slice(2);
+  if (!appDir) {
+    console.error(`usage: node ${path.basename(process.argv[1])} <test page folder, build/web/app/autotest>`);
+    process.exit(64);
+  }
+  run(path.resolve(appDir), process.env.SALVO_SHOTS).then(
+    () => console.log(`${what} passed`),
+    (err) => {
+      console.error(`${what} failed: ${err.message}`);
+      process.exit(1);
+    });
+}
+
+module.exports = { findChromium, launchChromium, launchProfileChromium, runBrowserTest, PHONE };
