@@ -20,6 +20,7 @@
 #include "app/StartupCheck.h"
 #include "bench/AllocationCounter.h"
 #include "bench/LargestLevel.h"
+#include "bench/Median.h"
 #include "bench/WholeLevelFigure.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
@@ -233,13 +234,7 @@ bool StartPlay(HeadlessBattle& battle, std::uint64_t& seed, int& stuck) {
   return false;
 }
 
-template <class T>
-T Median(std::vector<T> values) {
-  if (values.empty()) return T{};
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
+using salvo_bench::Median;
 
 std::string LevelNote(const LevelChoice& level, int stuck) {
   return ",\"level\":\"" + level.scene + "\",\"cells\":" + std::to_string(level.cells) +

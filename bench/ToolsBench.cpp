@@ -27,6 +27,7 @@
 #include "app/LevelStart.h"
 #include "app/StartupCheck.h"
 #include "app/TestState.h"
+#include "bench/Median.h"
 #include "bench/WholeLevelFigure.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/HeadlessAdsSdk.h"
@@ -145,13 +146,7 @@ bool StartAtLevelWithAutoPlayer(int level) {
 // alone.
 [[gnu::noinline]] std::size_t StateText() { return engine::WriteJson(salvo::TestState(kPhoneCanvas)).size(); }
 
-template <class T>
-T Median(std::vector<T> values) {
-  if (values.empty()) return T{};
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
+using salvo_bench::Median;
 
 void BM_TestStateOnLargestLevel(benchmark::State& state) {
   std::vector<double> millis;

@@ -23,6 +23,7 @@
 #include "app/StartupCheck.h"
 #include "bench/AllocationCounter.h"
 #include "bench/LargestLevel.h"
+#include "bench/Median.h"
 #include "bench/render/RenderBattleDriver.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetTypes.h"
@@ -167,13 +168,7 @@ class Run {
   salvo::Finger finger;
 };
 
-template <class T>
-T Median(std::vector<T> values) {
-  if (values.empty()) return T{};
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
+using salvo_bench::Median;
 
 double Mean(const std::vector<double>& values) {
   double sum = 0.0;
